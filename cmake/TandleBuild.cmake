@@ -1,0 +1,47 @@
+# Shared compile settings and the helpers every CMakeLists in the tree uses.
+
+set(TANDLE_WARNINGS
+    -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Wsuggest-override
+    -Wold-style-cast -Wshadow=local -Wimplicit-fallthrough)
+
+if(TANDLE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Warnings (and, in CI, errors) for our own targets only; Qt's headers come in as system headers.
+function(tandle_target_warnings target)
+  target_compile_options(${target} PRIVATE ${TANDLE_WARNINGS})
+  if(TANDLE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# tandle_add_library(name SOURCES ... LIBS ...): a static library of one layer and subsystem.
+function(tandle_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  tandle_target_warnings(${name})
+  # Text from files is code page 1252, never implicitly UTF-8 or Latin-1.
+  target_compile_definitions(${name} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
+endfunction()
+
+# tandle_add_test(name SOURCES ... LIBS ... [LABELS ...]): one QTest program, run by CTest on
+# Qt's offscreen platform, with the test fixtures folder in TANDLE_TEST_DATA.
+function(tandle_add_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+  tandle_target_warnings(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    LABELS "${ARG_LABELS}"
+    TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TANDLE_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;TANDLE_BINARY_DIR=${PROJECT_BINARY_DIR};ASAN_OPTIONS=detect_leaks=0")
+endfunction()

@@ -1,0 +1,78 @@
+#include "core/common/FileLookup.h"
+
+#include "core/common/ByteText.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace tandle {
+
+namespace {
+bool pathExists(const fs::path& p)
+{
+    std::error_code ec;
+    return fs::exists(p, ec);
+}
+} // namespace
+
+std::optional<std::string> resolvePath(const std::string& path)
+{
+    if (path.empty())
+        return std::nullopt;
+    if (pathExists(path))
+        return path;
+
+    const fs::path wanted(path);
+    fs::path current = wanted.has_root_path() ? wanted.root_path() : fs::path(".");
+    bool relativeStart = !wanted.has_root_path();
+    for (const fs::path& part : wanted.relative_path()) {
+        const std::string name = part.string();
+        if (name.empty() || name == ".")
+            continue;
+        const fs::path next = relativeStart ? fs::path(name) : current / name;
+        if (name == ".." || pathExists(next)) {
+            current = next;
+            relativeStart = false;
+            continue;
+        }
+        const std::string lowered = toLower(name);
+        std::vector<std::string> matches;
+        std::error_code ec;
+        for (fs::directory_iterator it(current, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string candidate = it->path().filename().string();
+            if (toLower(candidate) == lowered)
+                matches.push_back(candidate);
+        }
+        if (matches.empty())
+            return std::nullopt;
+        std::string best = matches.front();
+        for (const std::string& m : matches) {
+            if (m < best)
+                best = m;
+        }
+        current = relativeStart ? fs::path(best) : current / best;
+        relativeStart = false;
+    }
+    return current.string();
+}
+
+bool fileExists(const std::string& path) { return fileLength(path).has_value(); }
+
+std::optional<std::uintmax_t> fileLength(const std::string& path)
+{
+    const auto resolved = resolvePath(path);
+    if (!resolved)
+        return std::nullopt;
+    std::error_code ec;
+    if (!fs::is_regular_file(*resolved, ec))
+        return std::nullopt;
+    const auto size = fs::file_size(*resolved, ec);
+    if (ec)
+        return std::nullopt;
+    return size;
+}
+
+} // namespace tandle

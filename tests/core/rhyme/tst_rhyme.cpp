@@ -1,0 +1,145 @@
+#include "core/rhyme/RhymeTable.h"
+#include "core/rhyme/WaveFileName.h"
+#include "core/storydata/BookCatalogue.h"
+#include "fakes/FixedRandom.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+using namespace tandle;
+
+class TestRhyme : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void waveFileName_data()
+    {
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<int>("sayAAsAy");
+        QTest::addColumn<QByteArray>("name");
+        // clang-format off
+        QTest::newRow("plain")          << QByteArray("Duck") << 0 << QByteArray("DUCK");
+        QTest::newRow("comma")          << QByteArray("Mum, ") << 0 << QByteArray("MUM");
+        QTest::newRow("apostrophe")     << QByteArray("can't") << 0 << QByteArray("CANT");
+        QTest::newRow("I'm")            << QByteArray("I'm") << 0 << QByteArray("IM");
+        QTest::newRow("long")           << QByteArray("grandmother") << 0 << QByteArray("GRANDM27");
+        QTest::newRow("eight letters")  << QByteArray("elephant") << 0 << QByteArray("ELEPHANT");
+        QTest::newRow("nine letters")   << QByteArray("elephants") << 0 << QByteArray("ELEPHA76");
+        QTest::newRow("a as uh")        << QByteArray("a") << 0 << QByteArray("UH");
+        QTest::newRow("A as ay")        << QByteArray("A ") << -1 << QByteArray("AY");
+        QTest::newRow("ay needs -1")    << QByteArray("a") << 1 << QByteArray("UH");
+        QTest::newRow("digits")         << QByteArray("123") << 0 << QByteArray("123");
+        QTest::newRow("digits cut")     << QByteArray(" 1234567890 ") << 0 << QByteArray("12345678");
+        QTest::newRow("empty")          << QByteArray("") << 0 << QByteArray("");
+        QTest::newRow("accent dropped") << QByteArray("caf\xe9") << 0 << QByteArray("CAF");
+        QTest::newRow("user name")      << QByteArray("Class 2B") << 0 << QByteArray("CLASSB");
+        QTest::newRow("no way out")     << QByteArray("1/../2") << 0 << QByteArray("1..2");
+        QTest::newRow("dots only")      << QByteArray("..") << 0 << QByteArray("");
+        // clang-format on
+    }
+    void waveFileName()
+    {
+        QFETCH(QByteArray, word);
+        QFETCH(int, sayAAsAy);
+        QFETCH(QByteArray, name);
+        QCOMPARE(QByteArray::fromStdString(
+                     WaveFileName(word.toStdString(), static_cast<std::int16_t>(sayAAsAy))),
+                 name);
+    }
+
+    void tableShape()
+    {
+        int two = 0;
+        int three = 0;
+        for (const RhymeRow& row : rhymeRows()) {
+            QVERIFY(row.book >= kFirstBlueBook && row.book <= kLastBlueBook);
+            QVERIFY(row.frame >= 2 && row.frame <= rhymeFrameCount(row.book));
+            // the word begins with its own start
+            QVERIFY(std::string(row.word).starts_with(row.starts[0]));
+            (*row.starts[2] ? three : two)++;
+        }
+        QCOMPARE(two, 67);
+        QCOMPARE(three, 139);
+    }
+
+    void lookup_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QStringList>("starts");
+        // clang-format off
+        QTest::newRow("33 get")        << "33duck" << 2 << "get" << "et" << QStringList{"g", "w", ""};
+        QTest::newRow("36 Where")      << "36honey" << 9 << "Where" << "ere" << QStringList{"Wh", "Th", ""};
+        QTest::newRow("48 So")         << "48mouse" << 15 << "So" << "o" << QStringList{"S", "N", "G"};
+        QTest::newRow("capital code")  << "33DUCK" << 6 << "Duck" << "uck" << QStringList{"D", "L", "T"};
+        QTest::newRow("title page")    << "33duck" << 1 << "*NONE*" << "" << QStringList{};
+        QTest::newRow("42 frame 2")    << "42hats" << 2 << "*NONE*" << "" << QStringList{};
+        QTest::newRow("42 frame 17")   << "42hats" << 17 << "*NONE*" << "" << QStringList{};
+        QTest::newRow("35 frame 11")   << "35cars" << 11 << "*NONE*" << "" << QStringList{};
+        QTest::newRow("past the end")  << "33duck" << 10 << "*NONE*" << "" << QStringList{};
+        QTest::newRow("frame 0")       << "33duck" << 0 << "*NONE*" << "" << QStringList{};
+        QTest::newRow("unknown story") << "32party" << 2 << "*NONE*" << "" << QStringList{};
+        // clang-format on
+    }
+    void lookup()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, frame);
+        QFETCH(QString, word);
+        QFETCH(QString, end);
+        QFETCH(QStringList, starts);
+        FixedRandom random({0.0});
+        RhymeQuestion q;
+        q.RhymeWord = "old";
+        SetRhymeQuestion(q, code.toStdString(), static_cast<std::int16_t>(frame), false, random);
+        QCOMPARE(QString::fromStdString(q.RhymeWord), word);
+        QCOMPARE(random.draws(), std::size_t(0));
+        if (!q.hasQuestion())
+            return;
+        QCOMPARE(QString::fromStdString(q.ChoiceEnd), end);
+        QCOMPARE(int(q.ChoiceCount), starts.last().isEmpty() ? 2 : 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(QString::fromStdString(q.ChoiceStarts[std::size_t(i)]), starts[i]);
+    }
+
+    // Whatever the draws, the word's own start sits at RightChoice and every start stays once.
+    void shuffle_data()
+    {
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<double>("r1");
+        QTest::addColumn<double>("r2");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QStringList>("order");
+        // clang-format off
+        QTest::newRow("3: first, no swap")  << 6 << 0.0  << 0.9 << 0 << QStringList{"D", "L", "T"};
+        QTest::newRow("3: first, swap")     << 6 << 0.0  << 0.1 << 0 << QStringList{"D", "T", "L"};
+        QTest::newRow("3: middle")          << 6 << 0.5  << 0.9 << 1 << QStringList{"L", "D", "T"};
+        QTest::newRow("3: middle, swap")    << 6 << 0.5  << 0.1 << 1 << QStringList{"T", "D", "L"};
+        QTest::newRow("3: last")            << 6 << 0.99 << 0.9 << 2 << QStringList{"T", "L", "D"};
+        QTest::newRow("2: first")           << 2 << 0.2  << 0.1 << 0 << QStringList{"g", "w", ""};
+        QTest::newRow("2: second")          << 2 << 0.7  << 0.1 << 1 << QStringList{"w", "g", ""};
+        // clang-format on
+    }
+    void shuffle()
+    {
+        QFETCH(int, frame);
+        QFETCH(double, r1);
+        QFETCH(double, r2);
+        QFETCH(int, right);
+        QFETCH(QStringList, order);
+        FixedRandom random({r1, r2});
+        RhymeQuestion q;
+        SetRhymeQuestion(q, "33duck", static_cast<std::int16_t>(frame), true, random);
+        QCOMPARE(int(q.RightChoice), right);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(QString::fromStdString(q.ChoiceStarts[std::size_t(i)]), order[i]);
+        QVERIFY(q.RhymeWord.starts_with(q.ChoiceStarts[std::size_t(q.RightChoice)]));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRhyme)
+#include "tst_rhyme.moc"

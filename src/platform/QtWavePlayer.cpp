@@ -1,0 +1,188 @@
+#include "platform/QtWavePlayer.h"
+
+#include "core/common/AtomicFile.h"
+#include "core/common/ByteText.h"
+#include "core/common/FileLookup.h"
+#include "platform/WaveSound.h"
+
+#include <QAudioSink>
+#include <QMediaDevices>
+#include <variant>
+
+namespace tandle {
+
+namespace {
+QAudioFormat::SampleFormat sampleFormat(WaveSound::SampleKind kind)
+{
+    switch (kind) {
+    case WaveSound::SampleKind::UInt8:
+        return QAudioFormat::UInt8;
+    case WaveSound::SampleKind::Int16:
+        return QAudioFormat::Int16;
+    case WaveSound::SampleKind::Int32:
+        return QAudioFormat::Int32;
+    case WaveSound::SampleKind::Float:
+        return QAudioFormat::Float;
+    }
+    return QAudioFormat::Unknown;
+}
+} // namespace
+
+QtWavePlayer::QtWavePlayer()
+{
+    m_endGuard.setSingleShot(true);
+    QObject::connect(&m_endGuard, &QTimer::timeout, &m_endGuard, [this] {
+        if (m_output && m_output->state() == QAudio::ActiveState)
+            m_output->stop();
+    });
+}
+
+QtWavePlayer::~QtWavePlayer()
+{
+    close();
+}
+
+void QtWavePlayer::setDeviceType(const std::string& type)
+{
+    m_deviceType = type;
+}
+
+void QtWavePlayer::setFileName(const std::string& path)
+{
+    m_fileName = path;
+}
+
+void QtWavePlayer::command(WaveCommand command)
+{
+    switch (command) {
+    case WaveCommand::Close:
+        close();
+        break;
+    case WaveCommand::Open:
+        open();
+        break;
+    case WaveCommand::Play:
+        play();
+        break;
+    case WaveCommand::Prev:
+        prev();
+        break;
+    }
+}
+
+int QtWavePlayer::mode() const
+{
+    if (!m_open)
+        return kModeNotOpen;
+    return playingNow() ? kModePlaying : kModeStopped;
+}
+
+bool QtWavePlayer::outputAvailable()
+{
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
+void QtWavePlayer::close()
+{
+    stopOutput();
+    m_output.reset();
+    m_outputDevice = QAudioDevice();
+    m_source.close();
+    m_frames.clear();
+    m_open = false;
+    m_atStart = false;
+    m_lengthMs = 0;
+}
+
+void QtWavePlayer::open()
+{
+    close(); // the program always closes first; a second Open replaces the sound
+
+    if (toUpper(m_deviceType) != "WAVEAUDIO" || m_fileName.empty())
+        return;
+    // Sounds copied from CDs may come in any letter case. Only a regular file of sensible
+    // size is read, so a name that leads to a device or a pipe cannot hang the reader.
+    const auto path = resolvePath(m_fileName);
+    if (!path)
+        return;
+    const auto length = fileLength(*path);
+    if (!length || *length > kMaxFileBytes)
+        return;
+    std::string bytes;
+    if (!readWholeFile(*path, bytes))
+        return;
+    auto read = readWaveSound(bytes);
+    auto* sound = std::get_if<WaveSound>(&read);
+    if (!sound)
+        return;
+
+    m_format.setSampleRate(sound->sampleRate);
+    m_format.setChannelCount(sound->channels);
+    m_format.setSampleFormat(sampleFormat(sound->kind));
+    m_lengthMs = static_cast<qint64>(sound->seconds() * 1000.0 + 0.5);
+    m_frames = QByteArray(sound->frames.data(), static_cast<qsizetype>(sound->frames.size()));
+    m_source.setBuffer(&m_frames);
+    m_source.open(QIODevice::ReadOnly);
+    m_open = true;
+    m_atStart = true;
+}
+
+void QtWavePlayer::play()
+{
+    if (!m_open || !m_atStart)
+        return;
+    m_atStart = false;
+    if (m_frames.isEmpty())
+        return;
+
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull() || !device.isFormatSupported(m_format))
+        return;
+    if (!m_output || !(device == m_outputDevice)) {
+        m_output = std::make_unique<QAudioSink>(device, m_format);
+        m_outputDevice = device;
+    }
+    m_source.seek(0);
+    m_output->start(&m_source);
+    if (m_output->state() == QAudio::StoppedState)
+        return; // the output could not be opened: silence
+    m_started = true;
+    m_sincePlay.start();
+    m_endGuard.start(static_cast<int>(m_lengthMs) + kEndSlackMs);
+}
+
+void QtWavePlayer::prev()
+{
+    if (!m_open)
+        return;
+    stopOutput();
+    m_atStart = true;
+}
+
+void QtWavePlayer::stopOutput()
+{
+    m_endGuard.stop();
+    m_started = false;
+    if (m_output)
+        m_output->stop();
+}
+
+bool QtWavePlayer::playingNow() const
+{
+    if (!m_started || !m_output)
+        return false;
+    const QAudio::State state = m_output->state();
+    if (state == QAudio::StoppedState)
+        return false;
+    // The output goes idle once it has taken all the samples, which can be well before they
+    // are heard; the sound's own length is the better floor. Past it, an output still busy
+    // gets the slack, then counts as ended whatever it says.
+    const qint64 elapsed = m_sincePlay.elapsed();
+    if (elapsed < m_lengthMs)
+        return true;
+    if (elapsed >= m_lengthMs + kEndSlackMs)
+        return false;
+    return state == QAudio::ActiveState;
+}
+
+} // namespace tandle

@@ -1,0 +1,48 @@
+#pragma once
+
+// The wave-audio player the program says words and sounds the click through. Two instances
+// live for the whole run: one says words, one holds the click. Driven from the user-interface
+// thread only; playing goes on in the background after play returns.
+//
+// The program never reads an error from the player: a sound that cannot be opened or played
+// is simply not heard, and the mode then never reads playing, so waits on it end at once.
+
+#include <string>
+
+namespace tandle {
+
+enum class WaveCommand {
+    Close, // release the open sound, cutting it off if it still plays; harmless with none open
+    Open,  // open the named file; a missing or unreadable file or an empty name opens nothing
+    Play,  // play from the current position and return at once
+    Prev,  // back to the start of the open sound (stopping it), so Play repeats it
+};
+
+class WavePlayer
+{
+public:
+    // Values of mode(). Only kModePlaying is ever tested by the program.
+    static constexpr int kModeNotOpen = 0;
+    static constexpr int kModeStopped = 1;
+    static constexpr int kModePlaying = 526;
+
+    virtual ~WavePlayer() = default;
+
+    // "WaveAudio" selects wave-file playback; any other device type makes Open open nothing.
+    // Compared without regard to letter case. Set before each Open.
+    virtual void setDeviceType(const std::string& type) = 0;
+
+    // The full path of the sound for the next Open, as the file helpers of the core take it;
+    // may be empty when the locator found nothing.
+    virtual void setFileName(const std::string& path) = 0;
+
+    virtual void command(WaveCommand command) = 0;
+
+    // kModePlaying while a sound plays, never when nothing plays, and no longer once the
+    // sound has ended.
+    virtual int mode() const = 0;
+
+    bool isPlaying() const { return mode() == kModePlaying; }
+};
+
+} // namespace tandle

@@ -1,0 +1,121 @@
+#include "core/session/GlobalSettings.h"
+
+#include "core/common/AtomicFile.h"
+#include "core/common/ByteText.h"
+#include "core/session/Password.h"
+#include "core/settings/ExerciseSettings.h"
+#include "core/settings/RecordFile.h"
+
+namespace tandle {
+
+namespace L = GlobalLayout;
+
+GlobalSettings::GlobalSettings()
+    : Reserved2(L::Reserved2Size, '\0'), Password(noPasswordField()),
+      Reserved14(L::Reserved14Size, ' '), DataFolder(L::DataFolderSize, ' ')
+{
+}
+
+std::optional<GlobalSettings> decodeGlobalSettings(std::string_view bytes)
+{
+    if (bytes.size() < kGlobalSettingsSize)
+        return std::nullopt;
+    GlobalSettings s;
+    s.OmitColourWarning = readLe16(bytes, L::OmitColourWarning);
+    s.Reserved2.assign(bytes.substr(L::Reserved2, L::Reserved2Size));
+    s.OmitFontWarning = readLe16(bytes, L::OmitFontWarning);
+    s.Password.assign(bytes.substr(L::Password, L::PasswordSize));
+    s.Reserved14.assign(bytes.substr(L::Reserved14, L::Reserved14Size));
+    s.NamesMode = readLe16(bytes, L::NamesMode);
+    s.TrackingMode = readLe16(bytes, L::TrackingMode);
+    s.DataFolder.assign(bytes.substr(L::DataFolder, L::DataFolderSize));
+    return s;
+}
+
+std::string encodeGlobalSettings(const GlobalSettings& settings)
+{
+    std::string bytes(kGlobalSettingsSize, '\0');
+    writeLe16(bytes, L::OmitColourWarning, settings.OmitColourWarning);
+    std::string reserved = settings.Reserved2; // an integer's bytes: no space padding
+    reserved.resize(L::Reserved2Size, '\0');
+    bytes.replace(L::Reserved2, L::Reserved2Size, reserved);
+    writeLe16(bytes, L::OmitFontWarning, settings.OmitFontWarning);
+    writeText(bytes, L::Password, L::PasswordSize, settings.Password);
+    writeText(bytes, L::Reserved14, L::Reserved14Size, settings.Reserved14);
+    writeLe16(bytes, L::NamesMode, settings.NamesMode);
+    writeLe16(bytes, L::TrackingMode, settings.TrackingMode);
+    writeText(bytes, L::DataFolder, L::DataFolderSize, settings.DataFolder);
+    return bytes;
+}
+
+LoadResult<GlobalSettings> LoadGlobalSettings(const std::string& appDir)
+{
+    const std::string path = programFilePath(appDir, kGlobalSettingsFile);
+    const LoadFailure failure{FatalKind::SettingLoad, path};
+    const FileBytes file = readFilePrefix(path, kGlobalSettingsSize);
+    if (file.status != ReadStatus::Ok)
+        return failure;
+    auto settings = decodeGlobalSettings(file.bytes);
+    if (!settings)
+        return failure;
+    return std::move(*settings);
+}
+
+bool SaveGlobalSettings(const std::string& appDir, GlobalSettings& settings, std::int16_t report,
+                        UserMessages& messages)
+{
+    messages.setBusy(true);
+    const std::string path = programFilePath(appDir, kGlobalSettingsFile);
+    // A longer file keeps its bytes after the record, so the new file starts from the old.
+    FileBytes old = readWholeProgramFile(path);
+    bool ok = old.status != ReadStatus::Unreadable;
+    if (ok) {
+        std::string bytes = std::move(old.bytes);
+        if (bytes.size() < kGlobalSettingsSize)
+            bytes.resize(kGlobalSettingsSize, '\0');
+        bytes.replace(0, kGlobalSettingsSize, encodeGlobalSettings(settings));
+        ok = writeFileAtomically(path, bytes);
+    }
+    messages.setBusy(false);
+
+    if (!ok && report != 0) {
+        messages.showMessage("Can't write",
+                             "It was not possible to save the details concerning tracking or "
+                             "usernames or the password.\r\n\r\n"
+                             "Any changes you have made have been be cancelled.",
+                             MessageIcon::Exclamation);
+        if (auto reloaded = LoadGlobalSettings(appDir))
+            settings = std::move(reloaded.value());
+    }
+    return ok;
+}
+
+bool namesAsked(const GlobalSettings& settings)
+{
+    return (settings.NamesMode & 1) != 0;
+}
+
+bool individualSettings(const GlobalSettings& settings)
+{
+    return settings.NamesMode == 3;
+}
+
+bool trackingOn(const GlobalSettings& settings)
+{
+    return settings.TrackingMode == 1;
+}
+
+std::string dataFolder(const GlobalSettings& settings)
+{
+    return trimBlanks(settings.DataFolder);
+}
+
+std::string settingsFileFor(const GlobalSettings& settings, std::string_view userName,
+                            std::int16_t sayAAsAy)
+{
+    if (individualSettings(settings))
+        return userSettingsFileName(userName, sayAAsAy);
+    return kTeacherSettingsFile;
+}
+
+} // namespace tandle

@@ -1,0 +1,82 @@
+#pragma once
+
+// The installation's own settings, "GLOBSET.QO" in the program folder: the two start-up
+// warnings, the teacher password, whether names are asked, whether sessions are logged, and
+// the data folder. One packed record of 313 bytes, 16-bit little-endian integers (true is -1),
+// text padded with spaces. The reserved fields, the password, the names mode and the tracking
+// mode are written back exactly as read; the reader itself never changes the last three.
+
+#include "core/common/LoadResult.h"
+#include "core/common/UserMessages.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tandle {
+
+inline constexpr std::size_t kGlobalSettingsSize = 313;
+inline constexpr const char* kGlobalSettingsFile = "GLOBSET.QO";
+
+namespace GlobalLayout {
+inline constexpr std::size_t OmitColourWarning = 0;
+inline constexpr std::size_t Reserved2 = 2;
+inline constexpr std::size_t Reserved2Size = 2;
+inline constexpr std::size_t OmitFontWarning = 4;
+inline constexpr std::size_t Password = 6;
+inline constexpr std::size_t PasswordSize = 8;
+inline constexpr std::size_t Reserved14 = 14;
+inline constexpr std::size_t Reserved14Size = 40;
+inline constexpr std::size_t NamesMode = 54;
+inline constexpr std::size_t TrackingMode = 56;
+inline constexpr std::size_t DataFolder = 58;
+inline constexpr std::size_t DataFolderSize = 255;
+static_assert(DataFolder + DataFolderSize == kGlobalSettingsSize);
+} // namespace GlobalLayout
+
+// `GlobalSettings`. Text fields keep their full width as read; trim them where they are used.
+struct GlobalSettings
+{
+    GlobalSettings();
+
+    std::int16_t OmitColourWarning = 0; // non-zero: no colour warning at start-up
+    std::string Reserved2;              // 2 bytes, never interpreted
+    std::int16_t OmitFontWarning = 0;   // non-zero: no check for the "Arial" font
+    std::string Password;               // 8 bytes, scrambled (see Password.h)
+    std::string Reserved14;             // 40 bytes, never interpreted
+    std::int16_t NamesMode = 0;         // bit 0: ask names; exactly 3: each child's own settings
+    std::int16_t TrackingMode = 0;      // exactly 1: log every session
+    std::string DataFolder;             // 255 characters; all spaces: not chosen yet
+};
+
+// The record from the first 313 bytes; nothing when fewer are given.
+std::optional<GlobalSettings> decodeGlobalSettings(std::string_view bytes);
+
+// The 313 bytes of the record.
+std::string encodeGlobalSettings(const GlobalSettings& settings);
+
+// Reads "GLOBSET.QO". Missing, empty, shorter than the record or unreadable: the
+// "settingload" failure with the file's path. Nothing is created.
+LoadResult<GlobalSettings> LoadGlobalSettings(const std::string& appDir);
+
+// Writes the record as the file's first 313 bytes, keeping any bytes after them, by replacing
+// the whole file. On failure with report non-zero: the "Can't write" message, then the record
+// is reloaded from the file so that the unsaved change is cancelled (left as it is when the
+// file cannot be read either). True when written.
+bool SaveGlobalSettings(const std::string& appDir, GlobalSettings& settings, std::int16_t report,
+                        UserMessages& messages);
+
+// The rules the rest of the program reads the record by.
+bool namesAsked(const GlobalSettings& settings);         // bit 0 of NamesMode
+bool individualSettings(const GlobalSettings& settings); // NamesMode exactly 3
+bool trackingOn(const GlobalSettings& settings);         // TrackingMode exactly 1
+std::string dataFolder(const GlobalSettings& settings);  // trimmed; empty when not chosen
+
+// The exercise settings file in force for a user: the user's own with individual settings,
+// else "TEACHER.QO".
+std::string settingsFileFor(const GlobalSettings& settings, std::string_view userName,
+                            std::int16_t sayAAsAy);
+
+} // namespace tandle

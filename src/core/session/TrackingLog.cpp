@@ -1,0 +1,208 @@
+#include "core/session/TrackingLog.h"
+
+#include "core/common/AtomicFile.h"
+#include "core/common/ByteText.h"
+#include "core/common/NumericPrefix.h"
+#include "core/settings/RecordFile.h"
+
+#include <array>
+
+namespace tandle {
+
+namespace {
+constexpr const char* kCrLf = "\r\n";
+constexpr const char* kSeparator = "=====";
+constexpr std::string_view kHeadingStart = "Log for ";
+constexpr float kSecondsPerDay = 86400.0f;
+
+const std::array<const char*, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                 "May",       "June",     "July",     "August",
+                                                 "September", "October",  "November", "December"};
+
+// A line of the log without its line break or trailing spaces.
+std::string_view lineText(std::string_view text, std::size_t start)
+{
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos)
+        end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+        line.remove_suffix(1);
+    return line;
+}
+
+std::size_t nextLineStart(std::string_view text, std::size_t start)
+{
+    const std::size_t end = text.find('\n', start);
+    return end == std::string_view::npos ? text.size() : end + 1;
+}
+
+// Where the entry goes: the start of the line that ends the user's section, or the end.
+std::optional<std::size_t> sectionEnd(std::string_view text, std::string_view heading)
+{
+    std::size_t at = 0;
+    bool inSection = false;
+    while (at < text.size()) {
+        const std::string_view line = lineText(text, at);
+        if (inSection) {
+            if (line == kSeparator || line.substr(0, kHeadingStart.size()) == kHeadingStart)
+                return at;
+        } else if (line == heading) {
+            inSection = true;
+        }
+        at = nextLineStart(text, at);
+    }
+    if (inSection)
+        return text.size();
+    return std::nullopt;
+}
+
+void tellTeacher(UserMessages& messages, const char* problem, MessageIcon icon)
+{
+    messages.showMessage("Log too long",
+                         std::string("Message for teacher.\r\n\r\n") + problem +
+                             "\r\n\r\nPlease delete some of it.",
+                         icon);
+}
+} // namespace
+
+std::string MinutesText(float start, float end, std::int16_t longForm)
+{
+    // A session that crossed midnight ends on the next day.
+    if (end < start)
+        end += kSecondsPerDay;
+    const float v = end - start + 50.0f;
+    const auto minutes = static_cast<std::int16_t>(static_cast<long>(roundHalfEven(v)) / 60);
+    std::string text = std::to_string(minutes) + " min";
+    if (longForm != 0)
+        text += "ute";
+    if (minutes != 1)
+        text += "s";
+    return text;
+}
+
+std::string sessionStamp(const LocalDateTime& start)
+{
+    const int hour12 = start.hour % 12 == 0 ? 12 : start.hour % 12;
+    const int month = start.month >= 1 && start.month <= 12 ? start.month : 1;
+    std::string minutes = std::to_string(start.minute);
+    if (minutes.size() < 2)
+        minutes.insert(0, "0");
+    return std::to_string(hour12) + ":" + minutes + (start.hour < 12 ? " am, " : " pm, ") +
+           std::to_string(start.day) + " " + kMonthNames[static_cast<std::size_t>(month - 1)] +
+           " " + std::to_string(start.year) + ".  ";
+}
+
+std::string trackingEntry(std::string_view sessionStamp, float start, float end)
+{
+    const std::string line1 =
+        std::string(sessionStamp) + "Session time: " + MinutesText(start, end, 1) + ".";
+    std::string shortForm = MinutesText(start, end, 0);
+    const double number = numericPrefix(shortForm);
+    // Keeps the column of the short forms even up to three digits.
+    if (number < 9)
+        shortForm += ' ';
+    if (number < 99)
+        shortForm += ' ';
+    const std::string line2 = "   Tandle  " + std::string(35, ' ') + shortForm + kCrLf;
+    return line1 + kCrLf + line2;
+}
+
+std::optional<std::string> decodeLogRecord(std::string_view bytes)
+{
+    if (bytes.size() < 2)
+        return std::nullopt;
+    const std::int16_t length = readLe16(bytes, 0);
+    if (length < 0 || static_cast<std::size_t>(length) > bytes.size() - 2)
+        return std::nullopt;
+    return std::string(bytes.substr(2, static_cast<std::size_t>(length)));
+}
+
+std::string encodeLogRecord(std::string_view text)
+{
+    std::string bytes(2, '\0');
+    writeLe16(bytes, 0, static_cast<std::int16_t>(text.size()));
+    bytes += text;
+    return bytes;
+}
+
+std::string addLogEntry(std::string_view logText, std::string_view entry, std::string_view name)
+{
+    std::string text(logText);
+    const std::string heading = std::string(kHeadingStart) + std::string(name);
+    std::size_t point = text.size();
+    if (const auto end = sectionEnd(text, trimRightBlanks(heading))) {
+        point = *end;
+    } else {
+        // A first section after text that does not end its last line starts on a line of its own.
+        if (!text.empty() && text.back() != '\n')
+            text += kCrLf;
+        text += std::string(kSeparator) + kCrLf + heading + kCrLf + kCrLf;
+        point = text.size();
+    }
+    text.insert(point, std::string(entry) + kCrLf);
+    return text;
+}
+
+LogWrite WriteTrackingLog(const std::string& appDir, std::string_view entry, std::string_view name,
+                          UserMessages& messages)
+{
+    const std::string path = programFilePath(appDir, kLogFile);
+    const FileBytes file = readFilePrefix(path, kLargestLogFile + 1);
+    // The log must exist before the first entry: a missing or empty file is never written.
+    if (file.status != ReadStatus::Ok || file.bytes.empty())
+        return LogWrite::Failed;
+    if (file.bytes.size() > kLargestLogFile) {
+        tellTeacher(messages,
+                    "The tracking log file is full, so this session could not be added to it.",
+                    MessageIcon::Exclamation);
+        return LogWrite::Full;
+    }
+    const auto logText = decodeLogRecord(file.bytes);
+    if (!logText)
+        return LogWrite::Failed;
+
+    const bool nearlyFull = logText->size() > kLogWarningLength;
+    const std::string newText = addLogEntry(*logText, entry, name);
+    if (newText.size() + 2 > kLargestLogFile) {
+        tellTeacher(messages,
+                    "The tracking log file is full, so this session could not be added to it.",
+                    MessageIcon::Exclamation);
+        return LogWrite::Full;
+    }
+    if (!writeFileAtomically(path, encodeLogRecord(newText)))
+        return LogWrite::Failed;
+    if (nearlyFull)
+        tellTeacher(messages, "The tracking log file is nearly full.", MessageIcon::Information);
+    return LogWrite::Written;
+}
+
+bool recordSession(const std::string& appDir, std::string_view entry, std::string_view name,
+                   UserMessages& messages, Clock& clock, RandomSource& random)
+{
+    for (;;) {
+        messages.setBusy(true);
+        bool written = false;
+        for (int attempt = 1; attempt <= kLogAttemptsPerRound; ++attempt) {
+            const LogWrite result = WriteTrackingLog(appDir, entry, name, messages);
+            if (result == LogWrite::Written) {
+                written = true;
+                break;
+            }
+            // A full log stays full however long we wait; the teacher has been told.
+            if (result == LogWrite::Full)
+                break;
+            clock.waitSeconds(0.3 + random.next());
+        }
+        messages.setBusy(false);
+        if (written)
+            return true;
+        if (!messages.askYesNo("Can't write to log",
+                               "It was not possible to update the tracking log file with details "
+                               "of this session.\r\n\r\nDo you want to try again?",
+                               MessageIcon::Exclamation))
+            return false;
+    }
+}
+
+} // namespace tandle

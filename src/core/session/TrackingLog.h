@@ -1,0 +1,72 @@
+#pragma once
+
+// The tracking log "LOG.QO" in the program folder: when each session began and how long it
+// lasted, in one section per user. The file is one length-prefixed record: the text's length
+// as a 16-bit little-endian integer, then the text, so it never passes 32767 bytes. The
+// program only adds entries; reading and trimming the log happen outside it.
+//
+// Text layout, lines joined with CR LF: whatever came before the first section, then per user
+// a line "=====", a line "Log for " and the name, an empty line, and the user's entries, each
+// two lines and an empty line.
+
+#include "core/common/Clock.h"
+#include "core/common/Random.h"
+#include "core/common/UserMessages.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tandle {
+
+inline constexpr const char* kLogFile = "LOG.QO";
+inline constexpr std::size_t kLargestLogFile = 32767;
+inline constexpr std::size_t kLogWarningLength = 26000; // characters before the addition
+inline constexpr int kLogAttemptsPerRound = 6;
+
+// A session's length from two readings of the seconds-since-midnight clock, counting up at
+// 10 seconds past each full minute: "12 minutes" (long form) or "12 mins". An end before the
+// start means the session crossed midnight.
+std::string MinutesText(float start, float end, std::int16_t longForm);
+
+// The start of an entry's first line, taken when the session starts (`SessionStamp`):
+// "3:05 pm, 4 December 2026." and two spaces.
+std::string sessionStamp(const LocalDateTime& start);
+
+// The two lines of an entry, each ending in CR LF:
+// "3:05 pm, 4 December 2026.  Session time: 12 minutes."
+// "   Tandle  " + 35 spaces + "12 mins" padded to leave the column even.
+std::string trackingEntry(std::string_view sessionStamp, float start, float end);
+
+// The text of a log file's bytes; nothing when the length is negative or more than the file
+// holds. Bytes after the text are not part of the log.
+std::optional<std::string> decodeLogRecord(std::string_view bytes);
+std::string encodeLogRecord(std::string_view text);
+
+// The log text with the entry and an empty line added at the end of the user's section, or in
+// a new section at the end. The section is the one under the heading line that is exactly
+// "Log for " and the name; it ends before the next "=====" line or heading line.
+std::string addLogEntry(std::string_view logText, std::string_view entry, std::string_view name);
+
+enum class LogWrite {
+    Written,
+    Failed, // missing, empty, unreadable or damaged file, or the write failed: worth retrying
+    Full,   // the entry would take the file past 32767 bytes: the log is left whole
+};
+
+// Adds one entry under the name and replaces the file. A missing or empty file is never
+// written. Over 26000 characters before the addition, the teacher is told that the log is
+// nearly full once the entry is written; a log that cannot take the entry is left as it was
+// and the teacher is told so.
+LogWrite WriteTrackingLog(const std::string& appDir, std::string_view entry, std::string_view name,
+                          UserMessages& messages);
+
+// Records a session at shutdown: rounds of up to six attempts with a pause of 0.3 to 1.3
+// seconds after each failed one, then the question "Do you want to try again?", until an
+// attempt succeeds or the answer is No. True when the entry was written.
+bool recordSession(const std::string& appDir, std::string_view entry, std::string_view name,
+                   UserMessages& messages, Clock& clock, RandomSource& random);
+
+} // namespace tandle

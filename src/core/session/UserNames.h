@@ -1,0 +1,35 @@
+#pragma once
+
+// The users file "USERS.QO" in the program folder, from which a child picks his or her name:
+// 16-byte records padded with spaces, no separators. Record 1 holds the number of names as
+// text, read by the numeric-prefix rule; records 2 to n + 1 hold the names; later records
+// are ignored. The reader only reads it; tandle-admin writes it.
+
+#include "core/common/LoadResult.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tandle {
+
+inline constexpr std::size_t kUserRecordSize = 16;
+inline constexpr const char* kUsersFile = "USERS.QO";
+
+// `UserNames`: element 0 is record 1 trimmed (the count as text), then the names trimmed, in
+// file order. A count larger than the records in the file gives names only for the records
+// there (a short last record counts, padded); a negative count or text that is no number
+// gives none. Nothing when the count does not fit a 16-bit integer.
+std::optional<std::vector<std::string>> decodeUserNames(std::string_view bytes);
+
+// Reads "USERS.QO". Missing, empty, unreadable or with a count that does not fit: the "file"
+// failure with the file's path. Nothing is created; at most the records a count can name are
+// read.
+LoadResult<std::vector<std::string>> LoadUserNames(const std::string& appDir);
+
+// The file's bytes for these names (each at most 16 characters): the count, then the names.
+std::string encodeUserNames(const std::vector<std::string>& names);
+
+} // namespace tandle

@@ -1,0 +1,102 @@
+#include "core/settings/ExerciseSettings.h"
+
+#include "core/common/AtomicFile.h"
+#include "core/rhyme/WaveFileName.h"
+#include "core/settings/RecordFile.h"
+
+namespace tandle {
+
+namespace L = SettingsLayout;
+
+namespace {
+// Spaces in every text field, zeros in every integer: what a record never read from a file holds.
+std::string blankRecord()
+{
+    std::string record(kSettingsRecordSize, '\0');
+    record.replace(0, 8, 8, ' ');
+    record.replace(L::FontName, L::FontNameSize, L::FontNameSize, ' ');
+    record.replace(110, 8, 8, ' ');
+    for (std::size_t k = 1; k <= L::SlotCount; ++k)
+        record.replace(L::slotStory(k), L::StartStorySize, L::StartStorySize, ' ');
+    return record;
+}
+} // namespace
+
+ExerciseSettings::ExerciseSettings()
+    : FontName(L::FontNameSize, ' '), StartStory(L::StartStorySize, ' '), Record(blankRecord())
+{
+}
+
+std::optional<ExerciseSettings> decodeSettings(std::string_view bytes)
+{
+    if (bytes.size() < kSettingsRecordSize)
+        return std::nullopt;
+    ExerciseSettings s;
+    s.Record.assign(bytes.substr(0, kSettingsRecordSize));
+    s.FontName.assign(bytes.substr(L::FontName, L::FontNameSize));
+    s.FontBold = readLe16(bytes, L::FontBold);
+    s.FontItalic = readLe16(bytes, L::FontItalic);
+    s.SayAAsAy = readLe16(bytes, L::SayAAsAy);
+    s.Options = readLe32(bytes, L::Options);
+    s.StartStory.assign(bytes.substr(L::StartStory, L::StartStorySize));
+    return s;
+}
+
+std::string encodeSettings(const ExerciseSettings& settings)
+{
+    std::string bytes = settings.Record;
+    bytes.resize(kSettingsRecordSize, '\0');
+    writeText(bytes, L::FontName, L::FontNameSize, settings.FontName);
+    writeLe16(bytes, L::FontBold, settings.FontBold);
+    writeLe16(bytes, L::FontItalic, settings.FontItalic);
+    writeLe16(bytes, L::SayAAsAy, settings.SayAAsAy);
+    writeLe32(bytes, L::Options, settings.Options);
+    writeText(bytes, L::StartStory, L::StartStorySize, settings.StartStory);
+    return bytes;
+}
+
+LoadResult<ExerciseSettings> LoadSettings(const std::string& appDir, std::string_view fileName)
+{
+    const std::string path = programFilePath(appDir, fileName);
+    const LoadFailure failure{FatalKind::SettingLoad, path};
+    if (!isPlainFileName(fileName))
+        return failure;
+    const FileBytes file = readFilePrefix(path, kSettingsRecordSize);
+    if (file.status != ReadStatus::Ok)
+        return failure;
+    auto settings = decodeSettings(file.bytes);
+    if (!settings)
+        return failure;
+    return std::move(*settings);
+}
+
+bool SaveSettings(const std::string& appDir, std::string_view fileName,
+                  const ExerciseSettings& settings, std::int16_t report, UserMessages& messages)
+{
+    const std::string path = programFilePath(appDir, fileName);
+    bool ok = isPlainFileName(fileName);
+    if (ok) {
+        // A longer file keeps its bytes after the record, so the new file starts from the old.
+        FileBytes old = readWholeProgramFile(path);
+        ok = old.status != ReadStatus::Unreadable;
+        if (ok) {
+            std::string bytes = std::move(old.bytes);
+            if (bytes.size() < kSettingsRecordSize)
+                bytes.resize(kSettingsRecordSize, '\0');
+            bytes.replace(0, kSettingsRecordSize, encodeSettings(settings));
+            ok = writeFileAtomically(path, bytes);
+        }
+    }
+    if (!ok && report == 1)
+        messages.showMessage(kProgramTitle,
+                             "It was not possible to save the settings file\r\n" + path,
+                             MessageIcon::Exclamation);
+    return ok;
+}
+
+std::string userSettingsFileName(std::string_view userName, std::int16_t sayAAsAy)
+{
+    return WaveFileName(userName, sayAAsAy) + ".QO";
+}
+
+} // namespace tandle

@@ -1,0 +1,47 @@
+#pragma once
+
+// Reading the small files the program keeps in its own folder (settings, users, log), and the
+// byte order of their records. Reads never create a file; writes go through
+// writeFileAtomically, which leaves the old file whole when a write fails or is cut short and
+// does not replace a read-only file.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tandle {
+
+// The path of a file in the program folder: the file as it exists there in any letter case
+// (files copied from a CD may be in lower case), else the name joined to the folder.
+std::string programFilePath(const std::string& appDir, std::string_view fileName);
+
+// True when fileName names a file inside a folder rather than a path: no separators, no
+// drive colon, not empty, not "." or "..".
+bool isPlainFileName(std::string_view fileName);
+
+enum class ReadStatus { Ok, Missing, Unreadable };
+
+struct FileBytes
+{
+    ReadStatus status = ReadStatus::Missing;
+    std::string bytes;
+};
+
+// Reads at most maxBytes from the start of the file. A folder or a file that cannot be opened
+// or read is Unreadable; no file at all is Missing.
+FileBytes readFilePrefix(const std::string& path, std::size_t maxBytes);
+
+// The whole file.
+FileBytes readWholeProgramFile(const std::string& path);
+
+// Little-endian integers at a byte offset, as every record of the program stores them.
+std::int16_t readLe16(std::string_view bytes, std::size_t offset);
+std::int32_t readLe32(std::string_view bytes, std::size_t offset);
+void writeLe16(std::string& bytes, std::size_t offset, std::int16_t value);
+void writeLe32(std::string& bytes, std::size_t offset, std::int32_t value);
+
+// A left-aligned, space-padded text field of width bytes written at offset.
+void writeText(std::string& bytes, std::size_t offset, std::size_t width, std::string_view text);
+
+} // namespace tandle

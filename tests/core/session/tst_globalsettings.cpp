@@ -1,0 +1,210 @@
+#include "SessionTestFiles.h"
+#include "core/session/GlobalSettings.h"
+#include "core/session/Password.h"
+#include "fakes/DiskFull.h"
+#include "fakes/FakeMessages.h"
+
+using namespace tandle;
+
+namespace {
+const QString kFixture = QStringLiteral("GLOBSET-distinct.QO");
+const QString kFile = QStringLiteral("GLOBSET.QO");
+} // namespace
+
+class TestGlobalSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fieldsAreReadFromTheirOffsets()
+    {
+        const auto s = decodeGlobalSettings(fixtureBytes(kFixture).toStdString());
+        QVERIFY(s);
+        QCOMPARE(s->OmitColourWarning, std::int16_t(-1));
+        QCOMPARE(s->OmitFontWarning, std::int16_t(0x1234));
+        QCOMPARE(storedPassword(*s), std::string("CAT42"));
+        QCOMPARE(s->NamesMode, std::int16_t(3));
+        QCOMPARE(s->TrackingMode, std::int16_t(-1));
+        QCOMPARE(dataFolder(*s), std::string("/srv/tandle/donn\xe9"
+                                             "es"));
+        QCOMPARE(s->DataFolder.size(), size_t(255));
+    }
+
+    // Load then save writes back the reserved fields, the password, the names mode and the
+    // tracking mode as read, and keeps the bytes after the record.
+    void loadAndSaveKeepEveryByte()
+    {
+        QTemporaryDir dir;
+        const QByteArray original = fixtureBytes(kFixture);
+        QVERIFY(original.size() > int(kGlobalSettingsSize));
+        QVERIFY(writeBytes(dir.filePath(kFile), original));
+        auto loaded = LoadGlobalSettings(dirOf(dir));
+        QVERIFY(loaded);
+        FakeMessages messages;
+        QVERIFY(SaveGlobalSettings(dirOf(dir), loaded.value(), 1, messages));
+        QCOMPARE(fileBytes(dir.filePath(kFile)), original);
+    }
+
+    void fieldOffsets_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("bytes");
+        // clang-format off
+        QTest::newRow("OmitColourWarning") << "colour"  << 0  << QByteArray("\x00\x00", 2);
+        QTest::newRow("OmitFontWarning")   << "font"    << 4  << QByteArray("\xff\xff", 2);
+        QTest::newRow("NamesMode")         << "names"   << 54 << QByteArray("\x01\x00", 2);
+        QTest::newRow("TrackingMode")      << "track"   << 56 << QByteArray("\x01\x00", 2);
+        QTest::newRow("DataFolder")        << "folder"  << 58 << QByteArray("D:\\QO").append(250, ' ');
+        // clang-format on
+    }
+    void fieldOffsets()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, offset);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QByteArray original = fixtureBytes(kFixture);
+        QVERIFY(writeBytes(dir.filePath(kFile), original));
+        auto loaded = LoadGlobalSettings(dirOf(dir));
+        QVERIFY(loaded);
+        GlobalSettings& s = loaded.value();
+        if (field == QLatin1String("colour"))
+            s.OmitColourWarning = 0;
+        else if (field == QLatin1String("font"))
+            s.OmitFontWarning = -1;
+        else if (field == QLatin1String("names"))
+            s.NamesMode = 1;
+        else if (field == QLatin1String("track"))
+            s.TrackingMode = 1;
+        else
+            s.DataFolder = "D:\\QO";
+
+        FakeMessages messages;
+        QVERIFY(SaveGlobalSettings(dirOf(dir), s, 0, messages));
+        QByteArray expected = original;
+        expected.replace(offset, bytes.size(), bytes);
+        QCOMPARE(fileBytes(dir.filePath(kFile)), expected);
+    }
+
+    void loadFailures_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // null: no file; "<dir>": a folder
+        // clang-format off
+        QTest::newRow("missing")        << QByteArray();
+        QTest::newRow("empty")          << QByteArray("");
+        QTest::newRow("one byte short") << fixtureBytes(kFixture).left(312);
+        QTest::newRow("a folder")       << QByteArray("<dir>");
+        // clang-format on
+    }
+    void loadFailures()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        if (content == "<dir>")
+            QVERIFY(QDir(dir.path()).mkdir(kFile));
+        else if (!content.isNull())
+            QVERIFY(writeBytes(dir.filePath(kFile), content));
+
+        const auto loaded = LoadGlobalSettings(dirOf(dir));
+        QVERIFY(!loaded);
+        QCOMPARE(loaded.failure().kind, FatalKind::SettingLoad);
+        QCOMPARE(loaded.failure().path, dirOf(dir) + "/GLOBSET.QO");
+        QCOMPARE(entryCount(dir), content.isNull() ? 0 : 1);
+        if (!content.isNull() && content != "<dir>")
+            QCOMPARE(fileBytes(dir.filePath(kFile)), content);
+    }
+
+    // A failed save with report on tells the user and returns the record to what the file holds.
+    void failedSaveWithReportCancelsTheChange()
+    {
+        QTemporaryDir dir;
+        const QByteArray original = fixtureBytes(kFixture);
+        const QString path = dir.filePath(kFile);
+        QVERIFY(writeBytes(path, original + QByteArray(20000, '\x11')));
+        auto loaded = LoadGlobalSettings(dirOf(dir));
+        QVERIFY(loaded);
+        GlobalSettings s = loaded.value();
+        s.DataFolder = "/media/cdrom";
+
+        FakeMessages messages;
+        bool saved = true;
+        {
+            const DiskFull full(4096);
+            saved = SaveGlobalSettings(dirOf(dir), s, 1, messages);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(messages.shown.size(), size_t(1));
+        QCOMPARE(messages.shown[0].title, std::string("Can't write"));
+        QCOMPARE(messages.shown[0].text,
+                 std::string("It was not possible to save the details concerning tracking or "
+                             "usernames or the password.\r\n\r\n"
+                             "Any changes you have made have been be cancelled."));
+        QCOMPARE(messages.shown[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(dataFolder(s), std::string("/srv/tandle/donn\xe9"
+                                            "es"));
+        QCOMPARE(fileBytes(path), original + QByteArray(20000, '\x11'));
+        QCOMPARE(messages.busyChanges, (std::vector<bool>{true, false}));
+    }
+
+    // With report off a failure is silent and the values in memory stay in force for the run.
+    void failedQuietSaveKeepsTheChange()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(kFile));
+        GlobalSettings s;
+        s.DataFolder = "/media/cdrom";
+        FakeMessages messages;
+        QVERIFY(!SaveGlobalSettings(dirOf(dir), s, 0, messages));
+        QVERIFY(messages.shown.empty());
+        QCOMPARE(dataFolder(s), std::string("/media/cdrom"));
+    }
+
+    void newRecord()
+    {
+        QTemporaryDir dir;
+        GlobalSettings s;
+        FakeMessages messages;
+        QVERIFY(SaveGlobalSettings(dirOf(dir), s, 1, messages));
+        const QByteArray bytes = fileBytes(dir.filePath(kFile));
+        QCOMPARE(bytes.size(), qsizetype(kGlobalSettingsSize));
+        QCOMPARE(bytes.mid(58), QByteArray(255, ' '));
+        const auto back = LoadGlobalSettings(dirOf(dir));
+        QVERIFY(back);
+        QVERIFY(storedPassword(back.value()).empty());
+        QVERIFY(dataFolder(back.value()).empty());
+    }
+
+    void modes_data()
+    {
+        QTest::addColumn<int>("namesMode");
+        QTest::addColumn<int>("trackingMode");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QByteArray>("settingsFile");
+        QTest::addColumn<bool>("tracked");
+        // clang-format off
+        QTest::newRow("no names")          << 0 << 1  << false << QByteArray("TEACHER.QO") << true;
+        QTest::newRow("names, one file")   << 1 << 0  << true  << QByteArray("TEACHER.QO") << false;
+        QTest::newRow("mode 2 asks no name") << 2 << 1 << false << QByteArray("TEACHER.QO") << true;
+        QTest::newRow("own settings")      << 3 << -1 << true  << QByteArray("CLASSB.QO")  << false;
+        QTest::newRow("tracking 2 is off") << 3 << 2  << true  << QByteArray("CLASSB.QO")  << false;
+        // clang-format on
+    }
+    void modes()
+    {
+        QFETCH(int, namesMode);
+        QFETCH(int, trackingMode);
+        QFETCH(bool, asked);
+        QFETCH(QByteArray, settingsFile);
+        QFETCH(bool, tracked);
+        GlobalSettings s;
+        s.NamesMode = std::int16_t(namesMode);
+        s.TrackingMode = std::int16_t(trackingMode);
+        QCOMPARE(namesAsked(s), asked);
+        QCOMPARE(bytesOf(settingsFileFor(s, "Class 2B", 0)), settingsFile);
+        QCOMPARE(trackingOn(s), tracked);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGlobalSettings)
+#include "tst_globalsettings.moc"

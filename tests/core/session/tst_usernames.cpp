@@ -1,0 +1,101 @@
+#include "SessionTestFiles.h"
+#include "core/session/UserNames.h"
+
+using namespace tandle;
+
+namespace {
+QByteArray record(const QByteArray& text)
+{
+    return text.leftJustified(16, ' ', true);
+}
+
+QByteArrayList listOf(const std::vector<std::string>& names)
+{
+    QByteArrayList list;
+    for (const std::string& n : names)
+        list << bytesOf(n);
+    return list;
+}
+} // namespace
+
+class TestUserNames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void load_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArrayList>("names"); // element 0: the count record trimmed
+        // clang-format off
+        QTest::newRow("three, one ignored") << fixtureBytes(QStringLiteral("USERS-three.QO"))
+            << QByteArrayList{"3", "Ann", "Anne", "Teacher"};
+        QTest::newRow("count past the end") << fixtureBytes(QStringLiteral("USERS-short.QO"))
+            << QByteArrayList{"5", "Zo\xeb", "Sam", "Bo"};
+        QTest::newRow("count 0")            << record("0") + record("Ann")
+            << QByteArrayList{"0"};
+        QTest::newRow("negative count")     << record("-2") + record("Ann")
+            << QByteArrayList{"-2"};
+        QTest::newRow("no number")          << record("twelve") + record("Ann")
+            << QByteArrayList{"twelve"};
+        QTest::newRow("count with text")    << record(" 2 names") + record("Ann") + record("Bob")
+            << QByteArrayList{"2 names", "Ann", "Bob"};
+        QTest::newRow("largest count")      << record("32767") + record("Ann")
+            << QByteArrayList{"32767", "Ann"};
+        QTest::newRow("count record only")  << QByteArray("4")
+            << QByteArrayList{"4"};
+        // clang-format on
+    }
+    void load()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArrayList, names);
+        QTemporaryDir dir;
+        QVERIFY(writeBytes(dir.filePath(QStringLiteral("USERS.QO")), file));
+        const auto loaded = LoadUserNames(dirOf(dir));
+        QVERIFY(loaded);
+        QCOMPARE(listOf(loaded.value()), names);
+        QCOMPARE(fileBytes(dir.filePath(QStringLiteral("USERS.QO"))), file);
+    }
+
+    void loadFailures_data()
+    {
+        QTest::addColumn<QByteArray>("file"); // null: no file; "<dir>": a folder
+        // clang-format off
+        QTest::newRow("missing")        << QByteArray();
+        QTest::newRow("empty")          << QByteArray("");
+        QTest::newRow("a folder")       << QByteArray("<dir>");
+        QTest::newRow("count too big")  << fixtureBytes(QStringLiteral("USERS-overflow.QO"));
+        // clang-format on
+    }
+    void loadFailures()
+    {
+        QFETCH(QByteArray, file);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("USERS.QO"));
+        if (file == "<dir>")
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("USERS.QO")));
+        else if (!file.isNull())
+            QVERIFY(writeBytes(path, file));
+
+        const auto loaded = LoadUserNames(dirOf(dir));
+        QVERIFY(!loaded);
+        QCOMPARE(loaded.failure().kind, FatalKind::File);
+        QCOMPARE(loaded.failure().path, dirOf(dir) + "/USERS.QO");
+        QCOMPARE(entryCount(dir), file.isNull() ? 0 : 1);
+    }
+
+    void encodeReadsBack()
+    {
+        const std::vector<std::string> names{"Ann", "Zo\xeb", "Sixteen letters!"};
+        const std::string bytes = encodeUserNames(names);
+        QCOMPARE(bytesOf(bytes),
+                 record("3") + record("Ann") + record("Zo\xeb") + record("Sixteen letters!"));
+        const auto back = decodeUserNames(bytes);
+        QVERIFY(back);
+        QCOMPARE(listOf(*back), (QByteArrayList{"3", "Ann", "Zo\xeb", "Sixteen letters!"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUserNames)
+#include "tst_usernames.moc"

@@ -1,0 +1,302 @@
+#include "core/settings/ExerciseSettings.h"
+#include "fakes/DiskFull.h"
+#include "fakes/FakeMessages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <unistd.h>
+
+using namespace tandle;
+
+namespace {
+const QString kFixture = QStringLiteral("TEACHER-distinct.QO");
+
+QByteArray fixtureBytes(const QString& name)
+{
+    QFile file(qEnvironmentVariable("TANDLE_TEST_DATA") + QStringLiteral("/session/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture");
+    return file.readAll();
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+std::string dirOf(const QTemporaryDir& dir)
+{
+    return QFile::encodeName(dir.path()).toStdString();
+}
+
+QByteArray bytesOf(const std::string& s)
+{
+    return QByteArray(s.data(), qsizetype(s.size()));
+}
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fieldsAreReadFromTheirOffsets()
+    {
+        const auto settings = decodeSettings(fixtureBytes(kFixture).toStdString());
+        QVERIFY(settings);
+        QCOMPARE(settings->FontName, std::string("Comic Sans MS") + std::string(37, ' '));
+        QCOMPARE(settings->FontBold, std::int16_t(-1));
+        QCOMPARE(settings->FontItalic, std::int16_t(0));
+        QCOMPARE(settings->SayAAsAy, std::int16_t(-1));
+        QCOMPARE(settings->Options, kOptionNoOtherStories | kOptionHearNever);
+        QCOMPARE(settings->StartStory, std::string("35frog  "));
+    }
+
+    // Changing one field changes its bytes and nothing else, in the record or after it.
+    void fieldOffsets_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("bytes");
+        // clang-format off
+        QTest::newRow("FontName")   << "FontName"   << 8   << QByteArray("Arial").append(45, ' ');
+        QTest::newRow("FontBold")   << "FontBold"   << 58  << QByteArray("\x01\x00", 2);
+        QTest::newRow("FontItalic") << "FontItalic" << 60  << QByteArray("\xff\xff", 2);
+        QTest::newRow("SayAAsAy")   << "SayAAsAy"   << 106 << QByteArray("\x00\x00", 2);
+        QTest::newRow("Options")    << "Options"    << 190 << QByteArray("\x04\x03\x02\x81", 4);
+        QTest::newRow("StartStory") << "StartStory" << 194 << QByteArray("33duck  ");
+        // clang-format on
+    }
+    void fieldOffsets()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, offset);
+        QFETCH(QByteArray, bytes);
+
+        QTemporaryDir dir;
+        const QByteArray original = fixtureBytes(kFixture);
+        writeBytes(dir.filePath(QStringLiteral("TEACHER.QO")), original);
+        auto loaded = LoadSettings(dirOf(dir), kTeacherSettingsFile);
+        QVERIFY(loaded);
+        ExerciseSettings& s = loaded.value();
+        if (field == QLatin1String("FontName"))
+            s.FontName = "Arial";
+        else if (field == QLatin1String("FontBold"))
+            s.FontBold = 1;
+        else if (field == QLatin1String("FontItalic"))
+            s.FontItalic = -1;
+        else if (field == QLatin1String("SayAAsAy"))
+            s.SayAAsAy = 0;
+        else if (field == QLatin1String("Options"))
+            s.Options = std::int32_t(0x81020304u);
+        else
+            s.StartStory = "33duck";
+
+        FakeMessages messages;
+        QVERIFY(SaveSettings(dirOf(dir), kTeacherSettingsFile, s, 1, messages));
+        QByteArray expected = original;
+        expected.replace(offset, bytes.size(), bytes);
+        QCOMPARE(fileBytes(dir.filePath(QStringLiteral("TEACHER.QO"))), expected);
+        QVERIFY(messages.shown.empty());
+    }
+
+    void loadAndSaveKeepEveryByte()
+    {
+        QTemporaryDir dir;
+        const QByteArray original = fixtureBytes(kFixture);
+        QVERIFY(original.size() > int(kSettingsRecordSize));
+        writeBytes(dir.filePath(QStringLiteral("TEACHER.QO")), original);
+        const auto loaded = LoadSettings(dirOf(dir), kTeacherSettingsFile);
+        QVERIFY(loaded);
+
+        FakeMessages messages;
+        QVERIFY(SaveSettings(dirOf(dir), kTeacherSettingsFile, loaded.value(), 1, messages));
+        QCOMPARE(fileBytes(dir.filePath(QStringLiteral("TEACHER.QO"))), original);
+
+        // Saved under another name the record carries its unused bytes along, and only them.
+        QVERIFY(SaveSettings(dirOf(dir), "ANN.QO", loaded.value(), 1, messages));
+        QCOMPARE(fileBytes(dir.filePath(QStringLiteral("ANN.QO"))),
+                 original.left(int(kSettingsRecordSize)));
+    }
+
+    void newRecordMakesA214ByteFile()
+    {
+        QTemporaryDir dir;
+        ExerciseSettings s;
+        s.FontName = "Arial";
+        s.StartStory = "33duck";
+        s.Options = kOptionHearOnDemand;
+        FakeMessages messages;
+        QVERIFY(SaveSettings(dirOf(dir), kTeacherSettingsFile, s, 1, messages));
+        const QByteArray bytes = fileBytes(dir.filePath(QStringLiteral("TEACHER.QO")));
+        QCOMPARE(bytes.size(), qsizetype(kSettingsRecordSize));
+        QCOMPARE(bytes.mid(194, 8), QByteArray("33duck  "));
+        QCOMPARE(bytes.mid(190, 4), QByteArray("\x02\x00\x00\x00", 4));
+        QCOMPARE(bytes.mid(122, 8), QByteArray(8, ' ')); // slot 1's story: blank text
+
+        const auto back = LoadSettings(dirOf(dir), kTeacherSettingsFile);
+        QVERIFY(back);
+        QCOMPARE(encodeSettings(back.value()),
+                 std::string(bytes.constData(), size_t(bytes.size())));
+    }
+
+    void loadFailures_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // null: no file; "<dir>": a folder
+        QTest::addColumn<QString>("fileName");
+        // clang-format off
+        QTest::newRow("missing")        << QByteArray()                 << "TEACHER.QO";
+        QTest::newRow("empty")          << QByteArray("")               << "TEACHER.QO";
+        QTest::newRow("one byte short") << QByteArray(213, 'x')         << "TEACHER.QO";
+        QTest::newRow("a folder")       << QByteArray("<dir>")          << "TEACHER.QO";
+        QTest::newRow("not a name")     << fixtureBytes(kFixture)       << "../TEACHER.QO";
+        // clang-format on
+    }
+    void loadFailures()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, fileName);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("TEACHER.QO"));
+        if (content == "<dir>")
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("TEACHER.QO")));
+        else if (!content.isNull())
+            writeBytes(path, content);
+
+        const auto loaded = LoadSettings(dirOf(dir), fileName.toStdString());
+        QVERIFY(!loaded);
+        QCOMPARE(loaded.failure().kind, FatalKind::SettingLoad);
+        QVERIFY(QString::fromStdString(loaded.failure().path).endsWith(fileName));
+        // Loading never leaves a file behind.
+        QCOMPARE(QFile::exists(path), !content.isNull());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(),
+                 content.isNull() ? 0 : 1);
+    }
+
+    void saveFailures_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<int>("report");
+        QTest::addColumn<bool>("told");
+        // clang-format off
+        QTest::newRow("folder in the way, report") << "folder" << 1 << true;
+        QTest::newRow("folder in the way, quiet")  << "folder" << 0 << false;
+        QTest::newRow("no program folder")         << "nodir"  << 1 << true;
+        QTest::newRow("report 2 is quiet")         << "nodir"  << 2 << false;
+        // clang-format on
+    }
+    void saveFailures()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(int, report);
+        QFETCH(bool, told);
+        QTemporaryDir dir;
+        std::string appDir = dirOf(dir);
+        if (obstacle == QLatin1String("folder"))
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ANN.QO")));
+        else
+            appDir += "/not-there";
+
+        FakeMessages messages;
+        QVERIFY(
+            !SaveSettings(appDir, "ANN.QO", ExerciseSettings(), std::int16_t(report), messages));
+        QCOMPARE(messages.shown.size(), size_t(told ? 1 : 0));
+        if (told) {
+            QCOMPARE(messages.shown[0].text,
+                     "It was not possible to save the settings file\r\n" + appDir + "/ANN.QO");
+            QCOMPARE(messages.shown[0].icon, MessageIcon::Exclamation);
+        }
+    }
+
+    void readOnlyFileIsNotReplaced()
+    {
+        if (geteuid() == 0)
+            QSKIP("file permissions do not bind the superuser");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("TEACHER.QO"));
+        const QByteArray original = fixtureBytes(kFixture);
+        writeBytes(path, original);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        FakeMessages messages;
+        QVERIFY(!SaveSettings(dirOf(dir), kTeacherSettingsFile, ExerciseSettings(), 1, messages));
+        QCOMPARE(messages.shown.size(), size_t(1));
+        QCOMPARE(fileBytes(path), original);
+    }
+
+    // A write that fails part-way (here: the disk fills) leaves the old file whole.
+    void interruptedSaveKeepsOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("TEACHER.QO"));
+        const QByteArray original = fixtureBytes(kFixture) + QByteArray(20000, '\x5a');
+        writeBytes(path, original);
+        auto loaded = LoadSettings(dirOf(dir), kTeacherSettingsFile);
+        QVERIFY(loaded);
+        loaded.value().StartStory = "40pig";
+
+        FakeMessages messages;
+        bool saved = true;
+        {
+            const DiskFull full(4096);
+            saved = SaveSettings(dirOf(dir), kTeacherSettingsFile, loaded.value(), 1, messages);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(messages.shown.size(), size_t(1));
+        QCOMPARE(fileBytes(path), original);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    // Settings copied from a CD may arrive in lower case; they are read and replaced, not doubled.
+    void lowerCaseFileIsTheSameFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("teacher.qo"));
+        writeBytes(path, fixtureBytes(kFixture));
+        auto loaded = LoadSettings(dirOf(dir), kTeacherSettingsFile);
+        QVERIFY(loaded);
+        loaded.value().StartStory = "40pig";
+        FakeMessages messages;
+        QVERIFY(SaveSettings(dirOf(dir), kTeacherSettingsFile, loaded.value(), 1, messages));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("teacher.qo")});
+        QCOMPARE(fileBytes(path).mid(194, 8), QByteArray("40pig   "));
+    }
+
+    void userFileName_data()
+    {
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<int>("sayAAsAy");
+        QTest::addColumn<QByteArray>("fileName");
+        // clang-format off
+        QTest::newRow("class")        << QByteArray("Class 2B")    << 0  << QByteArray("CLASSB.QO");
+        QTest::newRow("teacher")      << QByteArray("Teacher")     << 0  << QByteArray("TEACHER.QO");
+        QTest::newRow("long name")    << QByteArray("Christopher") << 0  << QByteArray("CHRIST43.QO");
+        QTest::newRow("accent")       << QByteArray("Zo\xeb")      << 0  << QByteArray("ZO.QO");
+        QTest::newRow("path letters") << QByteArray("../etc/x")    << 0  << QByteArray("ETCX.QO");
+        QTest::newRow("no letters")   << QByteArray("1/../2")      << 0  << QByteArray("1..2.QO");
+        QTest::newRow("A as AY")      << QByteArray("A")           << -1 << QByteArray("AY.QO");
+        // clang-format on
+    }
+    void userFileName()
+    {
+        QFETCH(QByteArray, user);
+        QFETCH(int, sayAAsAy);
+        QFETCH(QByteArray, fileName);
+        const std::string name = userSettingsFileName(user.toStdString(), std::int16_t(sayAAsAy));
+        QCOMPARE(bytesOf(name), fileName);
+        QVERIFY(name.find('/') == std::string::npos && name.find('\\') == std::string::npos);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/common/UserMessages.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Records every message box and answers Yes/No questions from a queue (No once it runs out).
+// A hook runs before each question is answered, as the user might act while the box is up.
+class FakeMessages final : public tandle::UserMessages
+{
+public:
+    struct Shown
+    {
+        std::string title;
+        std::string text;
+        tandle::MessageIcon icon;
+        bool question;
+    };
+
+    void showMessage(const std::string& title, const std::string& text,
+                     tandle::MessageIcon icon) override
+    {
+        shown.push_back({title, text, icon, false});
+    }
+
+    bool askYesNo(const std::string& title, const std::string& text,
+                  tandle::MessageIcon icon) override
+    {
+        shown.push_back({title, text, icon, true});
+        if (beforeAnswer)
+            beforeAnswer();
+        if (answers.empty())
+            return false;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    void setBusy(bool isBusy) override
+    {
+        busy = isBusy;
+        busyChanges.push_back(isBusy);
+    }
+
+    std::vector<Shown> shown;
+    std::deque<bool> answers;
+    std::function<void()> beforeAnswer;
+    bool busy = false;
+    std::vector<bool> busyChanges;
+};

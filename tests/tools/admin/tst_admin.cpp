@@ -1,0 +1,480 @@
+#include "core/session/GlobalSettings.h"
+#include "core/session/Password.h"
+#include "core/session/UserNames.h"
+#include "core/settings/ExerciseSettings.h"
+#include "fakes/DiskFull.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tandle;
+
+namespace {
+struct Run
+{
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs tandle-admin on folder with the arguments, feeding input to its standard input.
+Run admin(const QString& folder, const QStringList& args, const QByteArray& input = {})
+{
+    QProcess process;
+    process.start(QStringLiteral(TANDLE_ADMIN),
+                  QStringList{QStringLiteral("--dir"), folder} + args);
+    if (!process.waitForStarted())
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QByteArray fixtureBytes(const QString& name)
+{
+    QFile file(qEnvironmentVariable("TANDLE_TEST_DATA") + QStringLiteral("/session/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+QByteArray fileBytes(const QDir& dir, const QString& name)
+{
+    QFile file(dir.filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QDir& dir, const QString& name, const QByteArray& bytes)
+{
+    QFile file(dir.filePath(name));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A program folder holding the distinctive fixtures.
+void installFixtures(const QDir& dir)
+{
+    writeBytes(dir, QStringLiteral("GLOBSET.QO"),
+               fixtureBytes(QStringLiteral("GLOBSET-distinct.QO")));
+    writeBytes(dir, QStringLiteral("TEACHER.QO"),
+               fixtureBytes(QStringLiteral("TEACHER-distinct.QO")));
+    writeBytes(dir, QStringLiteral("USERS.QO"), fixtureBytes(QStringLiteral("USERS-three.QO")));
+    writeBytes(dir, QStringLiteral("LOG.QO"), fixtureBytes(QStringLiteral("LOG-two-users.QO")));
+}
+
+QStringList entries(const QDir& dir)
+{
+    return dir.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden, QDir::Name);
+}
+
+QByteArray userRecord(const QByteArray& text)
+{
+    return text.leftJustified(16, ' ', true);
+}
+
+std::string bytes(const QByteArray& b)
+{
+    return b.toStdString();
+}
+} // namespace
+
+class TestAdmin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initMakesADefaultInstallation()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path() + QStringLiteral("/Tandle"));
+        const Run run = admin(dir.path(), {QStringLiteral("init")});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(entries(dir),
+                 (QStringList{QStringLiteral("GLOBSET.QO"), QStringLiteral("LOG.QO"),
+                              QStringLiteral("TEACHER.QO"), QStringLiteral("USERS.QO")}));
+
+        const auto global =
+            decodeGlobalSettings(bytes(fileBytes(dir, QStringLiteral("GLOBSET.QO"))));
+        QVERIFY(global);
+        QCOMPARE(fileBytes(dir, QStringLiteral("GLOBSET.QO")).size(), 313);
+        QCOMPARE(global->NamesMode, std::int16_t(0));
+        QCOMPARE(global->TrackingMode, std::int16_t(1));
+        QCOMPARE(global->OmitColourWarning, std::int16_t(0));
+        QCOMPARE(global->OmitFontWarning, std::int16_t(0));
+        QVERIFY(storedPassword(*global).empty());
+        QVERIFY(dataFolder(*global).empty());
+
+        const QByteArray teacherBytes = fileBytes(dir, QStringLiteral("TEACHER.QO"));
+        QCOMPARE(teacherBytes.size(), 214);
+        const auto teacher = decodeSettings(bytes(teacherBytes));
+        QCOMPARE(teacher->FontName, std::string("Arial").append(45, ' '));
+        QCOMPARE(teacher->StartStory, std::string("33duck  "));
+        QCOMPARE(teacher->Options, 0); // other stories allowed, Hear always
+
+        QCOMPARE(fileBytes(dir, QStringLiteral("USERS.QO")), userRecord("0"));
+        QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")), QByteArray("\x00\x00", 2));
+    }
+
+    void initTakesTheSampleSettings()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        const Run run =
+            admin(dir.path(),
+                  {QStringLiteral("init"), QStringLiteral("--data-folder"),
+                   QStringLiteral("/srv/données"), QStringLiteral("--start-story"),
+                   QStringLiteral("35frog"), QStringLiteral("--names-mode"), QStringLiteral("3"),
+                   QStringLiteral("--tracking-mode"), QStringLiteral("0"), QStringLiteral("--user"),
+                   QStringLiteral("Ann"), QStringLiteral("--user"), QStringLiteral("Zoë Smith"),
+                   QStringLiteral("--password"), QStringLiteral("cat42")});
+        QCOMPARE(run.code, 0);
+        const auto global =
+            decodeGlobalSettings(bytes(fileBytes(dir, QStringLiteral("GLOBSET.QO"))));
+        QCOMPARE(dataFolder(*global), std::string("/srv/donn\xe9"
+                                                  "es"));
+        QCOMPARE(global->NamesMode, std::int16_t(3));
+        QCOMPARE(global->TrackingMode, std::int16_t(0));
+        QCOMPARE(storedPassword(*global), std::string("CAT42"));
+        QCOMPARE(fileBytes(dir, QStringLiteral("USERS.QO")),
+                 userRecord("2") + userRecord("Ann") + userRecord("Zo\xeb Smith"));
+        // Individual settings: each child starts with a copy of the settings for everyone.
+        const QByteArray teacher = fileBytes(dir, QStringLiteral("TEACHER.QO"));
+        QCOMPARE(teacher.mid(194, 8), QByteArray("35frog  "));
+        QCOMPARE(fileBytes(dir, QStringLiteral("ANN.QO")), teacher);
+        QCOMPARE(fileBytes(dir, QStringLiteral("ZOSMITH.QO")), teacher);
+        QVERIFY(!run.out.contains("CAT42") && !run.out.contains("cat42"));
+    }
+
+    void initNeverOverwrites()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        installFixtures(dir);
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("LOG.QO"))));
+        const Run run = admin(dir.path(), {QStringLiteral("init"), QStringLiteral("--names-mode"),
+                                           QStringLiteral("0"), QStringLiteral("--user"),
+                                           QStringLiteral("Bob")});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(fileBytes(dir, QStringLiteral("GLOBSET.QO")),
+                 fixtureBytes(QStringLiteral("GLOBSET-distinct.QO")));
+        QCOMPARE(fileBytes(dir, QStringLiteral("TEACHER.QO")),
+                 fixtureBytes(QStringLiteral("TEACHER-distinct.QO")));
+        QCOMPARE(fileBytes(dir, QStringLiteral("USERS.QO")),
+                 fixtureBytes(QStringLiteral("USERS-three.QO")));
+        QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")), QByteArray("\x00\x00", 2));
+        QVERIFY(run.err.contains("unchanged"));
+    }
+
+    // Every value is checked before anything is written.
+    void initRefuses_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        // clang-format off
+        QTest::newRow("story code as a path") << QStringList{QStringLiteral("--start-story"), QStringLiteral("../x")};
+        QTest::newRow("story code too long")  << QStringList{QStringLiteral("--start-story"), QStringLiteral("123456789")};
+        QTest::newRow("long user name")       << QStringList{QStringLiteral("--user"), QStringLiteral("Seventeen letters")};
+        QTest::newRow("user twice")           << QStringList{QStringLiteral("--user"), QStringLiteral("Ann"), QStringLiteral("--user"), QStringLiteral(" Ann ")};
+        QTest::newRow("name not in the code page") << QStringList{QStringLiteral("--user"), QStringLiteral("Ан")};
+        QTest::newRow("password with a space") << QStringList{QStringLiteral("--password"), QStringLiteral("ab cd")};
+        QTest::newRow("names mode 4")         << QStringList{QStringLiteral("--names-mode"), QStringLiteral("4")};
+        QTest::newRow("unknown option")       << QStringList{QStringLiteral("--colour")};
+        // clang-format on
+    }
+    void initRefuses()
+    {
+        QFETCH(QStringList, args);
+        QTemporaryDir temp;
+        const Run run = admin(temp.path(), QStringList{QStringLiteral("init")} + args);
+        QCOMPARE(run.code, 2);
+        QVERIFY(!run.err.isEmpty());
+        QVERIFY(entries(QDir(temp.path())).isEmpty());
+    }
+
+    void showPrintsEveryFieldButNeverThePassword()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        installFixtures(dir);
+        const Run json = admin(dir.path(), {QStringLiteral("show"), QStringLiteral("--json")});
+        QCOMPARE(json.code, 0);
+        const QJsonObject root = QJsonDocument::fromJson(json.out).object();
+        const QJsonObject global = root[QStringLiteral("GlobalSettings")].toObject();
+        QCOMPARE(global[QStringLiteral("OmitColourWarning")].toInt(), -1);
+        QCOMPARE(global[QStringLiteral("OmitFontWarning")].toInt(), 0x1234);
+        QCOMPARE(global[QStringLiteral("PasswordSet")].toBool(), true);
+        QCOMPARE(global[QStringLiteral("NamesMode")].toInt(), 3);
+        QCOMPARE(global[QStringLiteral("TrackingMode")].toInt(), -1);
+        QCOMPARE(global[QStringLiteral("DataFolder")].toString(),
+                 QStringLiteral("/srv/tandle/données"));
+        const QJsonObject teacher = root[QStringLiteral("TeacherSettings")].toObject();
+        QCOMPARE(teacher[QStringLiteral("FontName")].toString(), QStringLiteral("Comic Sans MS"));
+        QCOMPARE(teacher[QStringLiteral("FontBold")].toInt(), -1);
+        QCOMPARE(teacher[QStringLiteral("FontItalic")].toInt(), 0);
+        QCOMPARE(teacher[QStringLiteral("SayAAsAy")].toInt(), -1);
+        QCOMPARE(teacher[QStringLiteral("Options")].toInt(), 5);
+        QCOMPARE(teacher[QStringLiteral("StartStory")].toString(), QStringLiteral("35frog"));
+        QCOMPARE(
+            root[QStringLiteral("UserNames")].toArray(),
+            (QJsonArray{QStringLiteral("Ann"), QStringLiteral("Anne"), QStringLiteral("Teacher")}));
+        QCOMPARE(root[QStringLiteral("Log")].toObject()[QStringLiteral("Characters")].toInt(),
+                 fixtureBytes(QStringLiteral("LOG-two-users.QO")).size() - 2);
+
+        const Run text = admin(dir.path(), {QStringLiteral("show")});
+        QCOMPARE(text.code, 0);
+        for (const char* field : {"OmitColourWarning", "OmitFontWarning", "Password:", "NamesMode",
+                                  "TrackingMode", "DataFolder", "FontName", "StartStory", "Anne"})
+            QVERIFY2(text.out.contains(field), field);
+        for (const Run& run : {json, text})
+            QVERIFY(!run.out.contains("CAT42") && !run.err.contains("CAT42"));
+        // Looking changes nothing.
+        QCOMPARE(fileBytes(dir, QStringLiteral("GLOBSET.QO")),
+                 fixtureBytes(QStringLiteral("GLOBSET-distinct.QO")));
+    }
+
+    void showReportsDamagedFiles()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        installFixtures(dir);
+        writeBytes(dir, QStringLiteral("GLOBSET.QO"), QByteArray(100, 'x'));
+        const Run run = admin(dir.path(), {QStringLiteral("show"), QStringLiteral("--json")});
+        QCOMPARE(run.code, 3);
+        const QJsonObject root = QJsonDocument::fromJson(run.out).object();
+        QVERIFY(root[QStringLiteral("GlobalSettings")].isNull());
+        QCOMPARE(root[QStringLiteral("Problems")].toArray().size(), 1);
+    }
+
+    // Each change touches its own field only; reserved bytes and the bytes after the record stay.
+    void set_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("expected");
+        // clang-format off
+        QTest::newRow("names mode")    << QStringList{QStringLiteral("--names-mode"), QStringLiteral("1")} << 54 << QByteArray("\x01\x00", 2);
+        QTest::newRow("tracking off")  << QStringList{QStringLiteral("--tracking-mode"), QStringLiteral("0")} << 56 << QByteArray("\x00\x00", 2);
+        QTest::newRow("colour warning") << QStringList{QStringLiteral("--omit-colour-warning"), QStringLiteral("no")} << 0 << QByteArray("\x00\x00", 2);
+        QTest::newRow("font warning")  << QStringList{QStringLiteral("--omit-font-warning"), QStringLiteral("yes")} << 4 << QByteArray("\xff\xff", 2);
+        QTest::newRow("data folder")   << QStringList{QStringLiteral("--data-folder"), QStringLiteral("/media/cdrom")} << 58 << QByteArray("/media/cdrom").leftJustified(255, ' ');
+        QTest::newRow("password")      << QStringList{QStringLiteral("--password"), QStringLiteral("dog7")} << 6 << QByteArray(passwordField("DOG7")->c_str(), 8);
+        QTest::newRow("no password")   << QStringList{QStringLiteral("--no-password")} << 6 << QByteArray(noPasswordField().c_str(), 8);
+        // clang-format on
+    }
+    void set()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, offset);
+        QFETCH(QByteArray, expected);
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        installFixtures(dir);
+        const Run run = admin(dir.path(), QStringList{QStringLiteral("set")} + args);
+        QCOMPARE(run.code, 0);
+        QByteArray wanted = fixtureBytes(QStringLiteral("GLOBSET-distinct.QO"));
+        wanted.replace(offset, expected.size(), expected);
+        QCOMPARE(fileBytes(dir, QStringLiteral("GLOBSET.QO")), wanted);
+        QCOMPARE(entries(dir).size(), 4);
+    }
+
+    void setRefuses_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        // clang-format off
+        QTest::newRow("nine characters")  << QStringList{QStringLiteral("--password"), QStringLiteral("abcd12345")};
+        QTest::newRow("punctuation")      << QStringList{QStringLiteral("--password"), QStringLiteral("ab-cd")};
+        QTest::newRow("empty password")   << QStringList{QStringLiteral("--password"), QString()};
+        QTest::newRow("two passwords")    << QStringList{QStringLiteral("--password"), QStringLiteral("ab"), QStringLiteral("--no-password")};
+        QTest::newRow("tracking -1")      << QStringList{QStringLiteral("--tracking-mode"), QStringLiteral("-1")};
+        QTest::newRow("yes or no")        << QStringList{QStringLiteral("--omit-font-warning"), QStringLiteral("1")};
+        QTest::newRow("folder too long")  << QStringList{QStringLiteral("--data-folder"), QString(256, QLatin1Char('d'))};
+        QTest::newRow("nothing to change") << QStringList{};
+        // clang-format on
+    }
+    void setRefuses()
+    {
+        QFETCH(QStringList, args);
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        installFixtures(dir);
+        const Run run = admin(dir.path(), QStringList{QStringLiteral("set")} + args);
+        QCOMPARE(run.code, 2);
+        QCOMPARE(fileBytes(dir, QStringLiteral("GLOBSET.QO")),
+                 fixtureBytes(QStringLiteral("GLOBSET-distinct.QO")));
+    }
+
+    void setNeedsAnInstallation()
+    {
+        QTemporaryDir temp;
+        const Run run = admin(temp.path(), {QStringLiteral("set"), QStringLiteral("--names-mode"),
+                                            QStringLiteral("1")});
+        QCOMPARE(run.code, 3);
+        QVERIFY(entries(QDir(temp.path())).isEmpty());
+    }
+
+    // A write that fails part-way leaves the old file as it was.
+    void failedWriteKeepsTheFile()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        const QByteArray original =
+            fixtureBytes(QStringLiteral("GLOBSET-distinct.QO")) + QByteArray(20000, '\x33');
+        writeBytes(dir, QStringLiteral("GLOBSET.QO"), original);
+        Run run;
+        {
+            const DiskFull full(4096); // inherited by the tool
+            run = admin(dir.path(), {QStringLiteral("set"), QStringLiteral("--data-folder"),
+                                     QStringLiteral("/x")});
+        }
+        QCOMPARE(run.code, 3);
+        QCOMPARE(fileBytes(dir, QStringLiteral("GLOBSET.QO")), original);
+        QCOMPARE(entries(dir), QStringList{QStringLiteral("GLOBSET.QO")});
+    }
+
+    void checkPassword_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("code");
+        // clang-format off
+        QTest::newRow("right")             << QStringList{QStringLiteral("CAT42")} << QByteArray() << 0;
+        QTest::newRow("lower case")        << QStringList{QStringLiteral("cat42")} << QByteArray() << 0;
+        QTest::newRow("wrong")             << QStringList{QStringLiteral("CAT4")}  << QByteArray() << 1;
+        QTest::newRow("empty")             << QStringList{QString()}               << QByteArray() << 1;
+        QTest::newRow("from input")        << QStringList{}                        << QByteArray("Cat42\n") << 0;
+        QTest::newRow("wrong from input")  << QStringList{}                        << QByteArray("dog\n") << 1;
+        // clang-format on
+    }
+    void checkPassword()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(int, code);
+        QTemporaryDir temp;
+        installFixtures(QDir(temp.path()));
+        const Run run =
+            admin(temp.path(), QStringList{QStringLiteral("check-password")} + args, input);
+        QCOMPARE(run.code, code);
+        QVERIFY(!run.out.contains("CAT42") && !run.err.contains("CAT42"));
+    }
+
+    void passwordFromInput()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        QCOMPARE(admin(dir.path(), {QStringLiteral("init")}).code, 0);
+        QCOMPARE(admin(dir.path(), {QStringLiteral("check-password"), QStringLiteral("X")}).code,
+                 1);
+        QCOMPARE(
+            admin(dir.path(), {QStringLiteral("set"), QStringLiteral("--password-stdin")}, "fish\n")
+                .code,
+            0);
+        QCOMPARE(admin(dir.path(), {QStringLiteral("check-password"), QStringLiteral("FISH")}).code,
+                 0);
+        const auto global =
+            decodeGlobalSettings(bytes(fileBytes(dir, QStringLiteral("GLOBSET.QO"))));
+        QCOMPARE(storedPassword(*global), std::string("FISH"));
+        QVERIFY(!fileBytes(dir, QStringLiteral("GLOBSET.QO")).contains("FISH"));
+    }
+
+    // Names are added and removed in place; the records the count leaves out stay after them.
+    void users()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        installFixtures(dir);
+        const QByteArray ghost = userRecord("Ghost");
+
+        Run run = admin(dir.path(),
+                        {QStringLiteral("users"), QStringLiteral("add"), QStringLiteral("Zoë")});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(fileBytes(dir, QStringLiteral("USERS.QO")),
+                 userRecord("4") + userRecord("Ann") + userRecord("Anne") + userRecord("Teacher") +
+                     userRecord("Zo\xeb") + ghost);
+
+        run = admin(dir.path(),
+                    {QStringLiteral("users"), QStringLiteral("remove"), QStringLiteral("Anne")});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(fileBytes(dir, QStringLiteral("USERS.QO")), userRecord("3") + userRecord("Ann") +
+                                                                 userRecord("Teacher") +
+                                                                 userRecord("Zo\xeb") + ghost);
+
+        run = admin(dir.path(), {QStringLiteral("users"), QStringLiteral("list")});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.out, QByteArray("Ann\nTeacher\nZoë\n"));
+    }
+
+    void usersRefuse_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("code");
+        // clang-format off
+        QTest::newRow("duplicate")       << QStringList{QStringLiteral("add"), QStringLiteral("Ann")} << "USERS-three.QO" << 2;
+        QTest::newRow("17 characters")   << QStringList{QStringLiteral("add"), QStringLiteral("Abcdefghijklmnopq")} << "USERS-three.QO" << 2;
+        QTest::newRow("control character") << QStringList{QStringLiteral("add"), QStringLiteral("A\tB")} << "USERS-three.QO" << 2;
+        QTest::newRow("no such user")    << QStringList{QStringLiteral("remove"), QStringLiteral("Bob")} << "USERS-three.QO" << 2;
+        QTest::newRow("case matters")    << QStringList{QStringLiteral("remove"), QStringLiteral("ann")} << "USERS-three.QO" << 2;
+        QTest::newRow("damaged count")   << QStringList{QStringLiteral("add"), QStringLiteral("Bob")} << "USERS-overflow.QO" << 3;
+        // clang-format on
+    }
+    void usersRefuse()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, fixture);
+        QFETCH(int, code);
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        writeBytes(dir, QStringLiteral("USERS.QO"), fixtureBytes(fixture));
+        const Run run = admin(dir.path(), QStringList{QStringLiteral("users")} + args);
+        QCOMPARE(run.code, code);
+        QVERIFY(!run.err.isEmpty());
+        QCOMPARE(fileBytes(dir, QStringLiteral("USERS.QO")), fixtureBytes(fixture));
+    }
+
+    // A count past the records in the file is put right on the next change.
+    void usersMendsTheCount()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        writeBytes(dir, QStringLiteral("USERS.QO"), fixtureBytes(QStringLiteral("USERS-short.QO")));
+        const Run run = admin(
+            dir.path(), {QStringLiteral("users"), QStringLiteral("add"), QStringLiteral("Bob")});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(fileBytes(dir, QStringLiteral("USERS.QO")),
+                 userRecord("4") + userRecord("Zo\xeb") + userRecord("Sam") + userRecord("Bo") +
+                     userRecord("Bob"));
+    }
+
+    void copySettingsForANewUser()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        installFixtures(dir);
+        const Run run =
+            admin(dir.path(), {QStringLiteral("users"), QStringLiteral("add"),
+                               QStringLiteral("Class 2B"), QStringLiteral("--copy-settings")});
+        QCOMPARE(run.code, 0);
+        // The record, as the settings window's Save As would write it.
+        QCOMPARE(fileBytes(dir, QStringLiteral("CLASSB.QO")),
+                 fixtureBytes(QStringLiteral("TEACHER-distinct.QO")).left(214));
+    }
+
+    void noSuchFolder()
+    {
+        QTemporaryDir temp;
+        const Run run = admin(temp.path() + QStringLiteral("/missing"), {QStringLiteral("show")});
+        QCOMPARE(run.code, 3);
+        QVERIFY(!QDir(temp.path() + QStringLiteral("/missing")).exists());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAdmin)
+#include "tst_admin.moc"

@@ -1,0 +1,162 @@
+// tandle-story run as a program on the small story fixture: what it builds, prints and refuses.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run runTool(const QStringList& arguments, const QString& workingDirectory = {})
+{
+    QProcess process;
+    process.setWorkingDirectory(workingDirectory);
+    process.start(QStringLiteral(TANDLE_STORY_TOOL), arguments);
+    Run run;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QString fixturePath(const char* name)
+{
+    return qEnvironmentVariable("TANDLE_TEST_DATA") + QStringLiteral("/storydata/") + QLatin1String(name);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestStoryTool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void usage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("nothing") << QStringList{};
+        QTest::newRow("unknown command") << QStringList{"show", "x.DAT"};
+        QTest::newRow("dump without file") << QStringList{"dump"};
+        QTest::newRow("build without output") << QStringList{"build", "x.story"};
+        QTest::newRow("decompile two files") << QStringList{"decompile", "a", "b"};
+    }
+    void usage()
+    {
+        QFETCH(QStringList, arguments);
+        const Run run = runTool(arguments);
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.err.contains("usage: tandle-story"));
+        QVERIFY(run.out.isEmpty());
+    }
+
+    // The fixture's data file and dump are kept beside its source, so a change in what is
+    // written or read shows here.
+    void buildDumpDecompile()
+    {
+        QTemporaryDir dir;
+        const QString built = dir.filePath(QStringLiteral("SMALL.DAT"));
+        Run run = runTool({"build", fixturePath("small.story"), built});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.err.isEmpty());
+        QCOMPARE(readAll(built), readAll(fixturePath("small.DAT")));
+
+        run = runTool({"dump", fixturePath("small.DAT")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, readAll(fixturePath("small.json")));
+
+        run = runTool({"decompile", fixturePath("small.DAT")});
+        QCOMPARE(run.status, 0);
+        const QString source = dir.filePath(QStringLiteral("again.story"));
+        writeAll(source, run.out);
+        const QString rebuilt = dir.filePath(QStringLiteral("AGAIN.DAT"));
+        QCOMPARE(runTool({"build", source, rebuilt}).status, 0);
+        QCOMPARE(readAll(rebuilt), readAll(fixturePath("small.DAT")));
+    }
+
+    // A file the reader refuses: its fatal message, with the full path, and status 2.
+    void badFiles_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+        QTest::addColumn<QByteArray>("message");
+        const QByteArray good = readAll(fixturePath("small.DAT"));
+        QByteArray badMagic = good;
+        badMagic[0] = 'W';
+        const QByteArray missing = "This file is missing or unavailable:";
+        const QByteArray badFile = "This data file is corrupt (bad header information):";
+        const QByteArray badFrame = "This data file is corrupt (bad frame header):";
+        QTest::newRow("no file") << "dump" << QByteArray() << missing;
+        QTest::newRow("magic line only") << "dump" << good.left(good.indexOf('\n') + 1) << missing;
+        QTest::newRow("wrong magic") << "dump" << badMagic << badFile;
+        QTest::newRow("last frame cut off") << "dump" << good.left(good.lastIndexOf("\"\r\n\"") + 3)
+                                            << badFrame;
+        QTest::newRow("decompile") << "decompile" << badMagic << badFile;
+    }
+    void badFiles()
+    {
+        QFETCH(QString, command);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("33DUCK.DAT"));
+        if (!bytes.isEmpty())
+            writeAll(path, bytes);
+        const Run run = runTool({command, QStringLiteral("33DUCK.DAT")}, dir.path());
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.out.isEmpty());
+        const QByteArray last = message == "This file is missing or unavailable:"
+                                    ? "If necessary, re-install the software.\n"
+                                    : "Delete it, and then if necessary re-install the software.\n";
+        QCOMPARE(run.err, "Fatal error.\n\n" + message + "\n\n" + QFile::encodeName(path) + "\n\n" + last);
+    }
+
+    // A faulty source names its line, and nothing is written over the output.
+    void buildErrors()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("bad.story"));
+        writeAll(source, "title Bad\nframe\n  text fine\n  txet oops\n");
+        const QString out = dir.filePath(QStringLiteral("OUT.DAT"));
+        writeAll(out, "old");
+        const Run run = runTool({"build", source, out});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.startsWith(QFile::encodeName(source) + ":4: "), run.err.constData());
+        QCOMPARE(readAll(out), QByteArray("old"));
+
+        const Run noFolder = runTool({"build", fixturePath("small.story"), dir.filePath(QStringLiteral("none/OUT.DAT"))});
+        QCOMPARE(noFolder.status, 1);
+        QVERIFY(!noFolder.err.isEmpty());
+    }
+
+    void checkIsDispatched()
+    {
+        const Run run = runTool({"check", QDir::tempPath()});
+        QVERIFY(run.status != 1 || !run.err.contains("usage: tandle-story build"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStoryTool)
+#include "tst_storytool.moc"

@@ -1,0 +1,211 @@
+#include "ui/app/TandleApp.h"
+
+#include "core/common/ByteText.h"
+#include "core/common/Clock.h"
+#include "core/common/UserMessages.h"
+#include "core/session/TrackingLog.h"
+#include "platform/EventWait.h"
+#include "platform/Twips.h"
+#include "platform/WavePlayer.h"
+#include "ui/app/frmOvbig.h"
+#include "ui/app/frmSplash.h"
+#include "ui/app/frmWarning.h"
+#include "ui/pages/frmOv.h"
+#include "ui/rhyme/RhymeExercise.h"
+
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace tandle {
+
+TandleApp::TandleApp(Services services, std::string appDir, std::string commandLine)
+    : m_services(std::move(services))
+{
+    m_state.session.AppDir = std::move(appDir);
+    m_state.session.DataDir = m_state.session.AppDir;
+    m_state.session.CommandLine = std::move(commandLine);
+    if (!m_services.endProgram)
+        m_services.endProgram = [](int status) { std::exit(status); };
+    m_waits = std::make_unique<EventWait>(*m_services.clock);
+}
+
+TandleApp::~TandleApp()
+{
+    delete m_shell;
+    delete m_splash;
+}
+
+frmOvbig* TandleApp::shell() const { return m_shell; }
+
+RhymeExercise* TandleApp::rhyme() const { return m_rhyme; }
+
+frmOv* TandleApp::reader() const { return m_shell ? m_shell->findChild<frmOv*>() : nullptr; }
+
+void TandleApp::start()
+{
+    splashLoad();
+    m_splash->show();
+    // The splash's timer: a tenth of a second, then the one-second wait and the shell.
+    QTimer::singleShot(100, this, &TandleApp::splashTimerTick);
+}
+
+void TandleApp::startNow()
+{
+    splashLoad();
+    splashTimerTick();
+    shellFirstActivation();
+}
+
+void TandleApp::splashLoad()
+{
+    SessionState& s = m_state.session;
+    s.VersionText = "Version 3.10 December 2010";
+    m_state.layout.FreeResize = true;
+    s.DataDir = s.AppDir;
+
+    m_splash = new frmSplash(*this);
+    m_splash->Form_Load();
+
+    auto globals = LoadGlobalSettings(s.AppDir);
+    if (!globals)
+        FatalError(globals.failure().path, globals.failure().kind);
+    m_state.GlobalSettings = globals.value();
+
+    const std::string stored = dataFolder(m_state.GlobalSettings);
+    if (stored.empty()) {
+        const std::string argument = trimBlanks(s.CommandLine);
+        if (!argument.empty())
+            s.DataDir = argument;
+        m_state.GlobalSettings.DataFolder = padRight(s.DataDir, GlobalLayout::DataFolderSize);
+        SaveGlobalSettings(s.AppDir, m_state.GlobalSettings, 0, *m_services.messages);
+    } else {
+        s.DataDir = stored;
+    }
+}
+
+void TandleApp::splashTimerTick()
+{
+    if (m_shell)
+        return;
+    m_services.messages->setBusy(true);
+    m_services.clock->waitSeconds(1.0);
+    m_shell = new frmOvbig(*this);
+    m_shell->Form_Load();
+    m_shell->showMaximized();
+}
+
+void TandleApp::shellLoad()
+{
+    SessionState& s = m_state.session;
+    GlobalSettings& g = m_state.GlobalSettings;
+
+    // Colour depth, then the font.
+    s.ColourBits = m_services.colourBits;
+    if (s.ColourBits <= 0) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        s.ColourBits = screen ? screen->depth() : 24;
+    }
+    const bool fewColours = s.ColourBits < 8;
+    if (fewColours) {
+        if (g.OmitColourWarning == 0)
+            showWarning("Colour");
+    } else if (g.OmitColourWarning == -1) {
+        g.OmitColourWarning = 0;
+        SaveGlobalSettings(s.AppDir, g, 0, *m_services.messages);
+    }
+    if (g.OmitFontWarning == 0 && m_services.fontIsAvailable && !m_services.fontIsAvailable("Arial"))
+        showWarning("Font");
+
+    s.UserName = "Unknown";
+    if (namesAsked(g) && m_splash)
+        m_splash->close();
+
+    s.SessionStamp = sessionStamp(m_services.clock->now());
+    s.SessionStart = m_services.clock->secondsSinceMidnight();
+
+    loadSettingsFile();
+    s.StartupDone = 1;
+}
+
+void TandleApp::loadSettingsFile()
+{
+    const std::string file = settingsFileFor(m_state.GlobalSettings, m_state.session.UserName, 0);
+    auto loaded = LoadSettings(m_state.session.AppDir, file);
+    if (!loaded)
+        FatalError(loaded.failure().path, loaded.failure().kind);
+    m_state.SettingsBuffer = loaded.value();
+    m_state.Settings = m_state.SettingsBuffer;
+}
+
+void TandleApp::showWarning(const std::string& kind)
+{
+    m_state.session.WarningKind = kind;
+    m_services.messages->setBusy(false);
+    frmWarning warning(*this);
+    warning.exec();
+}
+
+void TandleApp::shellFirstActivation()
+{
+    if (m_state.layout.ScalesReady || !m_shell)
+        return;
+    m_shell->showMaximized();
+    const QSize inner = m_shell->mdiArea()->viewport()->size();
+    const Twips twips = Twips::forScreen(m_shell->screen());
+    m_state.layout.scales = computeScales(twips.fromPixels(inner.width()), twips.fromPixels(inner.height()));
+    m_state.layout.ScalesReady = true;
+
+    auto* reader = new frmOv(*this);
+    m_shell->addChild(reader, reader->menus());
+    m_rhyme = new RhymeExercise(*this, *reader, *m_waits);
+    reader->Form_Load();
+    if (m_splash) {
+        m_splash->close();
+        m_splash->deleteLater();
+    }
+    m_services.messages->setBusy(false);
+}
+
+void TandleApp::shutdown()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    SessionState& s = m_state.session;
+    s.SettingsOpen = true;
+    m_waits->abort(); // a word being said or a Hear in progress ends here
+    if (m_rhyme)
+        m_rhyme->hideChoices();
+    if (m_services.MM_No)
+        m_services.MM_No->command(WaveCommand::Close);
+    if (m_services.MMControl2)
+        m_services.MMControl2->command(WaveCommand::Close);
+    if (!s.ReaderStarted.empty() && trackingOn(m_state.GlobalSettings)) {
+        const float end = static_cast<float>(m_services.clock->secondsSinceMidnight());
+        const std::string entry =
+            trackingEntry(s.SessionStamp, static_cast<float>(s.SessionStart), end);
+        recordSession(s.AppDir, entry, s.UserName, *m_services.messages, *m_services.clock,
+                      *m_services.random);
+    }
+    QCoreApplication::quit();
+}
+
+void TandleApp::FatalError(const std::string& detail, FatalKind kind)
+{
+    m_services.messages->setBusy(false);
+    m_services.messages->showMessage(fatalTitle(kind),
+                                     fatalMessage(kind, detail, m_state.session.DataDir),
+                                     MessageIcon::Exclamation);
+    // The process ends without the shutdown steps: no log entry for a run that failed.
+    m_shutDown = true;
+    if (m_shell)
+        m_shell->close();
+    m_services.endProgram(1);
+    std::abort(); // endProgram does not return
+}
+
+} // namespace tandle

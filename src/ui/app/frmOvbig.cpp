@@ -1,0 +1,125 @@
+#include "ui/app/frmOvbig.h"
+
+#include "ui/app/TandleApp.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+namespace tandle {
+
+namespace {
+const char* const kChildMenus = "tandleMenus";
+}
+
+frmOvbig::frmOvbig(TandleApp& app) : m_app(app)
+{
+    setObjectName(QStringLiteral("frmOvbig"));
+    setWindowTitle(QStringLiteral("Tandle"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    m_mdi = new QMdiArea(this);
+    m_mdi->setObjectName(QStringLiteral("Picture1"));
+    m_mdi->setBackground(QColor(0x80, 0x80, 0x80));
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setCentralWidget(m_mdi);
+
+    auto* mnuFile = new QMenu(QStringLiteral("&File"), this);
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+
+    auto* mnuHelp = new QMenu(QStringLiteral("&Help"), this);
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents"));
+    mnuHelpContents->setObjectName(QStringLiteral("mnuHelpContents"));
+    mnuHelpSearch = mnuHelp->addAction(QStringLiteral("&Search for help on..."));
+    mnuHelpSearch->setObjectName(QStringLiteral("mnuHelpSearch"));
+    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuBlank"));
+    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About QO Story Books ..."));
+    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
+    m_ownMenus = {mnuFile, mnuHelp};
+    showMenus(m_ownMenus);
+
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmOvbig::childActivated);
+}
+
+void frmOvbig::Form_Load()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize s = screen->size();
+        setGeometry(s.width() / 6, s.height() / 6, 2 * s.width() / 3, 2 * s.height() / 3);
+    }
+    m_app.shellLoad();
+}
+
+QMdiSubWindow* frmOvbig::addChild(QWidget* child, const QList<QMenu*>& menus)
+{
+    QMdiSubWindow* window = m_mdi->addSubWindow(child, Qt::FramelessWindowHint);
+    window->setProperty(kChildMenus, QVariant::fromValue(menus));
+    window->showMaximized();
+    m_mdi->setActiveSubWindow(window);
+    showMenus(menus);
+    return window;
+}
+
+QRect frmOvbig::outerRect() const { return frameGeometry(); }
+
+void frmOvbig::moveOuter(int width, int height)
+{
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    const int extraW = frame.width() - inner.width();
+    const int extraH = frame.height() - inner.height();
+    move(frame.topLeft());
+    resize(width - extraW, height - extraH);
+    repaint();
+}
+
+void frmOvbig::showMenus(const QList<QMenu*>& menus)
+{
+    menuBar()->clear();
+    for (QMenu* menu : menus)
+        menuBar()->addMenu(menu);
+}
+
+void frmOvbig::childActivated(QMdiSubWindow* window)
+{
+    if (!window) {
+        return; // keep the menus of the last active child while the shell loses focus
+    }
+    const auto menus = window->property(kChildMenus).value<QList<QMenu*>>();
+    showMenus(menus.isEmpty() ? m_ownMenus : menus);
+}
+
+void frmOvbig::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_activated) {
+        m_activated = true;
+        // The first activation comes once the window is up, as its own event.
+        QTimer::singleShot(0, this, [this] { m_app.shellFirstActivation(); });
+    }
+}
+
+void frmOvbig::closeEvent(QCloseEvent* event)
+{
+    m_app.shutdown();
+    event->accept();
+}
+
+void frmOvbig::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        emit shellStateChanged();
+}
+
+} // namespace tandle

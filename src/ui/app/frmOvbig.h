@@ -1,0 +1,62 @@
+#pragma once
+
+// The shell: a multiple-document window in which the reader (and later the settings form)
+// open maximised. The menu bar shown is that of the active child window, else the shell's own.
+
+#include <QList>
+#include <QMainWindow>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace tandle {
+
+class TandleApp;
+
+class frmOvbig final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmOvbig(TandleApp& app);
+
+    // Places the shell and runs the application's shell load.
+    void Form_Load();
+
+    QMdiArea* mdiArea() const { return m_mdi; }
+
+    // Opens a child window maximised inside the shell; its menus replace the shell's while it
+    // is active.
+    QMdiSubWindow* addChild(QWidget* child, const QList<QMenu*>& menus);
+
+    // The shell's own outer rectangle (with its frame) in pixels, and a move to a new outer
+    // size at the same top-left corner.
+    QRect outerRect() const;
+    void moveOuter(int width, int height);
+
+    QAction* mnuExit = nullptr;
+    QAction* mnuHelpContents = nullptr;
+    QAction* mnuHelpSearch = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+signals:
+    void shellStateChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void showMenus(const QList<QMenu*>& menus);
+    void childActivated(QMdiSubWindow* window);
+
+    TandleApp& m_app;
+    QMdiArea* m_mdi = nullptr;
+    QList<QMenu*> m_ownMenus;
+    bool m_activated = false;
+};
+
+} // namespace tandle

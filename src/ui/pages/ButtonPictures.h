@@ -1,0 +1,15 @@
+#pragma once
+
+// The pictures of the reader's four margin buttons, drawn in code so they stay crisp at any
+// size: 1 Next (a green arrow), 2 Start (an orange arrow curling back), 3 Hear (a loudspeaker
+// with sound waves), 4 Book (an open book).
+
+#include <QPixmap>
+
+namespace tandle {
+
+enum class ButtonCell { Next = 1, Start = 2, Hear = 3, Book = 4 };
+
+QPixmap buttonPicture(ButtonCell cell, int sizePixels);
+
+} // namespace tandle

@@ -1,0 +1,289 @@
+#include "ui/rhyme/RhymeExercise.h"
+
+#include "core/common/NumericPrefix.h"
+#include "core/pages/ReaderLayout.h"
+#include "core/rhyme/ChoicesPlacement.h"
+#include "core/rhyme/WaveFileName.h"
+#include "core/storydata/DataFileLocator.h"
+#include "platform/ConsoleColour.h"
+#include "platform/EventWait.h"
+#include "platform/QtText.h"
+#include "platform/QtTextMeasure.h"
+#include "platform/WavePlayer.h"
+#include "ui/app/TandleApp.h"
+#include "ui/app/frmOvbig.h"
+#include "ui/pages/RectShape.h"
+#include "ui/pages/frmOv.h"
+#include "ui/rhyme/frmOvsmall.h"
+#include "ui/storydata/ReaderDataHandler.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tandle {
+
+namespace {
+int px(double value) { return static_cast<int>(std::lround(value)); }
+} // namespace
+
+RhymeExercise::RhymeExercise(TandleApp& app, frmOv& reader, EventWait& waits)
+    : QObject(&reader), m_app(app), m_reader(reader), m_waits(waits)
+{
+    // The window lives as long as the shell, above it and hidden with it.
+    m_choices = new frmOvsmall(app.shell() ? static_cast<QWidget*>(app.shell()) : &reader);
+    connect(m_choices, &frmOvsmall::rowChosen, this, &RhymeExercise::lblstart_MouseDown);
+    connect(&reader, &frmOv::choicesWanted, this, &RhymeExercise::ShowChoices);
+    connect(&reader, &frmOv::choicesHidden, this, &RhymeExercise::hideChoices);
+    connect(&reader, &frmOv::hearWanted, this, &RhymeExercise::HearChoices);
+    connect(&reader, &frmOv::labelPressed, this, &RhymeExercise::Label_MouseDown);
+    if (frmOvbig* shell = app.shell()) {
+        connect(shell, &frmOvbig::shellStateChanged, this, [this] {
+            if (m_app.shell() && m_app.shell()->isMinimized())
+                hideChoices();
+        });
+    }
+}
+
+frmOvsmall* RhymeExercise::choices() const { return m_choices; }
+
+RhymeExercise::~RhymeExercise()
+{
+    delete m_choices;
+}
+
+void RhymeExercise::hideChoices()
+{
+    if (m_choices)
+        m_choices->hide();
+}
+
+void RhymeExercise::ShowChoices()
+{
+    AppState& st = m_app.state();
+    frmOvbig* shell = m_app.shell();
+    if (!m_choices)
+        return;
+    if (shell && shell->isMinimized()) {
+        m_choices->hide();
+        return;
+    }
+    const RhymeQuestion& q = st.page.question;
+    const int count = q.ChoiceCount;
+
+    // The rows in bold Arial at the size of the page text, measured in that font.
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    const double pageSize = m_reader.Label.size() > 1 ? m_reader.Label[1]->font().pointSizeF() : 12;
+    font.setPointSizeF(pageSize > 1 ? pageSize : 12);
+    QtTextMeasure measure(static_cast<int>(m_reader.twips().dpi()), static_cast<int>(m_reader.twips().dpi()));
+    measure.setFont({"Arial", font.pointSizeF(), true, false});
+    const Twips& twips = m_reader.twips();
+    auto measured = [&](const std::string& text) { return roundHalfEven(measure.textWidth(text)); };
+    const double endW = measured(q.ChoiceEnd);
+    const double lineH = roundHalfEven(measure.textHeight("Hy"));
+    double startW = 0;
+    for (int i = 0; i < count; ++i)
+        startW = std::max(startW, measured(q.ChoiceStarts[static_cast<std::size_t>(i)]));
+
+    const int rowH = px(twips.toPixels(lineH));
+    const int startPx = px(twips.toPixels(startW + 90));
+    const int endPx = px(twips.toPixels(endW + 240));
+    const int pad = px(twips.toPixels(30));
+    for (int i = 0; i < 3; ++i) {
+        QLabel* start = m_choices->lblstart[static_cast<std::size_t>(i)];
+        QLabel* end = m_choices->lblend[static_cast<std::size_t>(i)];
+        if (i >= count) {
+            start->hide();
+            end->hide();
+            continue;
+        }
+        start->setFont(font);
+        end->setFont(font);
+        start->setGeometry(pad, pad + i * rowH, startPx, rowH);
+        end->setGeometry(pad + startPx, pad + i * rowH, endPx, rowH);
+        start->setText(toQString(q.ChoiceStarts[static_cast<std::size_t>(i)]));
+        end->setText(toQString(q.ChoiceEnd));
+        m_choices->setRowTextColours(i, Qt::black, consoleColour(9));
+        m_choices->setRowBackground(i, consoleColour(14));
+        start->show();
+        end->show();
+    }
+    m_choices->setFixedSize(2 * pad + startPx + endPx, 2 * pad + count * rowH);
+
+    if (!st.layout.Resizing)
+        m_choicesShown = true;
+    if (!m_choicesShown)
+        return;
+
+    // Place it by the rhyme box, in screen pixels.
+    const QRect frame = m_choices->frameGeometry();
+    const QRect client = m_choices->geometry();
+    const int frameTop = client.top() - frame.top();
+    const int frameExtraW = frame.width() - client.width();
+    const int frameExtraH = frame.height() - client.height();
+    ChoicesGeometry g;
+    const QPoint origin = m_reader.mapToGlobal(QPoint(0, 0));
+    g.readerLeft = origin.x();
+    g.readerTop = origin.y();
+    g.boxLeft = m_reader.Shape2->x();
+    g.boxTop = m_reader.Shape2->y();
+    g.boxWidth = m_reader.Shape2->width();
+    g.boxHeight = m_reader.Shape2->height();
+    if (!m_reader.Shape2->isVisible()) {
+        // No box on the page: use the bottom of the text.
+        g.boxLeft = m_reader.width() / 2;
+        g.boxTop = m_reader.height() * 2 / 3;
+        g.boxWidth = 0;
+        g.boxHeight = 0;
+    }
+    g.windowWidth = m_choices->width() + frameExtraW;
+    g.windowHeight = m_choices->height() + frameExtraH;
+    g.rowsTop = frameTop + pad;
+    g.rowsHeight = count * rowH;
+    const StoryModel& story = st.story;
+    const Scales& scales = st.layout.scales;
+    for (int n = 1; n <= story.MaxLines; ++n) {
+        if (story.LineBoxLeft(story.CurrentFrame, n) <= 0)
+            continue;
+        const double top = scales.ScaleY * (story.LineTop(story.CurrentFrame, n) - 8);
+        const double bottom = scales.ScaleY * (story.LineTop(story.CurrentFrame, n) +
+                                                story.LineHeight(story.CurrentFrame, n) + 8);
+        g.lines.push_back({px(twips.toPixels(top)), px(twips.toPixels(bottom))});
+    }
+    g.gap = px(twips.toPixels(30));
+    g.step = std::max(1, px(twips.toPixels(90)));
+    const QScreen* screen = m_reader.screen() ? m_reader.screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    g.screenWidth = area.width();
+    g.screenHeight = area.height();
+    const ChoicesPlace place = placeChoices(g);
+    m_choices->move(area.left() + place.left, area.top() + place.top);
+    m_choices->show();
+    m_choices->raise();
+}
+
+void RhymeExercise::lblstart_MouseDown(int index)
+{
+    AppState& st = m_app.state();
+    const RhymeQuestion& q = st.page.question;
+    if (!q.hasQuestion() || !m_choices || !m_choices->isVisible())
+        return;
+    if (index == q.RightChoice) {
+        PlayWord(q.RhymeWord);
+        m_choices->hide();
+        m_reader.Shape2->setFillColour(consoleColour(11));
+        m_reader.Shape2->setBorderColour(consoleColour(11));
+        m_reader.Shape2->lower();
+        m_reader.Shape2->repaint();
+        m_reader.cmdHear->hide();
+        if (st.story.CurrentFrame >= st.story.FrameCount) {
+            m_reader.cmdStart->show();
+            if ((st.Settings.Options & 1) == 0)
+                m_reader.cmdBook->show();
+        } else {
+            m_reader.cmdNext->show();
+        }
+        return;
+    }
+    PlayClick();
+    m_choices->setRowTextColours(index, consoleColour(7), consoleColour(7));
+}
+
+std::string RhymeExercise::wavePath(const std::string& word)
+{
+    SessionState& s = m_app.state().session;
+    std::string relative = "WAVS\\TANDLE\\" + WaveFileName(word, m_app.state().Settings.SayAAsAy) + ".WAV";
+    ReaderDataHandler handler(m_app);
+    return FindDataFile(relative, false, s.AppDir, s.DataDir, handler);
+}
+
+void RhymeExercise::PlayWord(const std::string& word)
+{
+    WavePlayer* player = m_app.services().MMControl2;
+    if (!player)
+        return;
+    player->command(WaveCommand::Close);
+    player->setDeviceType("WaveAudio");
+    player->setFileName(wavePath(word));
+    player->command(WaveCommand::Open);
+    player->command(WaveCommand::Play);
+}
+
+void RhymeExercise::PlayClick()
+{
+    if (WavePlayer* click = m_app.services().MM_No) {
+        click->command(WaveCommand::Prev);
+        click->command(WaveCommand::Play);
+    }
+}
+
+void RhymeExercise::HearChoices()
+{
+    const RhymeQuestion& q = m_app.state().page.question;
+    if (!q.hasQuestion() || m_hearBusy)
+        return;
+    m_hearBusy = true;
+    QPointer<RhymeExercise> alive(this);
+    WavePlayer* player = m_app.services().MMControl2;
+    for (int i = 0; i < 3; ++i) {
+        const std::string start = q.ChoiceStarts[static_cast<std::size_t>(i)];
+        if (start.empty())
+            continue;
+        if (m_waits.pause(0.4) == WaitEnd::Aborted || !alive || !m_choices)
+            break;
+        m_choices->setRowBackground(i, consoleColour(10));
+        PlayWord(start + q.ChoiceEnd);
+        const WaitEnd end = m_waits.waitWhile([player] { return player && player->isPlaying(); });
+        if (!alive || !m_choices)
+            break;
+        m_choices->setRowBackground(i, consoleColour(14));
+        if (end == WaitEnd::Aborted)
+            break;
+    }
+    if (alive)
+        m_hearBusy = false;
+}
+
+void RhymeExercise::Label_MouseDown(int index, int x, int y)
+{
+    AppState& st = m_app.state();
+    if (m_reader.Shape1->isVisible())
+        return;
+    if (index < 1 || static_cast<std::size_t>(index) >= m_reader.Label.size())
+        return;
+    const QLabel* label = m_reader.Label[static_cast<std::size_t>(index)];
+    const Twips& twips = m_reader.twips();
+    const long cx = std::lround(twips.fromPixels(label->x() + x));
+    const long cy = std::lround(twips.fromPixels(label->y() + y));
+    const WordTables& w = st.page.words;
+    int hit = 0;
+    for (int i = 1; i <= w.WordCount; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        if (w.WordLeft[n] <= cx && cx <= w.WordLeft[n] + w.WordWidth[n] && w.WordTop[n] <= cy &&
+            cy <= w.WordTop[n] + w.WordHeight[n])
+            hit = i;
+    }
+    if (hit == 0)
+        return;
+    const auto n = static_cast<std::size_t>(hit);
+    const double scaleMin = st.layout.scales.ScaleMin;
+    const double top = w.WordTop[n] + w.WordHeight[n] - 105 * scaleMin;
+    m_reader.Shape1->setGeometry(px(twips.toPixels(w.WordInkLeft[n])), px(twips.toPixels(top)),
+                                 px(twips.toPixels(w.WordInkWidth[n])),
+                                 std::max(2, px(twips.toPixels(90 * scaleMin))));
+    m_reader.Shape1->show();
+    m_reader.Shape1->repaint();
+    PlayWord(w.WordText[n]);
+    QPointer<frmOv> reader(&m_reader);
+    WavePlayer* player = m_app.services().MMControl2;
+    m_waits.waitWhile([player] { return player && player->isPlaying(); });
+    if (reader)
+        reader->Shape1->hide();
+}
+
+} // namespace tandle

@@ -1,0 +1,121 @@
+// The reader's start-up: make sure a data folder with a usable story exists, choose the
+// start-up story, open the click sound, load the story and show its first frame.
+
+#include "core/common/ByteText.h"
+#include "core/common/Clock.h"
+#include "core/common/FileLookup.h"
+#include "core/common/NumericPrefix.h"
+#include "core/common/PathJoin.h"
+#include "core/common/UserMessages.h"
+#include "core/storydata/BookCatalogue.h"
+#include "core/storydata/StoryLoader.h"
+#include "platform/QtText.h"
+#include "platform/QtTextMeasure.h"
+#include "platform/WavePlayer.h"
+#include "ui/app/TandleApp.h"
+#include "ui/pages/frmOv.h"
+#include "ui/storydata/frmNoData.h"
+
+#include <QAction>
+#include <QLabel>
+
+namespace tandle {
+
+namespace {
+bool isBlueLevelName(const std::string& name)
+{
+    const double number = numericPrefix(name);
+    return number >= kFirstBlueBook && number <= kLastBlueBook;
+}
+} // namespace
+
+void frmOv::ReaderStartup()
+{
+    AppState& st = m_app.state();
+    SessionState& s = st.session;
+    Services& services = m_app.services();
+    if (s.SettingsOpen)
+        return;
+    const std::string startDataDir = s.DataDir;
+
+    for (;;) {
+        bool needData = false;
+
+        if (WavePlayer* click = services.MM_No) {
+            click->command(WaveCommand::Close);
+            click->setDeviceType("WaveAudio");
+            const std::string path = PathJoin(s.DataDir, "WAVS\\CLICK.WAV");
+            click->setFileName(resolvePath(path).value_or(path));
+            click->command(WaveCommand::Open);
+        }
+        s.ReaderStarted = "Yes";
+
+        if (!fillFileList())
+            needData = true;
+
+        st.story.StoryCode = trimBlanks(st.Settings.StartStory);
+        st.page.StartupStoryCode = st.story.StoryCode;
+        mnuFileOpen->setEnabled((st.Settings.Options & 1) == 0);
+        st.story.ShownNextPic.clear();
+
+        const std::string code = st.page.StartupStoryCode;
+        const auto length = isPlainStoryCode(code) ? fileLength(storyFilePath(s.DataDir, code))
+                                                   : std::nullopt;
+        if (!length || *length == 0) {
+            std::string picked;
+            for (const QString& entry : filebox) {
+                const std::string name = trimBlanks(toCp1252(entry));
+                if (isBlueLevelName(name)) {
+                    picked = name;
+                    break;
+                }
+            }
+            if (picked.empty())
+                needData = true;
+            if (picked.size() >= 4 && toUpper(picked.substr(picked.size() - 4)) == ".DAT")
+                picked.erase(picked.size() - 4);
+            st.story.StoryCode = picked;
+            st.page.StartupStoryCode = picked;
+            st.Settings.StartStory = padRight(picked, SettingsLayout::StartStorySize);
+            st.SettingsBuffer = st.Settings;
+            if (!needData)
+                SaveSettings(s.AppDir, kTeacherSettingsFile, st.SettingsBuffer, 0, *services.messages);
+        }
+        if (!needData)
+            break;
+
+        s.DialogMessage = "STARTUPBLUE";
+        frmNoData::ask(m_app);
+        services.messages->setBusy(true);
+        repaint();
+        services.clock->waitSeconds(1.0);
+        services.messages->setBusy(false);
+    }
+
+    if (s.DataDir != startDataDir) {
+        s.DialogMessage = "AGAIN";
+        frmNoData::ask(m_app);
+        if (s.DialogMessage == "YES") {
+            st.GlobalSettings.DataFolder = padRight(s.DataDir, GlobalLayout::DataFolderSize);
+            SaveGlobalSettings(s.AppDir, st.GlobalSettings, 1, *services.messages);
+        }
+    }
+
+    st.story.StoryTitle = BookTitle(st.story.StoryCode);
+    if (st.story.StoryTitle.empty())
+        m_app.FatalError("", FatalKind::BadStart);
+    setWindowTitle(toQString(st.story.StoryTitle));
+
+    const StoryFont font{st.Settings.FontName, st.Settings.FontBold != 0, st.Settings.FontItalic != 0};
+    if (auto error = LoadStory(st.story, s.DataDir, st.story.StoryCode, font, *m_measure))
+        m_app.FatalError(error->path, error->kind);
+    st.story.CurrentFrame = 1;
+    growSlots(st.story.MaxPictures, st.story.MaxLines);
+
+    LoadStoryPalette();
+    LayoutControls();
+    ShowFrame();
+    services.messages->setBusy(false);
+}
+
+} // namespace tandle

@@ -31,7 +31,8 @@ Run runTool(const QStringList& arguments, const QString& workingDirectory = {})
 
 QString fixturePath(const char* name)
 {
-    return qEnvironmentVariable("TANDLE_TEST_DATA") + QStringLiteral("/storydata/") + QLatin1String(name);
+    return qEnvironmentVariable("TANDLE_TEST_DATA") + QStringLiteral("/storydata/") +
+           QLatin1String(name);
 }
 
 QByteArray readAll(const QString& path)
@@ -111,8 +112,8 @@ private slots:
         QTest::newRow("no file") << "dump" << QByteArray() << missing;
         QTest::newRow("magic line only") << "dump" << good.left(good.indexOf('\n') + 1) << missing;
         QTest::newRow("wrong magic") << "dump" << badMagic << badFile;
-        QTest::newRow("last frame cut off") << "dump" << good.left(good.lastIndexOf("\"\r\n\"") + 3)
-                                            << badFrame;
+        QTest::newRow("last frame cut off")
+            << "dump" << good.left(good.lastIndexOf("\"\r\n\"") + 3) << badFrame;
         QTest::newRow("decompile") << "decompile" << badMagic << badFile;
     }
     void badFiles()
@@ -130,7 +131,8 @@ private slots:
         const QByteArray last = message == "This file is missing or unavailable:"
                                     ? "If necessary, re-install the software.\n"
                                     : "Delete it, and then if necessary re-install the software.\n";
-        QCOMPARE(run.err, "Fatal error.\n\n" + message + "\n\n" + QFile::encodeName(path) + "\n\n" + last);
+        QCOMPARE(run.err,
+                 "Fatal error.\n\n" + message + "\n\n" + QFile::encodeName(path) + "\n\n" + last);
     }
 
     // A faulty source names its line, and nothing is written over the output.
@@ -146,7 +148,8 @@ private slots:
         QVERIFY2(run.err.startsWith(QFile::encodeName(source) + ":4: "), run.err.constData());
         QCOMPARE(readAll(out), QByteArray("old"));
 
-        const Run noFolder = runTool({"build", fixturePath("small.story"), dir.filePath(QStringLiteral("none/OUT.DAT"))});
+        const Run noFolder = runTool(
+            {"build", fixturePath("small.story"), dir.filePath(QStringLiteral("none/OUT.DAT"))});
         QCOMPARE(noFolder.status, 1);
         QVERIFY(!noFolder.err.isEmpty());
     }

@@ -1,0 +1,99 @@
+# Dad Fixed It: the wheel comes off Kate's bike and Dad puts it back on.
+# Kate: girl in red. Dad: man in grey. Kate's bike: red.
+title Dad Fixed It
+fontsize 24
+maxmarks 40
+
+frame
+  line 1200 360 7800 600 1200 Dad Fixed It
+  picture 2160 1200 6000 4440 p01
+  next p02
+  scene p01: sky; ground road; bike at 50 70 size 35 red right; man at 25 55 size 55 grey right; girl at 78 60 size 45 red left; box at 35 82 size 12 black
+
+frame
+  picture p02
+  text Kate looked at her bike.
+  text Oh no!
+  next p03
+  scene p02: sky; ground road; house at 15 54 size 55 yellow; girl at 40 64 size 42 red right; bike at 70 75 size 25 red left
+
+frame
+  picture p03
+  text @Dad, the wheel came off
+  text my bike!@ said Kate.
+  next p04
+  scene p03: sky; ground road; bike at 30 78 size 22 red right; ring at 48 82 size 12 black; girl at 65 64 size 42 red left; man at 88 58 size 55 grey left
+
+frame
+  picture p04
+  text @Come and let me see,@
+  text said Dad.
+  next p05
+  scene p04: sky; ground road; bike at 45 78 size 22 red right; man at 72 58 size 55 grey left; girl at 20 64 size 42 red right
+
+frame
+  picture p05
+  text Dad got his box of tools.
+  next p06
+  scene p05: sky; ground road; shed at 20 54 size 55 brown; man at 50 58 size 55 grey left; box at 62 72 size 12 black; bike at 82 78 size 22 red left
+
+frame
+  picture p06
+  text Dad sat down by the bike.
+  text Kate sat down too.
+  next p07
+  scene p06: sky; ground road; bike at 50 78 size 22 red right; man at 28 68 size 40 grey right; girl at 75 70 size 32 red left; box at 12 82 size 12 black
+
+frame
+  picture p07
+  text @I will get the wheel
+  text back on,@ said Dad.
+  next p08
+  scene p07: sky; ground road; bike at 50 78 size 22 red right; ring at 62 78 size 12 black; man at 28 68 size 40 grey right; girl at 80 70 size 32 red left
+
+frame
+  picture p08
+  text @It will not take long.@
+  next p09
+  scene p08: sky; ground road; sun at 85 15; bike at 50 78 size 22 red right; man at 30 68 size 40 grey right; box at 12 82 size 12 black
+
+frame
+  picture p09
+  text @You can help me,@ said Dad.
+  text Kate held the bike.
+  next p10
+  scene p09: sky; ground road; bike at 50 78 size 22 red right; man at 28 68 size 40 grey right; girl at 70 64 size 42 red left; box at 12 82 size 12 black
+
+frame
+  picture p10
+  text Dad fixed the wheel.
+  text Kate got on the bike.
+  next p11
+  scene p10: sky; ground road; bike at 50 76 size 25 red right; girl at 50 60 size 38 red right; man at 80 58 size 55 grey left; box at 15 82 size 12 black
+
+frame
+  picture p11
+  text But Dad was not clean!
+  next p12
+  scene p11: sky; ground road; man at 45 58 size 55 grey right; box at 20 82 size 12 black; girl at 75 64 size 42 red left
+
+frame
+  picture p12
+  text @Look at that!@ said Kate.
+  text @Your hands are black!@
+  next p13
+  scene p12: sky; ground road; house at 85 54 size 55 yellow; man at 55 58 size 55 grey left; girl at 30 64 size 42 red right
+
+frame
+  picture p13
+  text Dad had a big wash.
+  text Splish, splash!
+  next p14
+  scene p13: wall; ground floor; window at 20 30 size 35 blue; table at 55 80 size 20 brown; pot at 55 66 size 12 white; man at 72 58 size 55 grey left
+
+frame
+  picture p14
+  text Kate rode up and down.
+  text The wheel did not come off.
+  text @Dad fixed it!@ she said.
+  scene p14: sky; ground road; sun at 85 15; tree at 15 47 size 70 green; bike at 50 74 size 25 red right; girl at 50 58 size 38 red right; man at 80 58 size 55 grey left

@@ -12,6 +12,7 @@
 #include "ui/app/frmWarning.h"
 #include "ui/pages/frmOv.h"
 #include "ui/rhyme/RhymeExercise.h"
+#include "ui/storydata/frmNoData.h"
 
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -168,6 +169,14 @@ void TandleApp::shellFirstActivation()
         m_splash->deleteLater();
     }
     m_services.messages->setBusy(false);
+}
+
+void TandleApp::askNoData()
+{
+    if (m_services.showNoData)
+        m_services.showNoData();
+    else
+        frmNoData::ask(*this);
 }
 
 void TandleApp::shutdown()

@@ -40,6 +40,9 @@ struct Services
     std::function<void(int)> endProgram;
     // Reports whether a font by this name (or a metric-compatible substitute) can be had.
     std::function<bool(const std::string&)> fontIsAvailable;
+    // Shows the missing-data dialog for the request in DialogMessage and leaves the answer
+    // there; empty shows the program's own dialog.
+    std::function<void()> showNoData;
     // The display's colour depth in bits; 0 asks the screen.
     long colourBits = 0;
 };
@@ -71,6 +74,9 @@ public:
     // The shell's load and first activation (called by the shell).
     void shellLoad();
     void shellFirstActivation();
+
+    // The missing-data dialog, modal, for the request in DialogMessage.
+    void askNoData();
 
     // Shutdown as the shell's unload runs it: devices closed, the session logged.
     void shutdown();

@@ -51,6 +51,12 @@ frmOvbig::frmOvbig(TandleApp& app) : m_app(app)
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmOvbig::childActivated);
 }
 
+frmOvbig::~frmOvbig()
+{
+    // The area's children go after this part of the window: no more menu changes.
+    disconnect(m_mdi, nullptr, this, nullptr);
+}
+
 void frmOvbig::Form_Load()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

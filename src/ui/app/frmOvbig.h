@@ -21,6 +21,7 @@ class frmOvbig final : public QMainWindow
 
 public:
     explicit frmOvbig(TandleApp& app);
+    ~frmOvbig() override;
 
     // Places the shell and runs the application's shell load.
     void Form_Load();

@@ -120,51 +120,56 @@ void RhymeExercise::ShowChoices()
     if (!m_choicesShown)
         return;
 
-    // Place it by the rhyme box, in screen pixels.
-    const QRect frame = m_choices->frameGeometry();
-    const QRect client = m_choices->geometry();
-    const int frameTop = client.top() - frame.top();
-    const int frameExtraW = frame.width() - client.width();
-    const int frameExtraH = frame.height() - client.height();
-    ChoicesGeometry g;
-    const QPoint origin = m_reader.mapToGlobal(QPoint(0, 0));
-    g.readerLeft = origin.x();
-    g.readerTop = origin.y();
-    g.boxLeft = m_reader.Shape2->x();
-    g.boxTop = m_reader.Shape2->y();
-    g.boxWidth = m_reader.Shape2->width();
-    g.boxHeight = m_reader.Shape2->height();
-    if (!m_reader.Shape2->isVisible()) {
-        // No box on the page: use the bottom of the text.
-        g.boxLeft = m_reader.width() / 2;
-        g.boxTop = m_reader.height() * 2 / 3;
-        g.boxWidth = 0;
-        g.boxHeight = 0;
-    }
-    g.windowWidth = m_choices->width() + frameExtraW;
-    g.windowHeight = m_choices->height() + frameExtraH;
-    g.rowsTop = frameTop + pad;
-    g.rowsHeight = count * rowH;
-    const StoryModel& story = st.story;
-    const Scales& scales = st.layout.scales;
-    for (int n = 1; n <= story.MaxLines; ++n) {
-        if (story.LineBoxLeft(story.CurrentFrame, n) <= 0)
-            continue;
-        const double top = scales.ScaleY * (story.LineTop(story.CurrentFrame, n) - 8);
-        const double bottom = scales.ScaleY * (story.LineTop(story.CurrentFrame, n) +
-                                                story.LineHeight(story.CurrentFrame, n) + 8);
-        g.lines.push_back({px(twips.toPixels(top)), px(twips.toPixels(bottom))});
-    }
-    g.gap = px(twips.toPixels(30));
-    g.step = std::max(1, px(twips.toPixels(90)));
-    const QScreen* screen = m_reader.screen() ? m_reader.screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    g.screenWidth = area.width();
-    g.screenHeight = area.height();
-    const ChoicesPlace place = placeChoices(g);
-    m_choices->move(area.left() + place.left, area.top() + place.top);
+    // Place it by the rhyme box, in screen pixels. The frame's size is known only once the
+    // window has been shown, so a first showing is placed again with it.
+    auto placeWindow = [&] {
+        const QRect frame = m_choices->frameGeometry();
+        const QRect client = m_choices->geometry();
+        ChoicesGeometry g;
+        const QPoint origin = m_reader.mapToGlobal(QPoint(0, 0));
+        g.readerLeft = origin.x();
+        g.readerTop = origin.y();
+        g.boxLeft = m_reader.Shape2->x();
+        g.boxTop = m_reader.Shape2->y();
+        g.boxWidth = m_reader.Shape2->width();
+        g.boxHeight = m_reader.Shape2->height();
+        if (!m_reader.Shape2->isVisible()) {
+            // No box on the page: keep to the middle of the page.
+            g.boxLeft = m_reader.width() / 2;
+            g.boxTop = m_reader.height() * 2 / 3;
+            g.boxWidth = 0;
+            g.boxHeight = 0;
+        }
+        g.windowWidth = frame.width();
+        g.windowHeight = frame.height();
+        g.rowsTop = client.top() - frame.top() + pad;
+        g.rowsHeight = count * rowH;
+        const StoryModel& story = st.story;
+        const Scales& scales = st.layout.scales;
+        for (int n = 1; n <= story.MaxLines; ++n) {
+            if (story.LineBoxLeft(story.CurrentFrame, n) <= 0)
+                continue;
+            const double top = scales.ScaleY * (story.LineTop(story.CurrentFrame, n) - 8);
+            const double bottom = scales.ScaleY * (story.LineTop(story.CurrentFrame, n) +
+                                                    story.LineHeight(story.CurrentFrame, n) + 8);
+            g.lines.push_back({px(twips.toPixels(top)), px(twips.toPixels(bottom))});
+        }
+        g.gap = px(twips.toPixels(30));
+        g.step = std::max(1, px(twips.toPixels(90)));
+        const QScreen* screen = m_reader.screen() ? m_reader.screen() : QGuiApplication::primaryScreen();
+        const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+        g.screenWidth = area.width();
+        g.screenHeight = area.height();
+        const ChoicesPlace place = placeChoices(g);
+        // move() places the frame's top-left corner.
+        m_choices->move(area.left() + place.left, area.top() + place.top);
+    };
+    const QSize frameBefore = m_choices->frameGeometry().size() - m_choices->size();
+    placeWindow();
     m_choices->show();
     m_choices->raise();
+    if (m_choices->frameGeometry().size() - m_choices->size() != frameBefore)
+        placeWindow();
 }
 
 void RhymeExercise::lblstart_MouseDown(int index)

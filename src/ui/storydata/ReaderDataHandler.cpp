@@ -6,7 +6,6 @@
 #include "core/session/GlobalSettings.h"
 #include "ui/app/TandleApp.h"
 #include "ui/app/frmOvbig.h"
-#include "ui/storydata/frmNoData.h"
 
 namespace tandle {
 
@@ -15,7 +14,7 @@ std::string ReaderDataHandler::showNoData(const std::string& request, std::strin
     AppState& state = m_app.state();
     state.session.DialogMessage = request;
     state.session.DataDir = dataDir;
-    frmNoData::ask(m_app);
+    m_app.askNoData();
     dataDir = state.session.DataDir;
     return state.session.DialogMessage;
 }

@@ -14,7 +14,6 @@
 #include "platform/WavePlayer.h"
 #include "ui/app/TandleApp.h"
 #include "ui/pages/frmOv.h"
-#include "ui/storydata/frmNoData.h"
 
 #include <QAction>
 #include <QLabel>
@@ -85,7 +84,7 @@ void frmOv::ReaderStartup()
             break;
 
         s.DialogMessage = "STARTUPBLUE";
-        frmNoData::ask(m_app);
+        m_app.askNoData();
         services.messages->setBusy(true);
         repaint();
         services.clock->waitSeconds(1.0);
@@ -94,7 +93,7 @@ void frmOv::ReaderStartup()
 
     if (s.DataDir != startDataDir) {
         s.DialogMessage = "AGAIN";
-        frmNoData::ask(m_app);
+        m_app.askNoData();
         if (s.DialogMessage == "YES") {
             st.GlobalSettings.DataFolder = padRight(s.DataDir, GlobalLayout::DataFolderSize);
             SaveGlobalSettings(s.AppDir, st.GlobalSettings, 1, *services.messages);

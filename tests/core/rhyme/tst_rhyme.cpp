@@ -1,3 +1,4 @@
+#include "core/rhyme/ChoicesPlacement.h"
 #include "core/rhyme/RhymeTable.h"
 #include "core/rhyme/WaveFileName.h"
 #include "core/storydata/BookCatalogue.h"
@@ -138,6 +139,54 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(QString::fromStdString(q.ChoiceStarts[std::size_t(i)]), order[i]);
         QVERIFY(q.RhymeWord.starts_with(q.ChoiceStarts[std::size_t(q.RightChoice)]));
+    }
+
+    // The window's rows must not lie across a line of text: above the word when they can,
+    // else below it; always inside the screen.
+    void choicesPlacement_data()
+    {
+        QTest::addColumn<int>("boxTop");
+        QTest::addColumn<int>("boxLeft");
+        QTest::addColumn<bool>("above");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        // Lines of text at 300-340, 340-380 and 380-420 on the page; the reader at (100, 50);
+        // the window 100 by 80, its rows 60 high from 16 below its top; the box 40 by 30.
+        // clang-format off
+        QTest::newRow("clear above")      << 150 << 200 << true  << 270 << 116;
+        QTest::newRow("above the lines")  << 345 << 200 << true  << 270 << 269;
+        QTest::newRow("too near the top") << 20  << 200 << false << 270 << 104;
+        QTest::newRow("pulled from left") << 150 << -90 << true  << 0   << 116;
+        QTest::newRow("pulled from right")<< 150 << 880 << true  << 700 << 116;
+        // clang-format on
+    }
+    void choicesPlacement()
+    {
+        QFETCH(int, boxTop);
+        QFETCH(int, boxLeft);
+        QFETCH(bool, above);
+        QFETCH(int, left);
+        QFETCH(int, top);
+        ChoicesGeometry g;
+        g.readerLeft = 100;
+        g.readerTop = 50;
+        g.boxLeft = boxLeft;
+        g.boxTop = boxTop;
+        g.boxWidth = 40;
+        g.boxHeight = 30;
+        g.windowWidth = 100;
+        g.windowHeight = 80;
+        g.rowsTop = 16;
+        g.rowsHeight = 60;
+        g.lines = {{300, 340}, {340, 380}, {380, 420}};
+        g.gap = 4;
+        g.step = 6;
+        g.screenWidth = 800;
+        g.screenHeight = 600;
+        const ChoicesPlace place = placeChoices(g);
+        QCOMPARE(place.above, above);
+        QCOMPARE(place.left, left);
+        QCOMPARE(place.top, top);
     }
 };
 

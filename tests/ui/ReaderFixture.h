@@ -1,0 +1,145 @@
+#pragma once
+
+// A whole program on a temporary copy of the sample installation, with fakes for messages,
+// clock, randomness and sound. Tests drive the real windows on the offscreen platform.
+
+#include "core/common/Random.h"
+#include "core/session/GlobalSettings.h"
+#include "fakes/FakeClock.h"
+#include "fakes/FakeMessages.h"
+#include "fakes/FixedRandom.h"
+#include "fakes/RecordingWavePlayer.h"
+#include "ui/app/TandleApp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// What the fake end of the program throws; the test catches it.
+struct ProgramEnded
+{
+    int status;
+};
+
+class ReaderFixture
+{
+public:
+    ReaderFixture() : clock(36000.0, 0.05), random({0.0, 0.9})
+    {
+        QVERIFY(dir.isValid());
+        copySampleInstallation();
+        services.messages = &messages;
+        services.clock = &clock;
+        services.random = &random;
+        services.MM_No = &click;
+        services.MMControl2 = &words;
+        services.colourBits = 24;
+        services.fontIsAvailable = [](const std::string&) { return true; };
+        services.endProgram = [](int status) { throw ProgramEnded{status}; };
+        services.showNoData = [this] {
+            noDataRequests.push_back(app->state().session.DialogMessage);
+            if (noDataAnswer)
+                noDataAnswer();
+            else
+                throw ProgramEnded{0}; // Quit
+        };
+    }
+
+    static QString sampleInstallation()
+    {
+        const QByteArray given = qgetenv("TANDLE_SAMPLE_INSTALL");
+        if (!given.isEmpty())
+            return QString::fromLocal8Bit(given);
+        return QString::fromLocal8Bit(qgetenv("TANDLE_BINARY_DIR")) + QStringLiteral("/Tandle");
+    }
+
+    QString path(const QString& relative) const { return dir.filePath(relative); }
+    std::string appDir() const { return QFile::encodeName(dir.path()).toStdString(); }
+
+    // Copies the settings files and the story files; pictures and sounds are linked, except
+    // the pictures of one story when a test will change them.
+    void copySampleInstallation()
+    {
+        const QDir from(sampleInstallation());
+        QVERIFY2(from.exists(QStringLiteral("DATA")), qPrintable(from.path()));
+        for (const QString& name : from.entryList({QStringLiteral("*.QO")}, QDir::Files))
+            QVERIFY(QFile::copy(from.filePath(name), dir.filePath(name)));
+        QDir(dir.path()).mkpath(QStringLiteral("DATA"));
+        for (const QString& name : QDir(from.filePath(QStringLiteral("DATA"))).entryList(QDir::Files))
+            QVERIFY(QFile::copy(from.filePath(QStringLiteral("DATA/") + name),
+                                dir.filePath(QStringLiteral("DATA/") + name)));
+        QDir(dir.path()).mkpath(QStringLiteral("BMPS"));
+        for (const QString& story :
+             QDir(from.filePath(QStringLiteral("BMPS"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QVERIFY(QFile::link(from.filePath(QStringLiteral("BMPS/") + story),
+                                dir.filePath(QStringLiteral("BMPS/") + story)));
+        QVERIFY(QFile::link(from.filePath(QStringLiteral("WAVS")), dir.filePath(QStringLiteral("WAVS"))));
+
+        // The copy is an installation of its own: no data folder chosen yet.
+        auto globals = tandle::LoadGlobalSettings(appDir());
+        QVERIFY(globals.ok());
+        globals.value().DataFolder = std::string(tandle::GlobalLayout::DataFolderSize, ' ');
+        QVERIFY(tandle::SaveGlobalSettings(appDir(), globals.value(), 0, messages));
+    }
+
+    // Replaces the link to one story's pictures by a copy that the test may change.
+    void ownPictures(const QString& story)
+    {
+        const QString link = dir.filePath(QStringLiteral("BMPS/") + story);
+        const QDir from(QFile::symLinkTarget(link));
+        QVERIFY(QFile::remove(link));
+        QDir(dir.path()).mkpath(QStringLiteral("BMPS/") + story);
+        for (const QString& name : from.entryList(QDir::Files))
+            QVERIFY(QFile::copy(from.filePath(name), link + QLatin1Char('/') + name));
+    }
+
+    void writeFile(const QString& relative, const QByteArray& bytes)
+    {
+        QFile f(dir.filePath(relative));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+    QByteArray readFile(const QString& relative) const
+    {
+        QFile f(dir.filePath(relative));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Starts the program to its first page; false when it ended (ended holds the status).
+    bool start()
+    {
+        app = std::make_unique<tandle::TandleApp>(services, appDir(), commandLine);
+        try {
+            app->startNow();
+        } catch (const ProgramEnded& e) {
+            ended = e.status;
+            return false;
+        }
+        return true;
+    }
+
+    // The last message box shown, as one string.
+    std::string lastMessage() const
+    {
+        return messages.shown.empty() ? std::string() : messages.shown.back().text;
+    }
+
+    QTemporaryDir dir;
+    FakeMessages messages;
+    FakeClock clock;
+    FixedRandom random;
+    RecordingWavePlayer click;
+    RecordingWavePlayer words;
+    tandle::Services services;
+    std::string commandLine;
+    std::function<void()> noDataAnswer;
+    std::vector<std::string> noDataRequests;
+    std::unique_ptr<tandle::TandleApp> app;
+    int ended = -1;
+};

@@ -1,0 +1,330 @@
+// The reader as a child meets it: start-up, the title page, the buttons of each kind of page,
+// pictures and lines placed by the window's scales, the shell's shape, every fatal message,
+// the missing-data questions and the log entry at the end.
+
+#include "ReaderFixture.h"
+
+#include "core/pages/ReaderLayout.h"
+#include "core/settings/ExerciseSettings.h"
+#include "core/session/GlobalSettings.h"
+#include "ui/app/frmOvbig.h"
+#include "ui/pages/RectShape.h"
+#include "ui/pages/frmOv.h"
+
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QToolButton>
+
+#include <cmath>
+
+using namespace tandle;
+
+namespace {
+
+QRect toPixels(const frmOv& reader, const TwipRect& r)
+{
+    const Twips& t = reader.twips();
+    return QRect(int(std::lround(t.toPixels(r.left))), int(std::lround(t.toPixels(r.top))),
+                 int(std::lround(t.toPixels(r.width))), int(std::lround(t.toPixels(r.height))));
+}
+
+void setTeacherSettings(ReaderFixture& f, const std::string& story, int options)
+{
+    auto loaded = LoadSettings(f.appDir(), "TEACHER.QO");
+    QVERIFY(loaded.ok());
+    ExerciseSettings s = loaded.value();
+    s.StartStory = story;
+    s.StartStory.resize(8, ' ');
+    s.Options = options;
+    QVERIFY(SaveSettings(f.appDir(), "TEACHER.QO", s, 0, f.messages));
+}
+
+} // namespace
+
+class TestReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void titlePage()
+    {
+        ReaderFixture f;
+        QVERIFY(f.start());
+        frmOv* reader = f.app->reader();
+        QVERIFY(reader);
+        const AppState& st = f.app->state();
+        QCOMPARE(st.story.CurrentFrame, std::int16_t(1));
+        QCOMPARE(reader->windowTitle(), QStringLiteral("33 Duck and the Milk"));
+        QCOMPARE(st.session.ReaderStarted, std::string("Yes"));
+
+        // The title is centred on 5160 design twips, whatever its stored place says.
+        QLabel* title = reader->Label[1];
+        QVERIFY(title->isVisible());
+        QCOMPARE(title->text(), QStringLiteral("Duck and the Milk"));
+        const double centre = reader->twips().toPixels(5160.0 * st.layout.scales.ScaleX);
+        QVERIFY2(std::abs(title->geometry().center().x() - centre) <= 1.5,
+                 qPrintable(QString::number(title->geometry().center().x())));
+        QVERIFY(reader->lblCredits->isVisible());
+        QCOMPARE(reader->lblCredits->text(), QStringLiteral("Tandle"));
+        QVERIFY(reader->Picframe[1]->isVisible());
+        QVERIFY(!reader->Picframe[1]->pixmap().isNull());
+
+        // The click sound is opened for the whole run.
+        const std::vector<std::string> expected{
+            "Close", "Type WaveAudio", "File " + f.appDir() + "/WAVS/CLICK.WAV", "Open"};
+        QCOMPARE(f.click.log, expected);
+        QVERIFY(f.messages.shown.empty());
+    }
+
+    void buttons_data()
+    {
+        QTest::addColumn<QString>("story");
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<int>("options");
+        QTest::addColumn<QString>("shown"); // N next, S start, B book, H hear
+        // clang-format off
+        QTest::newRow("title")                    << "33duck" << 1  << 0 << "NB";
+        QTest::newRow("title, no other stories")  << "33duck" << 1  << 1 << "N";
+        QTest::newRow("middle, question")         << "33duck" << 2  << 0 << "H";
+        QTest::newRow("middle, question, never")  << "33duck" << 2  << 4 << "";
+        QTest::newRow("middle, question, demand") << "33duck" << 2  << 2 << "H";
+        QTest::newRow("last, question")           << "33duck" << 9  << 0 << "H";
+        QTest::newRow("middle, no question")      << "35cars" << 11 << 0 << "N";
+        QTest::newRow("last, no question")        << "42hats" << 17 << 0 << "SB";
+        QTest::newRow("last, no other stories")   << "42hats" << 17 << 1 << "S";
+        // clang-format on
+    }
+    void buttons()
+    {
+        QFETCH(QString, story);
+        QFETCH(int, frame);
+        QFETCH(int, options);
+        QFETCH(QString, shown);
+        ReaderFixture f;
+        setTeacherSettings(f, story.toStdString(), options);
+        QVERIFY(f.start());
+        frmOv* reader = f.app->reader();
+        QCOMPARE(reader->mnuFileOpen->isEnabled(), (options & 1) == 0);
+        f.app->state().story.CurrentFrame = std::int16_t(frame);
+        reader->ShowFrame();
+        QCOMPARE(reader->cmdNext->isVisible(), shown.contains(QLatin1Char('N')));
+        QCOMPARE(reader->cmdStart->isVisible(), shown.contains(QLatin1Char('S')));
+        QCOMPARE(reader->cmdBook->isVisible(), shown.contains(QLatin1Char('B')));
+        QCOMPARE(reader->cmdHear->isVisible(), shown.contains(QLatin1Char('H')));
+    }
+
+    // A window twice as wide as designed: places spread across, sizes keep their shape.
+    void placesFollowTheScales()
+    {
+        ReaderFixture f;
+        setTeacherSettings(f, "33duck", 2); // no Hear, which would let a pending resize in
+        QVERIFY(f.start());
+        QCoreApplication::processEvents();
+        frmOv* reader = f.app->reader();
+        AppState& st = f.app->state();
+        st.layout.scales = computeScales(19200, 6630);
+        const Scales& s = st.layout.scales;
+        QCOMPARE(s.ScaleX, 2.0f);
+        QCOMPARE(s.ScaleMin, 1.0f);
+        const StoryModel& story = st.story;
+
+        st.story.CurrentFrame = 2;
+        reader->ShowFrame();
+        QCOMPARE(reader->Picframe[1]->geometry(),
+                 toPixels(*reader, pictureRect(story.PicLeft(2, 1), story.PicTop(2, 1),
+                                               story.PicWidth(2, 1), story.PicHeight(2, 1), s, false)));
+        for (int i = 1; i <= story.MaxLines; ++i) {
+            if (story.LineBoxLeft(2, i) <= 0)
+                continue;
+            QCOMPARE(reader->Label[std::size_t(i)]->geometry(),
+                     toPixels(*reader, lineLabelRect(story.LineBoxLeft(2, i), story.LineTop(2, i),
+                                                     story.LineBoxWidth(2, i), story.LineHeight(2, i),
+                                                     story.LineLeft(2, i), s)));
+        }
+        // The page font is the story's size at ScaleMin, here the design size.
+        QCOMPARE(reader->Label[1]->font().pointSizeF(), double(story.TextFontSize));
+
+        // The cover picture keeps its centre where a picture stretched by ScaleX would have it.
+        st.story.CurrentFrame = 1;
+        reader->ShowFrame();
+        const QRect cover = reader->Picframe[1]->geometry();
+        const double wantCentre =
+            reader->twips().toPixels((story.PicLeft(1, 1) + story.PicWidth(1, 1) / 2.0) * 2.0);
+        QVERIFY2(std::abs(cover.center().x() - wantCentre) <= 2,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(cover.center().x()).arg(wantCentre)));
+    }
+
+    void shellShape_data()
+    {
+        QTest::addColumn<QSize>("dragged");
+        QTest::addColumn<QSize>("kept");
+        QTest::newRow("too wide") << QSize(800, 500) << QSize(666, 500);
+        QTest::newRow("too tall") << QSize(600, 600) << QSize(600, 450);
+        QTest::newRow("tiny") << QSize(1, 1) << QSize(320, 240);
+    }
+    void shellShape()
+    {
+        QFETCH(QSize, dragged);
+        QFETCH(QSize, kept);
+        ReaderFixture f;
+        QVERIFY(f.start());
+        frmOvbig* shell = f.app->shell();
+        shell->showNormal();
+        QCoreApplication::processEvents();
+        // The user drags the outer edges: the frame is part of the size the rule sees.
+        const QSize frame = shell->frameGeometry().size() - shell->size();
+        shell->resize(dragged - frame);
+        QTRY_COMPARE(shell->frameGeometry().size(), kept);
+        // The page is laid out again at the kept size: the scales follow the reader.
+        frmOv* reader = f.app->reader();
+        QTRY_COMPARE(f.app->state().layout.scales.ScaleX,
+                     snapScale(float(reader->twips().fromPixels(reader->width()) / kDesignWidth)));
+        QVERIFY(reader->Label[1]->isVisible());
+    }
+
+    void fatalMessages_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("firstLines");
+        QTest::addColumn<QString>("detail");
+        // clang-format off
+        QTest::newRow("no global settings") << "rm GLOBSET.QO" << "Tandle"
+            << "Fatal error.\r\n\r\nThe settings file is missing, corrupt or unavailable:" << "GLOBSET.QO";
+        QTest::newRow("empty settings")     << "empty TEACHER.QO" << "Tandle"
+            << "Fatal error.\r\n\r\nThe settings file is missing, corrupt or unavailable:" << "TEACHER.QO";
+        QTest::newRow("bad header")         << "badmagic DATA/33duck.DAT" << "Tandle"
+            << "Fatal error.\r\n\r\nThis data file is corrupt (bad header information):" << "DATA/33duck.DAT";
+        QTest::newRow("frames missing")     << "cut2 DATA/33duck.DAT" << "Tandle"
+            << "Fatal error.\r\n\r\nThis data file is corrupt (bad frame header):" << "DATA/33duck.DAT";
+        QTest::newRow("one record only")    << "cut1 DATA/33duck.DAT" << "Tandle"
+            << "Fatal error.\r\n\r\nThis file is missing or unavailable:" << "DATA/33duck.DAT";
+        QTest::newRow("unknown start story") << "unknown 33xyz" << "Unable to start"
+            << "Fatal error.  Unable to open a suitable story.\r\n\r\nPlease ensure that the directory" << "/DATA";
+        QTest::newRow("bad picture")        << "garbage BMPS/33duck/p01.BMP" << "Tandle"
+            << "Fatal error.\r\n\r\nThis file is missing or unavailable:" << "BMPS/33duck/p01.BMP";
+        // clang-format on
+    }
+    void fatalMessages()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, title);
+        QFETCH(QString, firstLines);
+        QFETCH(QString, detail);
+        ReaderFixture f;
+        const QString what = damage.section(QLatin1Char(' '), 0, 0);
+        const QString file = damage.section(QLatin1Char(' '), 1);
+        if (what == QStringLiteral("rm")) {
+            QVERIFY(QFile::remove(f.path(file)));
+        } else if (what == QStringLiteral("empty")) {
+            f.writeFile(file, {});
+        } else if (what == QStringLiteral("badmagic")) {
+            QByteArray bytes = f.readFile(file);
+            bytes.replace(0, 7, "XANTREL");
+            f.writeFile(file, bytes);
+        } else if (what.startsWith(QStringLiteral("cut"))) {
+            const QList<QByteArray> lines = f.readFile(file).split('\n');
+            QByteArray kept;
+            for (int i = 0; i < what.mid(3).toInt(); ++i)
+                kept += lines[i] + '\n';
+            f.writeFile(file, kept);
+        } else if (what == QStringLiteral("unknown")) {
+            QVERIFY(QFile::copy(f.path(QStringLiteral("DATA/33duck.DAT")),
+                                f.path(QStringLiteral("DATA/") + file + QStringLiteral(".DAT"))));
+            setTeacherSettings(f, file.toStdString(), 0);
+        } else if (what == QStringLiteral("garbage")) {
+            f.ownPictures(QStringLiteral("33duck"));
+            f.writeFile(file, "BM this is no picture");
+        }
+        QVERIFY(!f.start());
+        QCOMPARE(f.ended, 1);
+        QCOMPARE(f.messages.shown.size(), std::size_t(1));
+        const auto& shown = f.messages.shown.front();
+        QCOMPARE(QString::fromStdString(shown.title), title);
+        QCOMPARE(shown.icon, MessageIcon::Exclamation);
+        const QString text = QString::fromStdString(shown.text);
+        QVERIFY2(text.startsWith(firstLines), qPrintable(text));
+        QVERIFY2(text.contains(QString::fromStdString(f.appDir()) + QLatin1Char('/') + detail) ||
+                     text.contains(detail),
+                 qPrintable(text));
+    }
+
+    // The start-up story's file is empty: the first blue-level story replaces it, for good.
+    void missingStartStoryIsReplaced()
+    {
+        ReaderFixture f;
+        setTeacherSettings(f, "47hide", 0);
+        f.writeFile(QStringLiteral("DATA/47hide.DAT"), {});
+        QVERIFY(f.start());
+        QCOMPARE(f.app->state().story.StoryCode, std::string("33duck"));
+        auto saved = LoadSettings(f.appDir(), "TEACHER.QO");
+        QVERIFY(saved.ok());
+        QCOMPARE(saved.value().StartStory, std::string("33duck  "));
+    }
+
+    // No data where the settings say: the dialog asks, the user names another folder, the
+    // story is found there and the new folder is kept.
+    void dataFoundInAnotherFolder()
+    {
+        ReaderFixture f;
+        QDir root(f.dir.path());
+        QVERIFY(root.mkdir(QStringLiteral("elsewhere")));
+        QVERIFY(root.rename(QStringLiteral("DATA"), QStringLiteral("elsewhere/DATA")));
+        QVERIFY(root.rename(QStringLiteral("BMPS"), QStringLiteral("elsewhere/BMPS")));
+        const std::string elsewhere = f.appDir() + "/elsewhere";
+        f.noDataAnswer = [&] {
+            auto& session = f.app->state().session;
+            if (session.DialogMessage == "AGAIN") {
+                session.DialogMessage = "YES";
+            } else {
+                session.DataDir = elsewhere;
+                session.DialogMessage = "AGAIN";
+            }
+        };
+        QVERIFY(f.start());
+        const std::vector<std::string> asked{"STARTUPBLUE", "AGAIN"};
+        QCOMPARE(f.noDataRequests, asked);
+        QCOMPARE(f.app->state().session.DataDir, elsewhere);
+        auto globals = LoadGlobalSettings(f.appDir());
+        QVERIFY(globals.ok());
+        QCOMPARE(dataFolder(globals.value()), elsewhere);
+        QVERIFY(f.app->reader()->Picframe[1]->isVisible());
+    }
+
+    void logEntryAtExit_data()
+    {
+        QTest::addColumn<int>("trackingMode");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("tracking on") << 1 << true;
+        QTest::newRow("tracking off") << -1 << false;
+    }
+    void logEntryAtExit()
+    {
+        QFETCH(int, trackingMode);
+        QFETCH(bool, logged);
+        ReaderFixture f;
+        auto globals = LoadGlobalSettings(f.appDir());
+        QVERIFY(globals.ok());
+        globals.value().TrackingMode = std::int16_t(trackingMode);
+        QVERIFY(SaveGlobalSettings(f.appDir(), globals.value(), 0, f.messages));
+        f.clock.date = {2026, 12, 4, 15, 5, 0};
+        QVERIFY(f.start());
+        const QByteArray before = f.readFile(QStringLiteral("LOG.QO"));
+        f.clock.advance(70);
+        f.app->shell()->close();
+        const QByteArray log = f.readFile(QStringLiteral("LOG.QO"));
+        if (!logged) {
+            QCOMPARE(log, before);
+            return;
+        }
+        QVERIFY2(log.contains("=====\r\nLog for Unknown\r\n\r\n3:05 pm, 4 December 2026.  Session time: 2 minutes.\r\n"),
+                 log.constData());
+        QVERIFY(log.contains("   Tandle  "));
+        // The players are closed at the end.
+        QCOMPARE(f.click.log.back(), std::string("Close"));
+        QCOMPARE(f.words.log.back(), std::string("Close"));
+    }
+};
+
+QTEST_MAIN(TestReader)
+#include "tst_reader.moc"

@@ -1,0 +1,278 @@
+// The rhyme exercise on the sample books: choosing wrong and right on every page of a book,
+// the Choices window's rows, place and keys, Hear and its options, and clicked page words.
+
+#include "ReaderFixture.h"
+
+#include "core/rhyme/WaveFileName.h"
+#include "core/settings/ExerciseSettings.h"
+#include "platform/ConsoleColour.h"
+#include "ui/pages/RectShape.h"
+#include "ui/pages/frmOv.h"
+#include "ui/rhyme/RhymeExercise.h"
+#include "ui/rhyme/frmOvsmall.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace tandle;
+
+namespace {
+
+void setOptions(ReaderFixture& f, int options)
+{
+    auto loaded = LoadSettings(f.appDir(), "TEACHER.QO");
+    QVERIFY(loaded.ok());
+    ExerciseSettings s = loaded.value();
+    s.Options = options;
+    QVERIFY(SaveSettings(f.appDir(), "TEACHER.QO", s, 0, f.messages));
+}
+
+std::string soundOf(const ReaderFixture& f, const std::string& word)
+{
+    return f.appDir() + "/WAVS/TANDLE/" + WaveFileName(word, 0) + ".WAV";
+}
+
+QColor textColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+
+} // namespace
+
+class TestRhymeExercise : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Book 33 from its first page to its last: one wrong start, then the right one, each time.
+    void readAWholeBook()
+    {
+        ReaderFixture f;
+        f.random = FixedRandom({0.0, 0.9, 0.6, 0.2, 0.99, 0.7, 0.4, 0.1});
+        QVERIFY(f.start());
+        frmOv* reader = f.app->reader();
+        RhymeExercise* rhyme = f.app->rhyme();
+        AppState& st = f.app->state();
+        const int frames = st.story.FrameCount;
+        QCOMPARE(frames, 9);
+        for (int frame = 1; frame <= frames; ++frame) {
+            QCOMPARE(int(st.story.CurrentFrame), frame);
+            const RhymeQuestion& q = st.page.question;
+            if (!q.hasQuestion()) {
+                QVERIFY(!rhyme->choices()->isVisible());
+                QVERIFY(reader->cmdNext->isVisible());
+                reader->cmdNext_Click();
+                continue;
+            }
+            frmOvsmall* choices = rhyme->choices();
+            QVERIFY(choices->isVisible());
+            QVERIFY(!reader->cmdNext->isVisible());
+            QVERIFY(reader->Shape2->isVisible());
+            // Hear said every candidate word in the order shown, as soon as the page came.
+            std::vector<std::string> heard;
+            for (int i = 0; i < q.ChoiceCount; ++i)
+                heard.push_back(soundOf(f, q.ChoiceStarts[std::size_t(i)] + q.ChoiceEnd));
+            QCOMPARE(f.words.played, heard);
+            f.words.played.clear();
+
+            const int wrong = (q.RightChoice + 1) % q.ChoiceCount;
+            f.click.log.clear();
+            rhyme->lblstart_MouseDown(wrong);
+            const std::vector<std::string> clicked{"Prev", "Play"};
+            QCOMPARE(f.click.log, clicked);
+            QCOMPARE(textColour(choices->lblstart[std::size_t(wrong)]), consoleColour(7));
+            QCOMPARE(textColour(choices->lblend[std::size_t(wrong)]), consoleColour(7));
+            QCOMPARE(textColour(choices->lblstart[std::size_t(q.RightChoice)]), QColor(Qt::black));
+            QVERIFY(choices->isVisible());
+            QVERIFY(!reader->cmdNext->isVisible());
+            QVERIFY(f.words.played.empty());
+
+            rhyme->lblstart_MouseDown(q.RightChoice);
+            const std::vector<std::string> said{soundOf(f, q.RhymeWord)};
+            QCOMPARE(f.words.played, said);
+            f.words.played.clear();
+            QVERIFY(!choices->isVisible());
+            QCOMPARE(reader->Shape2->fillColour(), consoleColour(11));
+            QVERIFY(!reader->cmdHear->isVisible());
+            if (frame < frames) {
+                QVERIFY(reader->cmdNext->isVisible());
+                reader->cmdNext_Click();
+            } else {
+                QVERIFY(!reader->cmdNext->isVisible());
+                QVERIFY(reader->cmdStart->isVisible());
+                QVERIFY(reader->cmdBook->isVisible());
+            }
+        }
+        reader->cmdStart_Click();
+        QCOMPARE(int(st.story.CurrentFrame), 1);
+    }
+
+    void rowsOfTheWindow_data()
+    {
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("two starts: get, wet") << 2 << 2;
+        QTest::newRow("three starts: Duck, Luck, Tuck") << 6 << 3;
+    }
+    void rowsOfTheWindow()
+    {
+        QFETCH(int, frame);
+        QFETCH(int, rows);
+        ReaderFixture f;
+        setOptions(f, 2);
+        QVERIFY(f.start());
+        f.app->state().story.CurrentFrame = std::int16_t(frame);
+        f.app->reader()->ShowFrame();
+        frmOvsmall* choices = f.app->rhyme()->choices();
+        QVERIFY(choices->isVisible());
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(choices->lblstart[std::size_t(i)]->isVisible(), i < rows);
+            QCOMPARE(choices->lblend[std::size_t(i)]->isVisible(), i < rows);
+        }
+        const int rowHeight = choices->lblstart[0]->height();
+        const int pad = choices->lblstart[0]->y();
+        QCOMPARE(choices->height(), rows * rowHeight + 2 * pad);
+        // The rows read as whole words: start beside the common end.
+        QCOMPARE(choices->lblend[0]->x(), choices->lblstart[0]->geometry().right() + 1);
+
+        // The window goes just above the word when its rows then clear the lines of text.
+        const QRect box(f.app->reader()->mapToGlobal(f.app->reader()->Shape2->pos()),
+                        f.app->reader()->Shape2->size());
+        QVERIFY(choices->frameGeometry().bottom() < box.top() || choices->frameGeometry().top() > box.bottom());
+    }
+
+    void keyboardChoice_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("row");
+        QTest::newRow("Alt+1: first row") << int(Qt::Key_1) << 0;
+        QTest::newRow("Alt+2: second row") << int(Qt::Key_2) << 1;
+        QTest::newRow("Alt+3: third row") << int(Qt::Key_3) << 2;
+    }
+    void keyboardChoice()
+    {
+        QFETCH(int, key);
+        QFETCH(int, row);
+        ReaderFixture f;
+        setOptions(f, 2);
+        f.random = FixedRandom({double(row) / 3 + 0.01, 0.9});
+        QVERIFY(f.start());
+        f.app->state().story.CurrentFrame = 6; // three starts
+        f.app->reader()->ShowFrame();
+        QCOMPARE(int(f.app->state().page.question.RightChoice), row);
+        frmOvsmall* choices = f.app->rhyme()->choices();
+        QTest::keyClick(choices, Qt::Key(key), Qt::AltModifier);
+        QVERIFY(!choices->isVisible());
+        QVERIFY(f.app->reader()->cmdNext->isVisible());
+    }
+
+    void hearOptions_data()
+    {
+        QTest::addColumn<int>("options");
+        QTest::addColumn<bool>("hearShown");
+        QTest::addColumn<bool>("saidAtOnce");
+        QTest::newRow("always") << 0 << true << true;
+        QTest::newRow("only on demand") << 2 << true << false;
+        QTest::newRow("never") << 4 << false << false;
+    }
+    void hearOptions()
+    {
+        QFETCH(int, options);
+        QFETCH(bool, hearShown);
+        QFETCH(bool, saidAtOnce);
+        ReaderFixture f;
+        setOptions(f, options);
+        QVERIFY(f.start());
+        f.app->reader()->cmdNext_Click();
+        QCOMPARE(f.app->reader()->cmdHear->isVisible(), hearShown);
+        QCOMPARE(!f.words.played.empty(), saidAtOnce);
+        // Page words are said whatever the option.
+        f.words.played.clear();
+        const WordTables& w = f.app->state().page.words;
+        QVERIFY(w.WordCount > 0);
+        const QLabel* first = f.app->reader()->Label[1];
+        const Twips& t = f.app->reader()->twips();
+        f.app->rhyme()->Label_MouseDown(1, int(t.toPixels(w.WordLeft[1] + 30)) - first->x(),
+                                        int(t.toPixels(w.WordTop[1] + 30)) - first->y());
+        const std::vector<std::string> said{soundOf(f, w.WordText[1])};
+        QCOMPARE(f.words.played, said);
+    }
+
+    // Hear says the rows in the order shown, lights each while it is said, and a second Hear
+    // while one runs does nothing.
+    void hearOrderAndBusyGuard()
+    {
+        ReaderFixture f;
+        setOptions(f, 2);
+        f.random = FixedRandom({0.5, 0.1});
+        QVERIFY(f.start());
+        f.app->state().story.CurrentFrame = 6;
+        f.app->reader()->ShowFrame();
+        QVERIFY(f.words.played.empty());
+        const RhymeQuestion q = f.app->state().page.question;
+        RhymeExercise* rhyme = f.app->rhyme();
+        f.words.playReadings = 5;
+        std::vector<QColor> litWhileSaid;
+        f.words.onPlay = [&] {
+            litWhileSaid.push_back(rhyme->choices()->lblstart[litWhileSaid.size()]->palette().color(QPalette::Window));
+            QVERIFY(rhyme->hearBusy());
+            rhyme->HearChoices(); // ignored while one runs
+        };
+        f.app->reader()->cmdHear_Click();
+        QVERIFY(!rhyme->hearBusy());
+        std::vector<std::string> heard;
+        for (int i = 0; i < 3; ++i)
+            heard.push_back(soundOf(f, q.ChoiceStarts[std::size_t(i)] + q.ChoiceEnd));
+        QCOMPARE(f.words.played, heard);
+        QCOMPARE(litWhileSaid, std::vector<QColor>(3, consoleColour(10)));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(rhyme->choices()->lblstart[std::size_t(i)]->palette().color(QPalette::Window),
+                     consoleColour(14));
+    }
+
+    // A resize draws the page again with the same order of starts, and says nothing.
+    void resizeKeepsTheQuestion()
+    {
+        ReaderFixture f;
+        f.random = FixedRandom({0.7, 0.1, 0.2, 0.9});
+        QVERIFY(f.start());
+        f.app->state().story.CurrentFrame = 6;
+        f.app->reader()->ShowFrame();
+        const RhymeQuestion before = f.app->state().page.question;
+        f.words.played.clear();
+        f.app->reader()->Form_Resize();
+        const RhymeQuestion& after = f.app->state().page.question;
+        QCOMPARE(after.ChoiceStarts, before.ChoiceStarts);
+        QCOMPARE(after.RightChoice, before.RightChoice);
+        QVERIFY(f.words.played.empty());
+        QVERIFY(f.app->rhyme()->choices()->isVisible());
+    }
+
+    // A click beside the words says nothing; a click on a word shows the bar under it while
+    // the word is said.
+    void clickingPageWords()
+    {
+        ReaderFixture f;
+        setOptions(f, 2);
+        QVERIFY(f.start());
+        f.app->reader()->cmdNext_Click();
+        frmOv* reader = f.app->reader();
+        QLabel* line = reader->Label[1];
+        f.words.played.clear();
+        f.app->rhyme()->Label_MouseDown(1, line->width() - 2, line->height() / 2);
+        QVERIFY(f.words.played.empty());
+
+        const WordTables& w = f.app->state().page.words;
+        const Twips& t = reader->twips();
+        f.words.playReadings = 3;
+        bool barShown = false;
+        QTimer::singleShot(0, reader, [&] { barShown = reader->Shape1->isVisible(); });
+        f.app->rhyme()->Label_MouseDown(1, int(t.toPixels(w.WordLeft[2] + 20)) - line->x(),
+                                        int(t.toPixels(w.WordTop[2] + 20)) - line->y());
+        const std::vector<std::string> said{soundOf(f, w.WordText[2])};
+        QCOMPARE(f.words.played, said);
+        QVERIFY(barShown);
+        QVERIFY(!reader->Shape1->isVisible());
+    }
+};
+
+QTEST_MAIN(TestRhymeExercise)
+#include "tst_rhymeexercise.moc"

@@ -1,0 +1,273 @@
+// tandle-soundgen: makes the sound files a data folder's stories need.
+//
+//   tandle-soundgen [--jobs N] [--voice VOICE] [--speed WORDS] DATAFOLDER
+//
+// For every blue-level story in DATAFOLDER/DATA, every page word and every candidate word of
+// its rhyme questions gets DATAFOLDER/WAVS/TANDLE/<sound name>.WAV, spoken by espeak-ng (N at
+// a time, 2 unless told); so do "a" said both ways (AY and UH). The click of a wrong choice,
+// DATAFOLDER/WAVS/CLICK.WAV, is made here. Every file is mono 16-bit PCM, with the quiet
+// before and after the word cut short.
+//
+// A sound file that is newer than this program is kept: a word always sounds the same, so
+// only a new program (another voice or speed) makes the files again.
+//
+// espeak-ng is started with an argument list, never through a shell, and the word reaches it
+// on its standard input, so no story text can become an option or a command.
+//
+// Exit status 0 when every file is there, 1 when a story could not be read or a sound not
+// made, 2 for a wrong command.
+
+#include "core/common/AtomicFile.h"
+#include "core/common/Cp1252.h"
+#include "core/common/FileLookup.h"
+#include "core/pages/LibraryCheck.h"
+#include "core/pages/StoryWords.h"
+#include "core/pages/WaveFile.h"
+#include "core/storydata/StoryFile.h"
+#include "core/storydata/StoryLoader.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <charconv>
+#include <deque>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace tandle;
+
+namespace {
+
+constexpr int kClickRate = 22050;
+
+struct Settings
+{
+    int jobs = 2;
+    std::string voice = "en-gb";
+    std::string speed = "120"; // words a minute: slow and clear
+    fs::path dataFolder;
+};
+
+struct Job
+{
+    std::string sound;
+    std::string spoken; // code page 1252
+    fs::path target;
+};
+
+int usage()
+{
+    std::cerr << "usage: tandle-soundgen [--jobs N] [--voice VOICE] [--speed WORDS] DATAFOLDER\n";
+    return 2;
+}
+
+bool upToDate(const fs::path& target, fs::file_time_type programTime)
+{
+    std::error_code ec;
+    const auto time = fs::last_write_time(target, ec);
+    return !ec && fs::file_size(target, ec) > 44 && !ec && time > programTime;
+}
+
+// The words of every blue-level story in the folder; false when a story cannot be read.
+bool collectWords(const Settings& settings, std::vector<SoundWord>& words)
+{
+    bool ok = true;
+    std::set<std::string> seen;
+    for (const std::string& code : blueLevelCodes()) {
+        const std::string path = storyFilePath(settings.dataFolder.string(), code);
+        if (!fileExists(path))
+            continue;
+        auto read = readStoryFileAt(path, false);
+        if (const auto* error = std::get_if<StoryError>(&read)) {
+            std::cerr << path << ": " << error->reason << "\n";
+            ok = false;
+            continue;
+        }
+        for (SoundWord& word : storySoundWords(std::get<StoryModel>(read), code)) {
+            if (seen.insert(word.sound).second)
+                words.push_back(std::move(word));
+        }
+    }
+    for (const auto& [sound, spoken] : {std::pair{"AY", "[[eI]]"}, std::pair{"UH", "uh"}}) {
+        if (seen.insert(sound).second)
+            words.push_back({sound, spoken, 0, false});
+    }
+    return ok;
+}
+
+class Speaker
+{
+public:
+    Speaker(const Settings& settings, const QString& scratch)
+        : m_settings(settings), m_scratch(scratch)
+    {
+    }
+
+    // Runs the jobs, at most the settings' number at a time. False when one failed.
+    bool run(std::deque<Job> jobs)
+    {
+        bool ok = true;
+        std::vector<Running> running;
+        while (!jobs.empty() || !running.empty()) {
+            while (!jobs.empty() && static_cast<int>(running.size()) < m_settings.jobs) {
+                running.push_back(start(std::move(jobs.front())));
+                jobs.pop_front();
+            }
+            Running done = std::move(running.front());
+            running.erase(running.begin());
+            ok = finish(done) && ok;
+            if (m_cannotStart)
+                jobs.clear(); // one message is enough
+        }
+        return ok;
+    }
+
+private:
+    struct Running
+    {
+        Job job;
+        QString output;
+        std::unique_ptr<QProcess> process;
+    };
+
+    Running start(Job job)
+    {
+        Running r;
+        r.output = m_scratch + QLatin1Char('/') + QString::fromStdString(job.sound) +
+                   QStringLiteral(".wav");
+        r.process = std::make_unique<QProcess>();
+        r.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        r.process->start(QStringLiteral("espeak-ng"),
+                         {QStringLiteral("-v"), QString::fromStdString(m_settings.voice),
+                          QStringLiteral("-s"), QString::fromStdString(m_settings.speed),
+                          QStringLiteral("-w"), r.output, QStringLiteral("--stdin")});
+        const std::string utf8 = cp1252ToUtf8(job.spoken) + "\n";
+        r.process->write(utf8.data(), static_cast<qint64>(utf8.size()));
+        r.process->closeWriteChannel();
+        r.job = std::move(job);
+        return r;
+    }
+
+    bool finish(Running& r)
+    {
+        const std::string name = r.job.target.string();
+        if (!r.process->waitForFinished(60000) || r.process->exitStatus() != QProcess::NormalExit ||
+            r.process->exitCode() != 0) {
+            m_cannotStart = r.process->error() == QProcess::FailedToStart;
+            std::cerr << name << ": espeak-ng failed"
+                      << (m_cannotStart
+                              ? " to start (is it installed? scripts/setup.sh installs it)"
+                              : "")
+                      << "\n";
+            return false;
+        }
+        std::string bytes;
+        WaveError error = WaveError::None;
+        std::optional<WaveSound> sound;
+        if (readWholeFile(r.output.toStdString(), bytes))
+            sound = readWave(bytes, &error);
+        const auto samples = sound ? mono16Samples(*sound) : std::nullopt;
+        if (!samples) {
+            std::cerr << name << ": espeak-ng did not give mono 16-bit PCM"
+                      << (sound ? "" : std::string(": ") + waveErrorText(error)) << "\n";
+            return false;
+        }
+        std::error_code ec;
+        fs::create_directories(r.job.target.parent_path(), ec);
+        if (!writeFileAtomically(
+                name, encodeMono16(trimSilence(*samples, sound->sampleRate), sound->sampleRate))) {
+            std::cerr << name << ": cannot be written\n";
+            return false;
+        }
+        QFile::remove(r.output);
+        return true;
+    }
+
+    const Settings& m_settings;
+    QString m_scratch;
+    bool m_cannotStart = false;
+};
+
+bool parseArguments(const std::vector<std::string>& args, Settings& settings)
+{
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--jobs" && hasValue) {
+            const std::string& v = args[++i];
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), settings.jobs);
+            if (ec != std::errc() || end != v.data() + v.size() || settings.jobs < 1 ||
+                settings.jobs > 16)
+                return false;
+        } else if (a == "--voice" && hasValue) {
+            settings.voice = args[++i];
+        } else if (a == "--speed" && hasValue) {
+            settings.speed = args[++i];
+            if (settings.speed.empty() ||
+                settings.speed.find_first_not_of("0123456789") != std::string::npos)
+                return false;
+        } else if (!a.empty() && a[0] != '-' && settings.dataFolder.empty()) {
+            settings.dataFolder = a;
+        } else {
+            return false;
+        }
+    }
+    // the voice reaches espeak-ng as one argument; it must not read as an option
+    return !settings.dataFolder.empty() && !settings.voice.empty() && settings.voice[0] != '-';
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    Settings settings;
+    if (!parseArguments(std::vector<std::string>(argv + 1, argv + argc), settings))
+        return usage();
+    if (!fs::is_directory(settings.dataFolder)) {
+        std::cerr << settings.dataFolder.string() << ": no such folder\n";
+        return 1;
+    }
+
+    std::vector<SoundWord> words;
+    bool ok = collectWords(settings, words);
+
+    std::error_code ec;
+    const auto programTime =
+        fs::last_write_time(QCoreApplication::applicationFilePath().toStdString(), ec);
+    const fs::path soundFolder = settings.dataFolder / "WAVS" / "TANDLE";
+    std::deque<Job> jobs;
+    for (const SoundWord& word : words) {
+        const fs::path target = soundFolder / (word.sound + ".WAV");
+        if (!upToDate(target, programTime))
+            jobs.push_back({word.sound, word.spoken, target});
+    }
+
+    if (!jobs.empty()) {
+        QTemporaryDir scratch;
+        if (!scratch.isValid()) {
+            std::cerr << "tandle-soundgen: no temporary folder\n";
+            return 1;
+        }
+        ok = Speaker(settings, scratch.path()).run(std::move(jobs)) && ok;
+    }
+
+    const fs::path click = settings.dataFolder / "WAVS" / "CLICK.WAV";
+    const std::string clickBytes = encodeMono16(clickSamples(kClickRate), kClickRate);
+    std::string old;
+    if (!(readWholeFile(click.string(), old) && old == clickBytes)) {
+        fs::create_directories(click.parent_path(), ec);
+        if (!writeFileAtomically(click.string(), clickBytes)) {
+            std::cerr << click.string() << ": cannot be written\n";
+            ok = false;
+        }
+    }
+    return ok ? 0 : 1;
+}

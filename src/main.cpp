@@ -2,6 +2,7 @@
 
 #include "core/common/Random.h"
 #include "platform/QtClock.h"
+#include "platform/QtHelpViewer.h"
 #include "platform/QtTextMeasure.h"
 #include "platform/QtWavePlayer.h"
 #include "ui/app/QtUserMessages.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
         std::chrono::system_clock::now().time_since_epoch().count()));
     tandle::QtWavePlayer clickPlayer;
     tandle::QtWavePlayer wordPlayer;
+    tandle::QtHelpViewer help;
 
     tandle::Services services;
     services.messages = &messages;
@@ -38,6 +40,7 @@ int main(int argc, char** argv)
     services.random = &random;
     services.MM_No = &clickPlayer;
     services.MMControl2 = &wordPlayer;
+    services.help = &help;
     services.fontIsAvailable = [](const std::string& name) { return tandle::fontIsAvailable(name); };
     services.endProgram = [](int status) { std::exit(status); };
 

@@ -5,6 +5,7 @@
 #include "core/common/UserMessages.h"
 #include "core/session/TrackingLog.h"
 #include "platform/EventWait.h"
+#include "platform/HelpViewer.h"
 #include "platform/Twips.h"
 #include "platform/WavePlayer.h"
 #include "ui/app/frmOvbig.h"
@@ -171,6 +172,27 @@ void TandleApp::shellFirstActivation()
     m_services.messages->setBusy(false);
 }
 
+void TandleApp::mnuHelpContents_Click()
+{
+    if (m_services.help)
+        m_services.help->showContents();
+}
+
+void TandleApp::mnuHelpSearch_Click()
+{
+    if (m_services.help)
+        m_services.help->showSearch();
+}
+
+void TandleApp::ShowAboutBox()
+{
+    // StartupDone is set, so the splash lays itself out, shows its OK button and starts
+    // nothing.
+    frmSplash about(*this, m_shell);
+    about.Form_Load();
+    about.exec();
+}
+
 void TandleApp::askNoData()
 {
     if (m_services.showNoData)
@@ -187,6 +209,8 @@ void TandleApp::shutdown()
     SessionState& s = m_state.session;
     s.SettingsOpen = true;
     m_waits->abort(); // a word being said or a Hear in progress ends here
+    if (m_services.help)
+        m_services.help->quit();
     if (m_rhyme)
         m_rhyme->hideChoices();
     if (m_services.MM_No)

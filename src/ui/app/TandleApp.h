@@ -21,6 +21,7 @@ class Clock;
 class RandomSource;
 class UserMessages;
 class WavePlayer;
+class HelpViewer;
 class TextMeasure;
 class frmSplash;
 class frmOvbig;
@@ -36,6 +37,7 @@ struct Services
     RandomSource* random = nullptr;
     WavePlayer* MM_No = nullptr;      // holds the click sound
     WavePlayer* MMControl2 = nullptr; // says words
+    HelpViewer* help = nullptr;       // may be missing: the Help menu then does nothing
     // Ends the process with the given status; the program exits, tests may throw instead.
     std::function<void(int)> endProgram;
     // Reports whether a font by this name (or a metric-compatible substitute) can be had.
@@ -74,6 +76,12 @@ public:
     // The shell's load and first activation (called by the shell).
     void shellLoad();
     void shellFirstActivation();
+
+    // The Help menu of every window: contents, search, and the About box (the splash again,
+    // with its OK button).
+    void mnuHelpContents_Click();
+    void mnuHelpSearch_Click();
+    void ShowAboutBox();
 
     // The missing-data dialog, modal, for the request in DialogMessage.
     void askNoData();

@@ -46,6 +46,9 @@ frmOvbig::frmOvbig(TandleApp& app) : m_app(app)
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About QO Story Books ..."));
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
     m_ownMenus = {mnuFile, mnuHelp};
+    connect(mnuHelpContents, &QAction::triggered, this, [this] { m_app.mnuHelpContents_Click(); });
+    connect(mnuHelpSearch, &QAction::triggered, this, [this] { m_app.mnuHelpSearch_Click(); });
+    connect(mnuHelpAbout, &QAction::triggered, this, [this] { m_app.ShowAboutBox(); });
     showMenus(m_ownMenus);
 
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmOvbig::childActivated);

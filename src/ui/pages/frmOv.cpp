@@ -150,6 +150,10 @@ void frmOv::buildMenus()
     mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About QO Story Books ..."));
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
 
+    connect(mnuHelpContents, &QAction::triggered, this, [this] { m_app.mnuHelpContents_Click(); });
+    connect(mnuHelpSearch, &QAction::triggered, this, [this] { m_app.mnuHelpSearch_Click(); });
+    connect(mnuHelpAbout, &QAction::triggered, this, [this] { m_app.ShowAboutBox(); });
+
     mnuScale = new QAction(QStringLiteral("S&cale"), this);
     mnuScale->setObjectName(QStringLiteral("mnuScale"));
     mnuScale->setVisible(false);

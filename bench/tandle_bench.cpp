@@ -1,0 +1,159 @@
+// The reader's own figures: time from launch to the first story page painted (the splash's
+// one-second wait left out), peak memory after reading a whole book, and the time ShowFrame
+// and a resize redraw take at a given window size.
+//
+//   tandle-bench first-paint PROGRAMFOLDER
+//   tandle-bench memory PROGRAMFOLDER
+//   tandle-bench showframe PROGRAMFOLDER WIDTH HEIGHT
+
+#include "BenchCommon.h"
+
+#include "core/common/Random.h"
+#include "platform/QtClock.h"
+#include "platform/QtTextMeasure.h"
+#include "platform/QtWavePlayer.h"
+#include "ui/app/QtUserMessages.h"
+#include "ui/app/TandleApp.h"
+#include "ui/app/frmOvbig.h"
+#include "ui/pages/frmOv.h"
+#include "ui/rhyme/RhymeExercise.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The real clock, except that the splash's deliberate wait is left out.
+class NoWaitClock final : public tandle::Clock
+{
+public:
+    double secondsSinceMidnight() const override { return m_clock.secondsSinceMidnight(); }
+    tandle::LocalDateTime now() const override { return m_clock.now(); }
+    void waitSeconds(double) override {}
+
+private:
+    tandle::QtClock m_clock;
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+class FirstPaint final : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            const double ms = millisecondsSinceLaunch();
+            QTimer::singleShot(0, [ms] {
+                std::printf("%.1f\n", ms);
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_done = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: tandle-bench first-paint|memory|showframe PROGRAMFOLDER [W H]\n");
+        return 1;
+    }
+    const QString mode = args.at(1);
+    const std::string appDir = QFile::encodeName(args.at(2)).toStdString();
+
+    tandle::QtUserMessages messages;
+    NoWaitClock clock;
+    tandle::StandardRandom random(1);
+    tandle::QtWavePlayer click;
+    tandle::QtWavePlayer words;
+    tandle::Services services;
+    services.messages = &messages;
+    services.clock = &clock;
+    services.random = &random;
+    services.MM_No = &click;
+    services.MMControl2 = &words;
+    services.colourBits = 24;
+    services.fontIsAvailable = [](const std::string& name) { return tandle::fontIsAvailable(name); };
+    services.endProgram = [](int status) { std::exit(status); };
+
+    tandle::TandleApp app(services, appDir, std::string());
+    if (mode == QStringLiteral("first-paint")) {
+        FirstPaint watcher;
+        app.startNow();
+        app.reader()->Label[1]->installEventFilter(&watcher);
+        return QApplication::exec();
+    }
+
+    app.startNow();
+    QCoreApplication::processEvents();
+    tandle::frmOv* reader = app.reader();
+    tandle::AppState& st = app.state();
+    st.Settings.Options = 2; // words said on demand only: the figures are the page's own
+
+    if (mode == QStringLiteral("memory")) {
+        // Read the whole book, answering every question, as a child would.
+        while (true) {
+            QCoreApplication::processEvents();
+            if (st.page.question.hasQuestion())
+                app.rhyme()->lblstart_MouseDown(st.page.question.RightChoice);
+            QCoreApplication::processEvents();
+            if (st.story.CurrentFrame >= st.story.FrameCount)
+                break;
+            reader->cmdNext_Click();
+        }
+        std::printf("%ld\n", peakResidentKb());
+        return 0;
+    }
+
+    if (mode == QStringLiteral("showframe") && args.size() >= 5) {
+        const int width = args.at(3).toInt();
+        const int height = args.at(4).toInt();
+        tandle::frmOvbig* shell = app.shell();
+        shell->setGeometry(0, 0, width, height);
+        shell->showMaximized();
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        std::vector<double> show;
+        std::vector<double> resize;
+        QElapsedTimer timer;
+        for (int i = 0; i < 64; ++i) {
+            st.story.CurrentFrame = static_cast<std::int16_t>(2 + i % (st.story.FrameCount - 1));
+            timer.start();
+            reader->ShowFrame();
+            show.push_back(double(timer.nsecsElapsed()) / 1e6);
+            QCoreApplication::processEvents();
+        }
+        for (int i = 0; i < 32; ++i) {
+            timer.start();
+            reader->Form_Resize();
+            resize.push_back(double(timer.nsecsElapsed()) / 1e6);
+            QCoreApplication::processEvents();
+        }
+        std::printf("%.2f %.2f %dx%d\n", median(show), median(resize), reader->width(), reader->height());
+        return 0;
+    }
+    std::fprintf(stderr, "unknown mode\n");
+    return 1;
+}

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -56,6 +57,10 @@ int main(int argc, char** argv)
     window.setCentralWidget(page);
     FirstPaint watcher(memory);
     image->installEventFilter(&watcher);
-    window.show();
+    // Full screen, as the reader's shell starts (filled by hand where no window manager
+    // maximises).
+    window.showMaximized();
+    if (const QScreen* screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
     return QApplication::exec();
 }

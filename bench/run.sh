@@ -37,7 +37,7 @@ floor_paint=$(first_paint "$build/bench/tandle-bench-floor" paint "$picture")
 tandle_paint=$(first_paint "$build/bench/tandle-bench" first-paint "$install_dir")
 floor_mem=$("$build/bench/tandle-bench-floor" memory "$picture")
 tandle_mem=$("$build/bench/tandle-bench" memory "$install_dir")
-read -r design_show design_resize design_size < <("$build/bench/tandle-bench" showframe "$install_dir" 660 510)
+read -r design_show design_resize design_size < <("$build/bench/tandle-bench" showframe "$install_dir" 656 492)
 read -r full_show full_resize full_size < <("$build/bench/tandle-bench" showframe "$install_dir" 1920 1080)
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }

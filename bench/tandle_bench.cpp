@@ -4,7 +4,7 @@
 //
 //   tandle-bench first-paint PROGRAMFOLDER
 //   tandle-bench memory PROGRAMFOLDER
-//   tandle-bench showframe PROGRAMFOLDER WIDTH HEIGHT
+//   tandle-bench showframe PROGRAMFOLDER WIDTH HEIGHT   (the shell's outer size)
 
 #include "BenchCommon.h"
 
@@ -131,10 +131,20 @@ int main(int argc, char** argv)
         const int width = args.at(3).toInt();
         const int height = args.at(4).toInt();
         tandle::frmOvbig* shell = app.shell();
-        shell->setGeometry(0, 0, width, height);
-        shell->showMaximized();
-        for (int i = 0; i < 20; ++i)
-            QCoreApplication::processEvents();
+        // A window of that size; one the size of the screen is the maximised shell, as a
+        // school's reader runs (the shell's 4:3 rule is for windows of normal size).
+        const QRect screen = shell->screen()->geometry();
+        if (width >= screen.width() && height >= screen.height()) {
+            shell->maximise();
+        } else {
+            shell->showNormal();
+            shell->setGeometry(0, 0, width, height);
+        }
+        // Give the window manager time to maximise it.
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 1500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         std::vector<double> show;
         std::vector<double> resize;
         QElapsedTimer timer;

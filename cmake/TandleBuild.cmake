@@ -4,6 +4,12 @@ set(TANDLE_WARNINGS
     -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Wsuggest-override
     -Wold-style-cast -Wshadow=local -Wimplicit-fallthrough)
 
+# GCC 12 at -O2 reports std::string concatenations as overlapping copies and optional values
+# as uninitialised where they are not (GCC bugs 105329 and 105562): not faults of ours.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND TANDLE_WARNINGS -Wno-restrict -Wno-error=maybe-uninitialized)
+endif()
+
 if(TANDLE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

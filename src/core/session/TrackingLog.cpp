@@ -85,12 +85,18 @@ std::string sessionStamp(const LocalDateTime& start)
 {
     const int hour12 = start.hour % 12 == 0 ? 12 : start.hour % 12;
     const int month = start.month >= 1 && start.month <= 12 ? start.month : 1;
-    std::string minutes = std::to_string(start.minute);
-    if (minutes.size() < 2)
-        minutes.insert(0, "0");
-    return std::to_string(hour12) + ":" + minutes + (start.hour < 12 ? " am, " : " pm, ") +
-           std::to_string(start.day) + " " + kMonthNames[static_cast<std::size_t>(month - 1)] +
-           " " + std::to_string(start.year) + ".  ";
+    // Built by appending: GCC 12 warns falsely about literals joined to strings here.
+    std::string stamp = std::to_string(hour12);
+    stamp += start.minute < 10 ? ":0" : ":";
+    stamp += std::to_string(start.minute);
+    stamp += start.hour < 12 ? " am, " : " pm, ";
+    stamp += std::to_string(start.day);
+    stamp += ' ';
+    stamp += kMonthNames[static_cast<std::size_t>(month - 1)];
+    stamp += ' ';
+    stamp += std::to_string(start.year);
+    stamp += ".  ";
+    return stamp;
 }
 
 std::string trackingEntry(std::string_view sessionStamp, float start, float end)

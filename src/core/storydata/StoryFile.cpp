@@ -29,7 +29,11 @@ std::string frameName(int frame)
 std::string shown(std::string_view text)
 {
     constexpr std::size_t kLongest = 24;
-    return "\"" + std::string(text.substr(0, kLongest)) + (text.size() > kLongest ? "...\"" : "\"");
+    // Built by appending: GCC 12 warns falsely about a literal joined to a string here.
+    std::string out(1, '"');
+    out.append(text.substr(0, kLongest));
+    out += text.size() > kLongest ? "...\"" : "\"";
+    return out;
 }
 
 // Takes the frames apart field by field in the fixed reading order, checking every number and

@@ -97,7 +97,7 @@ void TandleApp::splashTimerTick()
     m_services.clock->waitSeconds(1.0);
     m_shell = new frmOvbig(*this);
     m_shell->Form_Load();
-    m_shell->showMaximized();
+    m_shell->maximise();
 }
 
 void TandleApp::shellLoad()
@@ -155,7 +155,7 @@ void TandleApp::shellFirstActivation()
 {
     if (m_state.layout.ScalesReady || !m_shell)
         return;
-    m_shell->showMaximized();
+    m_shell->maximise();
     const QSize inner = m_shell->mdiArea()->viewport()->size();
     const Twips twips = Twips::forScreen(m_shell->screen());
     m_state.layout.scales = computeScales(twips.fromPixels(inner.width()), twips.fromPixels(inner.height()));

@@ -81,6 +81,24 @@ QMdiSubWindow* frmOvbig::addChild(QWidget* child, const QList<QMenu*>& menus)
 
 QRect frmOvbig::outerRect() const { return frameGeometry(); }
 
+bool frmOvbig::filledScreen() const
+{
+    if (isMaximized() || isFullScreen())
+        return true;
+    const QScreen* s = screen();
+    return s && !isMinimized() && frameGeometry().contains(s->availableGeometry());
+}
+
+void frmOvbig::maximise()
+{
+    showMaximized();
+    // Without a window manager nothing maximises the window, whatever its state says.
+    if (const QScreen* s = screen()) {
+        if (!frameGeometry().contains(s->availableGeometry()))
+            setGeometry(s->availableGeometry());
+    }
+}
+
 void frmOvbig::moveOuter(int width, int height)
 {
     const QRect frame = frameGeometry();

@@ -35,6 +35,12 @@ public:
     // The shell's own outer rectangle (with its frame) in pixels, and a move to a new outer
     // size at the same top-left corner.
     QRect outerRect() const;
+
+    // Maximised, or filling the screen's work area: where no window manager maximises
+    // windows (a kiosk, a virtual display) the shell fills the screen itself and counts as
+    // maximised.
+    bool filledScreen() const;
+    void maximise();
     void moveOuter(int width, int height);
 
     QAction* mnuExit = nullptr;

@@ -259,7 +259,7 @@ void frmOv::placePicture(int slot, bool titleAdjust)
                                titleAdjust && f == 1));
     LoadFramePicture(slot);
     picture->show();
-    picture->repaint();
+    picture->update(); // painted as soon as the page is done, scaled once there
 }
 
 void frmOv::ShowFrame()
@@ -437,10 +437,10 @@ void frmOv::Form_Resize()
     if (!st.layout.ScalesReady || st.session.SettingsOpen)
         return;
     frmOvbig* shell = m_app.shell();
-    const bool maximised = shell && shell->isMaximized();
+    const bool maximised = shell && shell->filledScreen();
     if (!maximised && !st.layout.FreeResize)
         return;
-    if (shell && !shell->isMaximized() && !shell->isMinimized() && !shell->isFullScreen()) {
+    if (shell && !maximised && !shell->isMinimized()) {
         const QRect outer = shell->outerRect();
         if (const auto corrected = shellSizeCorrection(outer.width(), outer.height())) {
             shell->moveOuter(corrected->w, corrected->h);
@@ -484,7 +484,7 @@ void frmOv::cmdNext_Click()
         return;
     ++story.CurrentFrame;
     cmdBook->hide();
-    shpmargin->repaint();
+    shpmargin->update();
     ShowFrame();
 }
 

@@ -11,7 +11,7 @@
 #include "core/common/Random.h"
 #include "platform/QtClock.h"
 #include "platform/QtTextMeasure.h"
-#include "platform/QtWavePlayer.h"
+#include "platform/LazyWavePlayer.h"
 #include "ui/app/QtUserMessages.h"
 #include "ui/app/TandleApp.h"
 #include "ui/app/frmOvbig.h"
@@ -86,8 +86,8 @@ int main(int argc, char** argv)
     tandle::QtUserMessages messages;
     NoWaitClock clock;
     tandle::StandardRandom random(1);
-    tandle::QtWavePlayer click;
-    tandle::QtWavePlayer words;
+    tandle::LazyWavePlayer click(QStringLiteral(TANDLE_AUDIO_MODULE));
+    tandle::LazyWavePlayer words(QStringLiteral(TANDLE_AUDIO_MODULE));
     tandle::Services services;
     services.messages = &messages;
     services.clock = &clock;

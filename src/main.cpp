@@ -4,7 +4,7 @@
 #include "platform/QtClock.h"
 #include "platform/QtHelpViewer.h"
 #include "platform/QtTextMeasure.h"
-#include "platform/QtWavePlayer.h"
+#include "platform/LazyWavePlayer.h"
 #include "ui/app/QtUserMessages.h"
 #include "ui/app/TandleApp.h"
 
@@ -30,8 +30,8 @@ int main(int argc, char** argv)
     tandle::QtClock clock;
     tandle::StandardRandom random(static_cast<unsigned>(
         std::chrono::system_clock::now().time_since_epoch().count()));
-    tandle::QtWavePlayer clickPlayer;
-    tandle::QtWavePlayer wordPlayer;
+    tandle::LazyWavePlayer clickPlayer(tandle::LazyWavePlayer::modulePathBesideProgram());
+    tandle::LazyWavePlayer wordPlayer(tandle::LazyWavePlayer::modulePathBesideProgram());
     tandle::QtHelpViewer help;
 
     tandle::Services services;

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace tandle {
@@ -81,12 +82,22 @@ QFont qFontFor(const FontSpec& font)
 
 bool fontIsAvailable(const std::string& name)
 {
-    const QString family = toQString(trimBlanks(name));
-    if (family.isEmpty())
-        return false;
-    const QStringList families = familiesFor(family);
-    return std::any_of(families.begin(), families.end(),
-                       [](const QString& f) { return QFontDatabase::hasFamily(f); });
+    // Asking the font database resolves aliases through the system's font configuration,
+    // which is slow; the fonts do not change while the program runs, so each name is asked
+    // once (from the user-interface thread only).
+    static std::map<std::string, bool> known;
+    const std::string key = trimBlanks(name);
+    if (const auto it = known.find(key); it != known.end())
+        return it->second;
+    const QString family = toQString(key);
+    bool available = false;
+    if (!family.isEmpty()) {
+        const QStringList families = familiesFor(family);
+        available = std::any_of(families.begin(), families.end(),
+                                [](const QString& f) { return QFontDatabase::hasFamily(f); });
+    }
+    known.emplace(key, available);
+    return available;
 }
 
 QtTextMeasure::QtTextMeasure() : QtTextMeasure(QGuiApplication::primaryScreen()) {}

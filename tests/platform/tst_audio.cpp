@@ -1,3 +1,4 @@
+#include "platform/LazyWavePlayer.h"
 #include "platform/QtWavePlayer.h"
 #include "platform/WaveSound.h"
 
@@ -316,6 +317,35 @@ private slots:
             QFile::encodeName(m_dir.filePath(QStringLiteral("WORD.WAV"))).toStdString());
         player.command(WaveCommand::Open);
         QCOMPARE(player.mode(), WavePlayer::kModeStopped);
+    }
+
+    // The program's players load the sound module at the first Play and hand it the sound
+    // named before; without the module they stay silent.
+    void lazyPlayerLoadsAtFirstPlay_data()
+    {
+        QTest::addColumn<bool>("moduleThere");
+        QTest::newRow("module") << true;
+        QTest::newRow("no module") << false;
+    }
+    void lazyPlayerLoadsAtFirstPlay()
+    {
+        QFETCH(bool, moduleThere);
+        LazyWavePlayer player(moduleThere ? QStringLiteral(TANDLE_AUDIO_MODULE)
+                                          : m_dir.filePath(QStringLiteral("libmissing.so")));
+        openSound(player, m_sound);
+        QCOMPARE(player.mode(), WavePlayer::kModeNotOpen); // nothing loaded yet
+        player.command(WaveCommand::Prev);
+        player.command(WaveCommand::Play);
+        if (moduleThere && m_withOutput) {
+            QCOMPARE(player.mode(), WavePlayer::kModePlaying);
+            QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), kEndTimeoutMs);
+        } else {
+            QVERIFY(!player.isPlaying());
+        }
+        // Once loaded, the sound it was given is open: it stops, not "not open".
+        QCOMPARE(player.mode(), moduleThere ? WavePlayer::kModeStopped : WavePlayer::kModeNotOpen);
+        player.command(WaveCommand::Close);
+        QVERIFY(!player.isPlaying());
     }
 
     void playsToTheEnd()

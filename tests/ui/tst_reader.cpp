@@ -8,6 +8,7 @@
 #include "core/settings/ExerciseSettings.h"
 #include "core/session/GlobalSettings.h"
 #include "ui/app/frmOvbig.h"
+#include "ui/pages/PictureBox.h"
 #include "ui/pages/RectShape.h"
 #include "ui/pages/frmOv.h"
 

@@ -14,6 +14,7 @@
 #include "ui/app/TandleApp.h"
 #include "ui/app/frmOvbig.h"
 #include "ui/pages/ButtonPictures.h"
+#include "ui/pages/PictureBox.h"
 #include "ui/pages/RectShape.h"
 #include "ui/storydata/ReaderDataHandler.h"
 
@@ -164,9 +165,8 @@ void frmOv::buildMenus()
 void frmOv::growSlots(int pictures, int lines)
 {
     while (static_cast<int>(Picframe.size()) <= pictures) {
-        auto* picture = new QLabel(this);
+        auto* picture = new PictureBox(this);
         picture->setObjectName(QStringLiteral("Picframe%1").arg(Picframe.size()));
-        picture->setScaledContents(true);
         picture->hide();
         picture->lower();
         Picframe.push_back(picture);
@@ -202,7 +202,7 @@ void frmOv::LoadFramePicture(int slot)
     const StoryModel& story = st.story;
     const int f = story.CurrentFrame;
     const std::string& name = story.PicName(f, slot);
-    QLabel* picture = Picframe[static_cast<std::size_t>(slot)];
+    PictureBox* picture = Picframe[static_cast<std::size_t>(slot)];
     if (!story.ShownNextPic.empty() && name == story.ShownNextPic && !imagenext.isNull()) {
         picture->setPixmap(QPixmap::fromImage(imagenext));
         return;
@@ -253,7 +253,7 @@ void frmOv::placePicture(int slot, bool titleAdjust)
     const AppState& st = m_app.state();
     const StoryModel& story = st.story;
     const int f = story.CurrentFrame;
-    QLabel* picture = Picframe[static_cast<std::size_t>(slot)];
+    PictureBox* picture = Picframe[static_cast<std::size_t>(slot)];
     place(picture, pictureRect(story.PicLeft(f, slot), story.PicTop(f, slot),
                                story.PicWidth(f, slot), story.PicHeight(f, slot), st.layout.scales,
                                titleAdjust && f == 1));

@@ -21,6 +21,7 @@ class QToolButton;
 
 namespace tandle {
 
+class PictureBox;
 class QtTextMeasure;
 class RectShape;
 class TandleApp;
@@ -56,7 +57,7 @@ public:
     const Twips& twips() const { return m_twips; }
 
     // Control arrays, indexed from 1 (index 0 unused); slots only grow.
-    std::vector<QLabel*> Picframe;
+    std::vector<PictureBox*> Picframe;
     std::vector<QLabel*> Label;
     QLabel* lblCredits = nullptr;
     RectShape* Shape1 = nullptr; // bar under a word being said

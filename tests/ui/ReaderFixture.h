@@ -41,6 +41,12 @@ public:
         services.colourBits = 24;
         services.fontIsAvailable = [](const std::string&) { return true; };
         services.endProgram = [](int status) { throw ProgramEnded{status}; };
+        services.showChooser = [this] {
+            auto& session = app->state().session;
+            chooserRequests.push_back(session.DialogMessage);
+            session.DialogMessage.clear();
+            session.ChooserFolder = chooserAnswer; // empty: cancelled
+        };
         services.showNoData = [this] {
             noDataRequests.push_back(app->state().session.DialogMessage);
             if (noDataAnswer)
@@ -140,6 +146,8 @@ public:
     std::string commandLine;
     std::function<void()> noDataAnswer;
     std::vector<std::string> noDataRequests;
+    std::string chooserAnswer;
+    std::vector<std::string> chooserRequests;
     std::unique_ptr<tandle::TandleApp> app;
     int ended = -1;
 };

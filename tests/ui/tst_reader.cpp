@@ -11,8 +11,10 @@
 #include "ui/pages/PictureBox.h"
 #include "ui/pages/RectShape.h"
 #include "ui/pages/frmOv.h"
+#include "ui/storydata/frmGetfile.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QToolButton>
 
@@ -290,6 +292,52 @@ private slots:
         QVERIFY(globals.ok());
         QCOMPARE(dataFolder(globals.value()), elsewhere);
         QVERIFY(f.app->reader()->Picframe[1]->isVisible());
+    }
+
+    // The chooser lists only catalogued blue-level books, under their titles, with the story
+    // being read picked out.
+    void storyChooserList()
+    {
+        ReaderFixture f;
+        for (const char* other : {"01sam.DAT", "_01_48.DAT", "33xyz.DAT", "49kite.DAT", "notes.txt"})
+            f.writeFile(QStringLiteral("DATA/") + QLatin1String(other), "x");
+        QVERIFY(f.start());
+        auto& session = f.app->state().session;
+        session.DialogMessage = "RESTRICT33:48";
+        session.ChooserFolder = f.appDir() + "/DATA";
+        session.ChooserPattern = "*.DAT";
+        frmGetfile chooser(*f.app);
+        chooser.Form_Load();
+        QCOMPARE(chooser.windowTitle(), QStringLiteral("Choose a story"));
+        QCOMPARE(chooser.list->count(), 16);
+        QCOMPARE(chooser.list->item(0)->text(), QStringLiteral("33 Duck and the Milk"));
+        QCOMPARE(chooser.list->item(15)->text(), QStringLiteral("48 The Little Mouse"));
+        QCOMPARE(chooser.list->currentRow(), 0);
+        chooser.list->setCurrentRow(7);
+        chooser.cmdYes_Click();
+        QCOMPARE(session.ChooserFolder, std::string("40kate.DAT"));
+        QCOMPARE(session.DialogMessage, std::string("40 Kate and the Cat"));
+    }
+
+    void bookButtonOpensAnotherStory()
+    {
+        ReaderFixture f;
+        QVERIFY(f.start());
+        frmOv* reader = f.app->reader();
+        AppState& st = f.app->state();
+        reader->cmdNext_Click();
+        // Cancelled: the story and the page stay.
+        reader->cmdBook_Click();
+        QCOMPARE(st.story.StoryCode, std::string("33duck"));
+        QCOMPARE(int(st.story.CurrentFrame), 2);
+        f.chooserAnswer = "40kate.DAT";
+        reader->cmdBook_Click();
+        const std::vector<std::string> asked{"RESTRICT33:48", "RESTRICT33:48"};
+        QCOMPARE(f.chooserRequests, asked);
+        QCOMPARE(st.story.StoryCode, std::string("40kate"));
+        QCOMPARE(int(st.story.CurrentFrame), 1);
+        QCOMPARE(reader->windowTitle(), QStringLiteral("40 Kate and the Cat"));
+        QCOMPARE(reader->Label[1]->text(), QStringLiteral("Kate and the Cat"));
     }
 
     void logEntryAtExit_data()

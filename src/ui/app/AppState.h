@@ -26,6 +26,8 @@ struct SessionState
     std::string VersionText;
     std::string UserName = "Unknown";
     std::string DialogMessage;
+    std::string ChooserFolder;  // the story chooser's folder in, the picked file's name out
+    std::string ChooserPattern; // the story chooser's file pattern
     std::string ReaderStarted; // "Yes" once the reader has opened its click sound
     std::string WarningKind;   // "Colour" or "Font"
     std::string SessionStamp;

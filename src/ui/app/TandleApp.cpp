@@ -13,6 +13,7 @@
 #include "ui/app/frmWarning.h"
 #include "ui/pages/frmOv.h"
 #include "ui/rhyme/RhymeExercise.h"
+#include "ui/storydata/frmGetfile.h"
 #include "ui/storydata/frmNoData.h"
 
 #include <QGuiApplication>
@@ -199,6 +200,14 @@ void TandleApp::askNoData()
         m_services.showNoData();
     else
         frmNoData::ask(*this);
+}
+
+void TandleApp::askChooser()
+{
+    if (m_services.showChooser)
+        m_services.showChooser();
+    else
+        frmGetfile::ask(*this);
 }
 
 void TandleApp::shutdown()

@@ -45,6 +45,9 @@ struct Services
     // Shows the missing-data dialog for the request in DialogMessage and leaves the answer
     // there; empty shows the program's own dialog.
     std::function<void()> showNoData;
+    // Shows the story chooser for the request in DialogMessage, ChooserFolder and
+    // ChooserPattern; empty shows the program's own.
+    std::function<void()> showChooser;
     // The display's colour depth in bits; 0 asks the screen.
     long colourBits = 0;
 };
@@ -85,6 +88,8 @@ public:
 
     // The missing-data dialog, modal, for the request in DialogMessage.
     void askNoData();
+    // The story chooser, modal.
+    void askChooser();
 
     // Shutdown as the shell's unload runs it: devices closed, the session logged.
     void shutdown();

@@ -496,7 +496,7 @@ void frmOv::cmdStart_Click()
 
 void frmOv::cmdHear_Click() { emit hearWanted(); }
 
-void frmOv::cmdBook_Click() { emit storyChooserWanted(); }
+void frmOv::cmdBook_Click() { OpenStory(); }
 
 bool frmOv::fillFileList()
 {

@@ -42,6 +42,9 @@ public:
     // The window's load: the reader's start-up.
     void Form_Load();
     void ReaderStartup();
+    // File, Open and the Book button: the story chooser, then the story picked from its
+    // first page.
+    void OpenStory();
 
     void ShowFrame();
     void LayoutControls();
@@ -88,7 +91,6 @@ signals:
     void choicesWanted();
     void choicesHidden();
     void hearWanted();
-    void storyChooserWanted();
     // A text line was pressed, at x, y pixels inside its label.
     void labelPressed(int index, int x, int y);
 
@@ -104,6 +106,7 @@ private:
     void LoadFramePicture(int slot);
     void FetchNextPicture();
     void LoadStoryPalette();
+    void loadStory(); // LoadStory of StoryCode, from its first frame
     void placePicture(int slot, bool titleAdjust);
     void setButtonPicture(QToolButton* button, int cell, bool big);
     bool fillFileList();

@@ -105,16 +105,48 @@ void frmOv::ReaderStartup()
         m_app.FatalError("", FatalKind::BadStart);
     setWindowTitle(toQString(st.story.StoryTitle));
 
-    const StoryFont font{st.Settings.FontName, st.Settings.FontBold != 0, st.Settings.FontItalic != 0};
-    if (auto error = LoadStory(st.story, s.DataDir, st.story.StoryCode, font, *m_measure))
-        m_app.FatalError(error->path, error->kind);
-    st.story.CurrentFrame = 1;
-    growSlots(st.story.MaxPictures, st.story.MaxLines);
-
+    loadStory();
     LoadStoryPalette();
     LayoutControls();
     ShowFrame();
     services.messages->setBusy(false);
+}
+
+void frmOv::loadStory()
+{
+    AppState& st = m_app.state();
+    const StoryFont font{st.Settings.FontName, st.Settings.FontBold != 0, st.Settings.FontItalic != 0};
+    if (auto error = LoadStory(st.story, st.session.DataDir, st.story.StoryCode, font, *m_measure))
+        m_app.FatalError(error->path, error->kind);
+    st.story.CurrentFrame = 1;
+    growSlots(st.story.MaxPictures, st.story.MaxLines);
+}
+
+void frmOv::OpenStory()
+{
+    AppState& st = m_app.state();
+    SessionState& s = st.session;
+    s.DialogMessage = "RESTRICT33:48";
+    s.ChooserFolder = PathJoin(s.DataDir, "DATA");
+    s.ChooserPattern = "*.DAT";
+    m_app.askChooser();
+    repaint();
+    if (s.ChooserFolder.empty())
+        return; // cancelled: the story and page stay as they were
+
+    m_app.services().messages->setBusy(true);
+    st.story.ShownNextPic.clear();
+    std::string code = s.ChooserFolder;
+    if (const auto dot = code.find('.'); dot != std::string::npos)
+        code.erase(dot);
+    st.story.StoryCode = code;
+    st.story.StoryTitle = BookTitle(code);
+    setWindowTitle(toQString(st.story.StoryTitle));
+    loadStory();
+    LoadStoryPalette();
+    DIBholder->show();
+    ShowFrame();
+    m_app.services().messages->setBusy(false);
 }
 
 } // namespace tandle

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tandle {
 
@@ -19,6 +20,9 @@ char upperChar(char c);
 char lowerChar(char c);
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);
+
+// The words of a line written by hand: runs of characters between blanks and tabs.
+std::vector<std::string_view> splitWords(std::string_view text);
 
 // Left-aligned fixed-width field: the text cut to width, padded with spaces.
 std::string padRight(std::string_view text, std::size_t width);

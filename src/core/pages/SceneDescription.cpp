@@ -2,6 +2,8 @@
 
 #include "core/pages/StoryPalette.h"
 
+#include "core/common/ByteText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -27,22 +29,6 @@ constexpr std::string_view kGroundWords[] = {"grass", "sand", "road", "floor", "
 template <std::size_t N> bool among(const std::string_view (&words)[N], std::string_view word)
 {
     return std::find(std::begin(words), std::end(words), word) != std::end(words);
-}
-
-std::vector<std::string_view> splitWords(std::string_view text)
-{
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-            ++i;
-        const std::size_t start = i;
-        while (i < text.size() && text[i] != ' ' && text[i] != '\t')
-            ++i;
-        if (i > start)
-            words.push_back(text.substr(start, i - start));
-    }
-    return words;
 }
 
 std::optional<double> number(std::string_view word)

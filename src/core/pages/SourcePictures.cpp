@@ -1,5 +1,7 @@
 #include "core/pages/SourcePictures.h"
 
+#include "core/common/ByteText.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -16,22 +18,6 @@ std::string_view trim(std::string_view text)
         return {};
     const std::size_t last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
-}
-
-std::vector<std::string_view> words(std::string_view text)
-{
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-            ++i;
-        const std::size_t start = i;
-        while (i < text.size() && text[i] != ' ' && text[i] != '\t')
-            ++i;
-        if (i > start)
-            out.push_back(text.substr(start, i - start));
-    }
-    return out;
 }
 
 std::optional<int> integer(std::string_view word)
@@ -91,7 +77,7 @@ SourcePictures readSourcePictures(std::string_view source)
         if (line.empty() || line.front() == '#')
             continue;
         auto note = [&](std::string text) { out.notes.push_back({lineNumber, std::move(text)}); };
-        const std::vector<std::string_view> w = words(line);
+        const std::vector<std::string_view> w = splitWords(line);
         const std::string_view keyword = w.front();
 
         if (keyword == "frame") {

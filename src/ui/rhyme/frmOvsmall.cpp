@@ -8,7 +8,9 @@
 
 namespace tandle {
 
-frmOvsmall::frmOvsmall(QWidget* shell) : QWidget(shell, Qt::Tool | Qt::WindowStaysOnTopHint)
+// A tool window of the shell: above the shell, not above other programs, and hidden with the
+// shell when it is minimised.
+frmOvsmall::frmOvsmall(QWidget* shell) : QWidget(shell, Qt::Tool)
 {
     setObjectName(QStringLiteral("frmOvsmall"));
     setWindowTitle(QStringLiteral("Choices"));

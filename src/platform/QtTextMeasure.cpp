@@ -92,9 +92,13 @@ bool fontIsAvailable(const std::string& name)
     const QString family = toQString(key);
     bool available = false;
     if (!family.isEmpty()) {
+        // The installed families by name: the stand-ins are named outright, so the system's
+        // aliases (which would call any sans font "Arial") are not asked.
+        static const QStringList installed = QFontDatabase::families();
         const QStringList families = familiesFor(family);
-        available = std::any_of(families.begin(), families.end(),
-                                [](const QString& f) { return QFontDatabase::hasFamily(f); });
+        available = std::any_of(families.begin(), families.end(), [](const QString& f) {
+            return installed.contains(f, Qt::CaseInsensitive);
+        });
     }
     known.emplace(key, available);
     return available;

@@ -422,8 +422,11 @@ void frmOv::setButtonPicture(QToolButton* button, int cell, bool big)
     const int captionHeight = big ? QFontMetrics(font).height() + 6 : 0;
     int side = std::min(size.width() - 8, size.height() - captionHeight - 8);
     side = std::max(side, 8);
-    button->setIcon(QIcon(buttonPicture(static_cast<ButtonCell>(cell), side)));
-    button->setIconSize(QSize(side, side));
+    // Drawn again only when its size changes.
+    if (button->iconSize() != QSize(side, side) || button->icon().isNull()) {
+        button->setIcon(QIcon(buttonPicture(static_cast<ButtonCell>(cell), side)));
+        button->setIconSize(QSize(side, side));
+    }
     button->setText(big ? QString::fromLatin1(captions[cell]) : QString());
     button->setToolButtonStyle(big ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
     // Keep Alt+N and the rest working when the captions are hidden.

@@ -33,10 +33,6 @@
 namespace tandle {
 
 namespace {
-// The page is cleared for these many members of each control array, and for any beyond them
-// that a larger story made.
-constexpr int kClearedSlots = 8;
-
 int px(double value) { return static_cast<int>(std::lround(value)); }
 
 QLabel* makeLabel(QWidget* parent, const QString& name)
@@ -284,7 +280,7 @@ void frmOv::ShowFrame()
     pageFont.pointSize = story.TextFontSize * static_cast<double>(scales.ScaleMin);
     m_measure->setFont(pageFont);
 
-    // Clear the page.
+    // Clear the page: every picture and line slot there is, those a larger story made too.
     growSlots(story.MaxPictures, story.MaxLines);
     for (std::size_t i = 1; i < Picframe.size(); ++i)
         Picframe[i]->hide();
@@ -296,7 +292,6 @@ void frmOv::ShowFrame()
         Label[i]->hide();
         Label[i]->setFont(m_measure->qFont());
     }
-    static_cast<void>(kClearedSlots);
 
     if (story.PicLeft(f, 1) >= 1)
         placePicture(1, true);

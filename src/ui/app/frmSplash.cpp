@@ -17,7 +17,7 @@ frmSplash::frmSplash(TandleApp& app, QWidget* parent) : QDialog(parent), m_app(a
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("Tandle"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setStyleSheet(QStringLiteral("frmSplash { background: #fff8dc; border: 3px solid #1e50b4; }"));
+    setStyleSheet(QStringLiteral("#frmSplash { background: #fff8dc; border: 3px solid #1e50b4; }"));
 
     Label1 = new QLabel(QStringLiteral("QO Story Books"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -24,17 +24,20 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 export QT_QPA_PLATFORM=xcb
 
-runs=7
-first_paint() { # program args...
-  local values=()
-  for _ in $(seq $runs); do
-    values+=("$(TANDLE_BENCH_T0=$(date +%s%N) "$@")")
-  done
-  printf '%s\n' "${values[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p"
-}
-
-floor_paint=$(first_paint "$build/bench/tandle-bench-floor" paint "$picture")
-tandle_paint=$(first_paint "$build/bench/tandle-bench" first-paint "$install_dir")
+# Launch times: the two programs take turns, so a busy moment of the machine falls on both;
+# the median of each is shown.
+runs=11
+floor_times=()
+tandle_times=()
+for _ in $(seq $runs); do
+  floor_times+=("$(TANDLE_BENCH_T0=$(date +%s%N) "$build/bench/tandle-bench-floor" paint "$picture")")
+  sleep 0.3 # the display server clears up after the program that ended
+  tandle_times+=("$(TANDLE_BENCH_T0=$(date +%s%N) "$build/bench/tandle-bench" first-paint "$install_dir")")
+  sleep 0.3
+done
+median() { printf '%s\n' "$@" | sort -n | sed -n "$(( (runs + 1) / 2 ))p"; }
+floor_paint=$(median "${floor_times[@]}")
+tandle_paint=$(median "${tandle_times[@]}")
 floor_mem=$("$build/bench/tandle-bench-floor" memory "$picture")
 tandle_mem=$("$build/bench/tandle-bench" memory "$install_dir")
 read -r design_show design_resize design_size < <("$build/bench/tandle-bench" showframe "$install_dir" 656 492)

@@ -8,12 +8,17 @@
 #include "core/settings/ExerciseSettings.h"
 #include "core/session/GlobalSettings.h"
 #include "ui/app/frmOvbig.h"
+#include "ui/app/frmWarning.h"
 #include "ui/pages/PictureBox.h"
 #include "ui/pages/RectShape.h"
 #include "ui/pages/frmOv.h"
 #include "ui/storydata/frmGetfile.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QToolButton>
@@ -338,6 +343,67 @@ private slots:
         QCOMPARE(int(st.story.CurrentFrame), 1);
         QCOMPARE(reader->windowTitle(), QStringLiteral("40 Kate and the Cat"));
         QCOMPARE(reader->Label[1]->text(), QStringLiteral("Kate and the Cat"));
+    }
+
+    // With no data folder stored yet, the command-line argument names it, and it is kept.
+    void dataFolderFromTheCommandLine()
+    {
+        ReaderFixture f;
+        QDir root(f.dir.path());
+        QVERIFY(root.mkdir(QStringLiteral("cd")));
+        for (const char* folder : {"DATA", "BMPS", "WAVS"})
+            QVERIFY(root.rename(QLatin1String(folder), QStringLiteral("cd/") + QLatin1String(folder)));
+        const std::string cd = f.appDir() + "/cd";
+        f.commandLine = "  " + cd + " ";
+        QVERIFY(f.start());
+        QCOMPARE(f.app->state().session.DataDir, cd);
+        QVERIFY(f.noDataRequests.empty());
+        auto globals = LoadGlobalSettings(f.appDir());
+        QVERIFY(globals.ok());
+        QCOMPARE(dataFolder(globals.value()), cd);
+    }
+
+    // A display of fewer than 256 colours is warned about; ticking "Omit" keeps the warning
+    // away next time. With enough colours, a flag of -1 is cleared so the warning can return.
+    void colourWarning_data()
+    {
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("omitBefore");
+        QTest::addColumn<bool>("warned");
+        QTest::addColumn<int>("omitAfter");
+        QTest::newRow("16 colours: warned, omitted from now on") << 4 << 0 << true << -1;
+        QTest::newRow("16 colours, omitted") << 4 << -1 << false << -1;
+        QTest::newRow("256 colours: flag cleared") << 8 << -1 << false << 0;
+        QTest::newRow("other flag values are left") << 24 << 1 << false << 1;
+    }
+    void colourWarning()
+    {
+        QFETCH(int, bits);
+        QFETCH(int, omitBefore);
+        QFETCH(bool, warned);
+        QFETCH(int, omitAfter);
+        ReaderFixture f;
+        auto globals = LoadGlobalSettings(f.appDir());
+        QVERIFY(globals.ok());
+        globals.value().OmitColourWarning = std::int16_t(omitBefore);
+        QVERIFY(SaveGlobalSettings(f.appDir(), globals.value(), 0, f.messages));
+        f.services.colourBits = bits;
+        QString shownText;
+        QTimer::singleShot(0, [&] {
+            auto* warning = qobject_cast<frmWarning*>(QApplication::activeModalWidget());
+            if (!warning)
+                return;
+            shownText = warning->Label1->text();
+            warning->Check3D1->click();
+            warning->Command1->click();
+        });
+        QVERIFY(f.start());
+        QCOMPARE(!shownText.isEmpty(), warned);
+        if (warned)
+            QVERIFY2(shownText.contains(QStringLiteral("allows only 16 colours.")), qPrintable(shownText));
+        auto after = LoadGlobalSettings(f.appDir());
+        QVERIFY(after.ok());
+        QCOMPARE(int(after.value().OmitColourWarning), omitAfter);
     }
 
     void logEntryAtExit_data()

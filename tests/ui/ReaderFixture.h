@@ -40,7 +40,11 @@ public:
         services.MMControl2 = &words;
         services.colourBits = 24;
         services.fontIsAvailable = [](const std::string&) { return true; };
-        services.endProgram = [](int status) { throw ProgramEnded{status}; };
+        services.endProgram = [this](int status) {
+            endings.push_back(status);
+            if (endThrows)
+                throw ProgramEnded{status};
+        };
         services.showChooser = [this] {
             auto& session = app->state().session;
             chooserRequests.push_back(session.DialogMessage);
@@ -150,4 +154,8 @@ public:
     std::vector<std::string> chooserRequests;
     std::unique_ptr<tandle::TandleApp> app;
     int ended = -1;
+    std::vector<int> endings;
+    // Off for an end asked for inside a modal window's own event loop, where nothing may be
+    // thrown through Qt; the test then checks endings.
+    bool endThrows = true;
 };

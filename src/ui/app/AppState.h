@@ -32,6 +32,7 @@ struct SessionState
     std::string WarningKind;   // "Colour" or "Font"
     std::string SessionStamp;
     double SessionStart = 0; // seconds since midnight
+    std::int16_t PasswordResult = 0; // the password window's answer
     bool SettingsOpen = false;
     int StartupDone = 0;
     long ColourBits = 24;

@@ -13,6 +13,7 @@
 #include "ui/app/frmWarning.h"
 #include "ui/pages/frmOv.h"
 #include "ui/rhyme/RhymeExercise.h"
+#include "ui/session/frmUserName.h"
 #include "ui/storydata/frmGetfile.h"
 #include "ui/storydata/frmNoData.h"
 
@@ -124,8 +125,13 @@ void TandleApp::shellLoad()
         showWarning("Font");
 
     s.UserName = "Unknown";
-    if (namesAsked(g) && m_splash)
-        m_splash->close();
+    if (namesAsked(g)) {
+        s.DialogMessage = frmUserName::startupPrompt();
+        if (m_splash)
+            m_splash->close();
+        m_services.messages->setBusy(false);
+        frmUserName::ask(*this);
+    }
 
     s.SessionStamp = sessionStamp(m_services.clock->now());
     s.SessionStart = m_services.clock->secondsSinceMidnight();
@@ -136,7 +142,8 @@ void TandleApp::shellLoad()
 
 void TandleApp::loadSettingsFile()
 {
-    const std::string file = settingsFileFor(m_state.GlobalSettings, m_state.session.UserName, 0);
+    const std::string file =
+        settingsFileFor(m_state.GlobalSettings, m_state.session.UserName, m_state.Settings.SayAAsAy);
     auto loaded = LoadSettings(m_state.session.AppDir, file);
     if (!loaded)
         FatalError(loaded.failure().path, loaded.failure().kind);

@@ -1,0 +1,155 @@
+// Who is reading: the name window at start-up, the teacher password, each child's own
+// settings, and the log entry under the chosen name.
+
+#include "ReaderFixture.h"
+
+#include "core/session/GlobalSettings.h"
+#include "core/session/Password.h"
+#include "core/settings/ExerciseSettings.h"
+#include "ui/app/frmOvbig.h"
+#include "ui/session/frmPass.h"
+#include "ui/session/frmUserName.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+using namespace tandle;
+
+namespace {
+
+// Acts on the modal window of type W as soon as it is up, once.
+template <typename W> void whenShown(std::function<void(W*)> act, int triesLeft = 200)
+{
+    QTimer::singleShot(5, [act, triesLeft] {
+        if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget()))
+            act(window);
+        else if (triesLeft > 0)
+            whenShown<W>(act, triesLeft - 1);
+    });
+}
+
+void setGlobals(ReaderFixture& f, std::int16_t namesMode, const char* password)
+{
+    auto globals = LoadGlobalSettings(f.appDir());
+    QVERIFY(globals.ok());
+    globals.value().NamesMode = namesMode;
+    globals.value().Password = password ? *passwordField(password) : noPasswordField();
+    QVERIFY(SaveGlobalSettings(f.appDir(), globals.value(), 0, f.messages));
+}
+
+void choose(frmUserName* window, const QString& name)
+{
+    const auto found = window->listnames->findItems(name, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    window->listnames->setCurrentItem(found.front());
+    QVERIFY(window->CmdOK->isVisible());
+    window->CmdOK->click();
+}
+
+} // namespace
+
+class TestSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aChildChoosesAName()
+    {
+        ReaderFixture f;
+        setGlobals(f, 1, nullptr);
+        QStringList listed;
+        bool exitHint = false;
+        bool okBeforeChoosing = true;
+        whenShown<frmUserName>([&](frmUserName* w) {
+            for (int i = 0; i < w->listnames->count(); ++i)
+                listed << w->listnames->item(i)->text();
+            exitHint = w->Label2->isVisible();
+            okBeforeChoosing = w->CmdOK->isVisible();
+            choose(w, QStringLiteral("Ben"));
+        });
+        QVERIFY(f.start());
+        QCOMPARE(listed, QStringList({QStringLiteral("Amy"), QStringLiteral("Ben"), QStringLiteral("Chloe"),
+                                      QStringLiteral("Dev"), QStringLiteral("Teacher")}));
+        QVERIFY(exitHint);
+        QVERIFY(!okBeforeChoosing);
+        QCOMPARE(f.app->state().session.UserName, std::string("Ben"));
+        f.app->shell()->close();
+        QVERIFY(f.readFile(QStringLiteral("LOG.QO")).contains("Log for Ben\r\n"));
+    }
+
+    // "Teacher" asks the password: a wrong one says so and the list stays; the right one,
+    // typed in small letters, gets in.
+    void theTeacherGivesThePassword()
+    {
+        ReaderFixture f;
+        setGlobals(f, 1, "CAT7");
+        int asked = 0;
+        std::function<void(frmPass*)> answer = [&](frmPass* p) {
+            ++asked;
+            QTest::keyClicks(p->Text1, asked == 1 ? QStringLiteral("dog!") : QStringLiteral("cat7"));
+            QCOMPARE(p->Text1->text(), asked == 1 ? QStringLiteral("DOG") : QStringLiteral("CAT7"));
+            QTest::keyClick(p->Text1, Qt::Key_Return);
+        };
+        whenShown<frmUserName>([&](frmUserName* w) {
+            whenShown<frmPass>(answer);
+            choose(w, QStringLiteral("Teacher"));
+            QVERIFY(w->isVisible()); // wrong: still choosing
+            whenShown<frmPass>(answer);
+            choose(w, QStringLiteral("Teacher"));
+        });
+        QVERIFY(f.start());
+        QCOMPARE(asked, 2);
+        QCOMPARE(f.messages.shown.size(), std::size_t(1));
+        QCOMPARE(f.messages.shown[0].title, std::string("Password"));
+        QCOMPARE(f.messages.shown[0].text, std::string("Wrong password"));
+        QCOMPARE(f.app->state().session.UserName, std::string("Teacher"));
+    }
+
+    // With each child's own settings, a child without a settings file cannot start.
+    void ownSettingsFile()
+    {
+        ReaderFixture f;
+        setGlobals(f, 3, nullptr);
+        QVERIFY(QFile::copy(f.path(QStringLiteral("TEACHER.QO")), f.path(QStringLiteral("AMY.QO"))));
+        auto amy = LoadSettings(f.appDir(), "AMY.QO");
+        QVERIFY(amy.ok());
+        amy.value().Options = 4;
+        QVERIFY(SaveSettings(f.appDir(), "AMY.QO", amy.value(), 0, f.messages));
+        whenShown<frmUserName>([](frmUserName* w) { choose(w, QStringLiteral("Amy")); });
+        QVERIFY(f.start());
+        QCOMPARE(f.app->state().Settings.Options, 4);
+
+        ReaderFixture g;
+        setGlobals(g, 3, nullptr);
+        whenShown<frmUserName>([](frmUserName* w) { choose(w, QStringLiteral("Chloe")); });
+        QVERIFY(!g.start());
+        QVERIFY2(g.lastMessage().find("CHLOE.QO") != std::string::npos, g.lastMessage().c_str());
+        QVERIFY(g.lastMessage().starts_with("Fatal error.\r\n\r\nThe settings file is missing"));
+    }
+
+    void exitKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("F3") << int(Qt::Key_F3);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void exitKeys()
+    {
+        QFETCH(int, key);
+        ReaderFixture f;
+        setGlobals(f, 1, nullptr);
+        f.endThrows = false;
+        whenShown<frmUserName>([key](frmUserName* w) { QTest::keyClick(w->listnames, Qt::Key(key)); });
+        f.start();
+        QCOMPARE(f.endings.empty() ? -1 : f.endings.front(), 0);
+    }
+};
+
+QTEST_MAIN(TestSession)
+#include "tst_session.moc"

@@ -48,6 +48,7 @@ void choose(frmUserName* window, const QString& name)
     const auto found = window->listnames->findItems(name, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
     window->listnames->setCurrentItem(found.front());
+    found.front()->setSelected(true);
     QVERIFY(window->CmdOK->isVisible());
     window->CmdOK->click();
 }
@@ -70,7 +71,10 @@ private slots:
             for (int i = 0; i < w->listnames->count(); ++i)
                 listed << w->listnames->item(i)->text();
             exitHint = w->Label2->isVisible();
+            w->listnames->setFocus(); // focus alone selects nothing
             okBeforeChoosing = w->CmdOK->isVisible();
+            QTest::keyClick(w->listnames, Qt::Key_Return); // nothing chosen yet: stays
+            QVERIFY(w->isVisible());
             choose(w, QStringLiteral("Ben"));
         });
         QVERIFY(f.start());

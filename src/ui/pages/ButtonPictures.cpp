@@ -87,7 +87,43 @@ void drawBook(QPainter& p, double s)
     }
 }
 
+QPixmap blank(int sizePixels)
+{
+    QPixmap pixmap(sizePixels < 8 ? 8 : sizePixels, sizePixels < 8 ? 8 : sizePixels);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
 } // namespace
+
+QPixmap tickPicture(int sizePixels)
+{
+    QPixmap pixmap = blank(sizePixels);
+    const double s = pixmap.width();
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath tick;
+    tick.moveTo(0.16 * s, 0.52 * s);
+    tick.lineTo(0.40 * s, 0.76 * s);
+    tick.lineTo(0.84 * s, 0.24 * s);
+    p.setPen(QPen(QColor(0, 110, 0), s * 0.20, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tick);
+    p.setPen(QPen(QColor(40, 200, 60), s * 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tick);
+    return pixmap;
+}
+
+QPixmap crossPicture(int sizePixels)
+{
+    QPixmap pixmap = blank(sizePixels);
+    const double s = pixmap.width();
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(200, 40, 40), s * 0.16, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(s * 0.22, s * 0.22), QPointF(s * 0.78, s * 0.78));
+    p.drawLine(QPointF(s * 0.78, s * 0.22), QPointF(s * 0.22, s * 0.78));
+    return pixmap;
+}
 
 QPixmap buttonPicture(ButtonCell cell, int sizePixels)
 {

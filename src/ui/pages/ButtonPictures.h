@@ -12,4 +12,8 @@ enum class ButtonCell { Next = 1, Start = 2, Hear = 3, Book = 4 };
 
 QPixmap buttonPicture(ButtonCell cell, int sizePixels);
 
+// The small windows' picture buttons: a green tick to accept, a red cross to cancel.
+QPixmap tickPicture(int sizePixels);
+QPixmap crossPicture(int sizePixels);
+
 } // namespace tandle

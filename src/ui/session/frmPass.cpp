@@ -11,25 +11,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
 namespace tandle {
-
-namespace {
-QPixmap crossPicture(int size)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(200, 40, 40), size * 0.16, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(size * 0.22, size * 0.22), QPointF(size * 0.78, size * 0.78));
-    p.drawLine(QPointF(size * 0.78, size * 0.22), QPointF(size * 0.22, size * 0.78));
-    return pixmap;
-}
-} // namespace
 
 frmPass::frmPass(TandleApp& app, QWidget* parent) : QDialog(parent), m_app(app)
 {
@@ -49,6 +34,7 @@ frmPass::frmPass(TandleApp& app, QWidget* parent) : QDialog(parent), m_app(app)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setMaxLength(8);
     Text1->setEchoMode(QLineEdit::Password);
+    Text1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // each shown as "*"
     Text1->installEventFilter(this);
     CmdOK = new QPushButton(this);
     CmdOK->setObjectName(QStringLiteral("CmdOK"));
@@ -70,7 +56,7 @@ frmPass::frmPass(TandleApp& app, QWidget* parent) : QDialog(parent), m_app(app)
     placeControl(*CmdOK, {480, 3120, 735, 735}, f, arial, 12, true);
     placeControl(*CmdAbort, {3960, 3120, 735, 735}, f, arial, 12, true);
     const int icon = std::max(8, CmdOK->width() - 8);
-    CmdOK->setIcon(QIcon(buttonPicture(ButtonCell::Next, icon)));
+    CmdOK->setIcon(QIcon(tickPicture(icon)));
     CmdOK->setIconSize(QSize(icon, icon));
     CmdOK->setToolTip(QStringLiteral("OK"));
     CmdAbort->setIcon(QIcon(crossPicture(icon)));

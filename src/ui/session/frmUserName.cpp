@@ -38,7 +38,10 @@ frmUserName::frmUserName(TandleApp& app, QWidget* parent) : QDialog(parent), m_a
     CmdOK->installEventFilter(this);
     Label2 = new QLabel(QStringLiteral("F3 to exit"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    connect(listnames, &QListWidget::currentRowChanged, CmdOK, [this](int row) { CmdOK->setVisible(row >= 0); });
+    // The tick shows once a name is really selected (a list that merely has focus has a
+    // current row but no selection).
+    connect(listnames, &QListWidget::itemSelectionChanged, CmdOK,
+            [this] { CmdOK->setVisible(!listnames->selectedItems().isEmpty()); });
     connect(listnames, &QListWidget::itemDoubleClicked, this, &frmUserName::CmdOK_Click);
     connect(CmdOK, &QPushButton::clicked, this, &frmUserName::CmdOK_Click);
 }
@@ -64,7 +67,7 @@ void frmUserName::Form_Load()
     placeControl(*CmdOK, {540, 2520, 735, 735}, f, arial, 12, true);
     placeControl(*Label2, {180, 3600, 1455, 255}, f, QStringLiteral("MS Sans Serif"), 8.25);
     const int icon = std::max(8, CmdOK->width() - 8);
-    CmdOK->setIcon(QIcon(buttonPicture(ButtonCell::Next, icon)));
+    CmdOK->setIcon(QIcon(tickPicture(icon)));
     CmdOK->setIconSize(QSize(icon, icon));
 
     const std::string& prompt = m_app.state().session.DialogMessage;
@@ -80,13 +83,14 @@ void frmUserName::Form_Load()
     m_names = names.value();
     for (std::size_t i = 1; i < m_names.size(); ++i)
         listnames->addItem(toQString(m_names[i]));
-    listnames->setCurrentRow(-1);
+    listnames->clearSelection();
     CmdOK->hide();
 }
 
 void frmUserName::CmdOK_Click()
 {
-    const int row = listnames->currentRow();
+    const QList<QListWidgetItem*> selected = listnames->selectedItems();
+    const int row = selected.isEmpty() ? -1 : listnames->row(selected.front());
     if (row < 0 || static_cast<std::size_t>(row) + 1 >= m_names.size())
         return;
     AppState& st = m_app.state();

@@ -91,11 +91,10 @@ void frmGetfile::Form_Load()
     font.setPointSizeF(std::max(1.0, 12 * scale));
     list->setFont(font);
     const int icon = std::max(8, cmdYes->width() - 12);
-    cmdYes->setIcon(QIcon(buttonPicture(ButtonCell::Next, icon)));
+    cmdYes->setIcon(QIcon(tickPicture(icon)));
     cmdYes->setIconSize(QSize(icon, icon));
-    cmdNo->setText(QStringLiteral("X"));
-    cmdNo->setFont(QFont(QStringLiteral("Arial"), std::max(8, cmdNo->height() / 3), QFont::Bold));
-    cmdNo->setStyleSheet(QStringLiteral("color: #c82828;"));
+    cmdNo->setIcon(QIcon(crossPicture(icon)));
+    cmdNo->setIconSize(QSize(icon, icon));
 
     int lower = 0;
     int upper = 0;

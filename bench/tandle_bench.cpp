@@ -8,11 +8,8 @@
 
 #include "BenchCommon.h"
 
-#include "core/common/Random.h"
 #include "platform/QtClock.h"
-#include "platform/QtTextMeasure.h"
-#include "platform/LazyWavePlayer.h"
-#include "ui/app/QtUserMessages.h"
+#include "ui/app/QtServices.h"
 #include "ui/app/TandleApp.h"
 #include "ui/app/frmOvbig.h"
 #include "ui/pages/frmOv.h"
@@ -83,20 +80,10 @@ int main(int argc, char** argv)
     const QString mode = args.at(1);
     const std::string appDir = QFile::encodeName(args.at(2)).toStdString();
 
-    tandle::QtUserMessages messages;
     NoWaitClock clock;
-    tandle::StandardRandom random(1);
-    tandle::LazyWavePlayer click(QStringLiteral(TANDLE_AUDIO_MODULE));
-    tandle::LazyWavePlayer words(QStringLiteral(TANDLE_AUDIO_MODULE));
-    tandle::Services services;
-    services.messages = &messages;
-    services.clock = &clock;
-    services.random = &random;
-    services.MM_No = &click;
-    services.MMControl2 = &words;
+    tandle::QtServices qtServices(QStringLiteral(TANDLE_AUDIO_MODULE), &clock);
+    tandle::Services services = qtServices.services();
     services.colourBits = 24;
-    services.fontIsAvailable = [](const std::string& name) { return tandle::fontIsAvailable(name); };
-    services.endProgram = [](int status) { std::exit(status); };
 
     tandle::TandleApp app(services, appDir, std::string());
     if (mode == QStringLiteral("first-paint")) {

@@ -13,11 +13,15 @@
 #include "ui/app/frmWarning.h"
 #include "ui/pages/frmOv.h"
 #include "ui/rhyme/RhymeExercise.h"
+#include "core/session/Password.h"
+#include "ui/session/frmPass.h"
 #include "ui/session/frmUserName.h"
+#include "ui/settings/frmOvSet.h"
 #include "ui/storydata/frmGetfile.h"
 #include "ui/storydata/frmNoData.h"
 
 #include <QGuiApplication>
+#include <QAction>
 #include <QMdiArea>
 #include <QScreen>
 #include <QTimer>
@@ -47,7 +51,7 @@ frmOvbig* TandleApp::shell() const { return m_shell; }
 
 RhymeExercise* TandleApp::rhyme() const { return m_rhyme; }
 
-frmOv* TandleApp::reader() const { return m_shell ? m_shell->findChild<frmOv*>() : nullptr; }
+frmOv* TandleApp::reader() const { return m_reader; }
 
 void TandleApp::start()
 {
@@ -169,15 +173,60 @@ void TandleApp::shellFirstActivation()
     m_state.layout.scales = computeScales(twips.fromPixels(inner.width()), twips.fromPixels(inner.height()));
     m_state.layout.ScalesReady = true;
 
-    auto* reader = new frmOv(*this);
-    m_shell->addChild(reader, reader->menus());
-    m_rhyme = new RhymeExercise(*this, *reader, *m_waits);
-    reader->Form_Load();
+    openReader();
     if (m_splash) {
         m_splash->close();
         m_splash->deleteLater();
     }
     m_services.messages->setBusy(false);
+}
+
+void TandleApp::openReader()
+{
+    auto* reader = new frmOv(*this);
+    m_reader = reader;
+    m_shell->addChild(reader, reader->menus());
+    m_rhyme = new RhymeExercise(*this, *reader, *m_waits);
+    connect(reader->mnuSettings, &QAction::triggered, this, &TandleApp::mnuSettings_Click);
+    reader->Form_Load();
+}
+
+void TandleApp::mnuSettings_Click()
+{
+    SessionState& s = m_state.session;
+    if (settingsNeedPassword(m_state.GlobalSettings, s.UserName)) {
+        const std::int16_t result = frmPass::ask(*this, m_shell);
+        if (result == kPasswordCancelled)
+            return;
+        if (result == kPasswordWrong) {
+            m_services.messages->showMessage("Password", "Wrong password", MessageIcon::Exclamation);
+            return;
+        }
+    }
+    s.SettingsOpen = true;
+    if (m_rhyme)
+        m_rhyme->hideChoices();
+    auto* form = new frmOvSet(*this);
+    m_settingsForm = form;
+    form->Form_Load(); // while the reader is still there: it lists the stories
+    m_shell->addChild(form, form->menus());
+    if (m_reader) {
+        QWidget* window = m_reader->parentWidget();
+        m_reader = nullptr;
+        if (window)
+            window->close(); // the reader goes, with its rhyme exercise
+    }
+}
+
+void TandleApp::closeSettings()
+{
+    openReader();
+    if (m_settingsForm) {
+        QWidget* window = m_settingsForm->parentWidget();
+        m_settingsForm = nullptr;
+        if (window)
+            window->close();
+    }
 }
 
 void TandleApp::mnuHelpContents_Click()

@@ -26,6 +26,7 @@ class TextMeasure;
 class frmSplash;
 class frmOvbig;
 class frmOv;
+class frmOvSet;
 class EventWait;
 class RhymeExercise;
 
@@ -91,6 +92,14 @@ public:
     // The story chooser, modal.
     void askChooser();
 
+    // The reader inside the shell, starting afresh (its start-up runs).
+    void openReader();
+    // The reader's Settings command: the password gate, then the settings form in place of
+    // the reader.
+    void mnuSettings_Click();
+    // The settings form's OK and Cancel: the reader again, from the settings in force.
+    void closeSettings();
+
     // Shutdown as the shell's unload runs it: devices closed, the session logged.
     void shutdown();
 
@@ -107,6 +116,8 @@ private:
     QPointer<frmSplash> m_splash;
     QPointer<frmOvbig> m_shell;
     QPointer<RhymeExercise> m_rhyme;
+    QPointer<frmOv> m_reader;
+    QPointer<frmOvSet> m_settingsForm;
     std::unique_ptr<EventWait> m_waits;
     bool m_shutDown = false;
 };

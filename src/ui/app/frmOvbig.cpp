@@ -1,5 +1,6 @@
 #include "ui/app/frmOvbig.h"
 
+#include "core/pages/ReaderLayout.h"
 #include "ui/app/TandleApp.h"
 
 #include <QCloseEvent>
@@ -87,6 +88,18 @@ bool frmOvbig::filledScreen() const
         return true;
     const QScreen* s = screen();
     return s && !isMinimized() && frameGeometry().contains(s->availableGeometry());
+}
+
+bool frmOvbig::keepShape()
+{
+    if (filledScreen() || isMinimized())
+        return false;
+    const QRect outer = outerRect();
+    if (const auto corrected = shellSizeCorrection(outer.width(), outer.height())) {
+        moveOuter(corrected->w, corrected->h);
+        return true;
+    }
+    return false;
 }
 
 void frmOvbig::maximise()

@@ -40,6 +40,9 @@ public:
     // windows (a kiosk, a virtual display) the shell fills the screen itself and counts as
     // maximised.
     bool filledScreen() const;
+    // A shell of normal size is kept within one thirtieth of 4:3 and at least 320 by 240
+    // pixels: true when it had to be moved to such a size (a new resize follows).
+    bool keepShape();
     void maximise();
     void moveOuter(int width, int height);
 

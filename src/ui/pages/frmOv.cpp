@@ -438,13 +438,8 @@ void frmOv::Form_Resize()
     const bool maximised = shell && shell->filledScreen();
     if (!maximised && !st.layout.FreeResize)
         return;
-    if (shell && !maximised && !shell->isMinimized()) {
-        const QRect outer = shell->outerRect();
-        if (const auto corrected = shellSizeCorrection(outer.width(), outer.height())) {
-            shell->moveOuter(corrected->w, corrected->h);
-            return;
-        }
-    }
+    if (shell && shell->keepShape())
+        return;
     if (shell && shell->isMinimized())
         return;
     st.layout.scales = computeScales(m_twips.fromPixels(width()), m_twips.fromPixels(height()));

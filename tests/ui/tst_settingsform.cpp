@@ -1,0 +1,188 @@
+// The teacher's settings: the password gate of the reader's Settings command, the form's
+// choices saved to the right file, Cancel, and the reader starting afresh afterwards.
+
+#include "ReaderFixture.h"
+
+#include "core/session/GlobalSettings.h"
+#include "core/session/Password.h"
+#include "core/settings/ExerciseSettings.h"
+#include "ui/app/frmOvbig.h"
+#include "ui/pages/frmOv.h"
+#include "ui/session/frmPass.h"
+#include "ui/session/frmUserName.h"
+#include "ui/settings/frmOvSet.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace tandle;
+
+namespace {
+
+template <typename W> void whenShown(std::function<void(W*)> act, int triesLeft = 200)
+{
+    QTimer::singleShot(5, [act, triesLeft] {
+        if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget()))
+            act(window);
+        else if (triesLeft > 0)
+            whenShown<W>(act, triesLeft - 1);
+    });
+}
+
+void setGlobals(ReaderFixture& f, std::int16_t namesMode, const char* password)
+{
+    auto globals = LoadGlobalSettings(f.appDir());
+    QVERIFY(globals.ok());
+    globals.value().NamesMode = namesMode;
+    globals.value().Password = password ? *passwordField(password) : noPasswordField();
+    QVERIFY(SaveGlobalSettings(f.appDir(), globals.value(), 0, f.messages));
+}
+
+frmOvSet* settingsForm(ReaderFixture& f) { return f.app->shell()->findChild<frmOvSet*>(); }
+
+} // namespace
+
+class TestSettingsForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void passwordGate_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("wrongSaid");
+        QTest::newRow("right") << "cat7" << true << false;
+        QTest::newRow("wrong") << "dog" << false << true;
+        QTest::newRow("empty: cancelled") << "" << false << false;
+    }
+    void passwordGate()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, opens);
+        QFETCH(bool, wrongSaid);
+        ReaderFixture f;
+        setGlobals(f, 0, "CAT7");
+        QVERIFY(f.start());
+        frmOv* reader = f.app->reader();
+        whenShown<frmPass>([typed](frmPass* p) {
+            QTest::keyClicks(p->Text1, typed);
+            QTest::keyClick(p->Text1, Qt::Key_Return);
+        });
+        reader->mnuSettings->trigger();
+        QCOMPARE(settingsForm(f) != nullptr, opens);
+        QCOMPARE(f.app->state().session.SettingsOpen, opens);
+        QCOMPARE(f.app->reader() == nullptr, opens);
+        QCOMPARE(!f.messages.shown.empty() && f.messages.shown.back().text == "Wrong password", wrongSaid);
+    }
+
+    // OK saves the choices for everyone and the reader starts again with them; Cancel drops
+    // the changes.
+    void okAndCancel_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void okAndCancel()
+    {
+        QFETCH(bool, ok);
+        ReaderFixture f;
+        QVERIFY(f.start());
+        const QByteArray before = f.readFile(QStringLiteral("TEACHER.QO"));
+        f.app->reader()->mnuSettings->trigger(); // no password set: straight in
+        frmOvSet* form = settingsForm(f);
+        QVERIFY(form);
+        QCOMPARE(form->lblOwner->text(), QStringLiteral("Settings for Teacher"));
+        QVERIFY(!form->mnuFileOpen->isEnabled());
+        QVERIFY(!form->mnuFileSaveAs->isEnabled());
+        QCOMPARE(form->combo_file->count(), 16);
+        QCOMPARE(form->combo_file->currentText(), QStringLiteral("33 Duck and the Milk"));
+        QVERIFY(form->Option3D1[0]->isChecked());
+
+        form->combo_file->setCurrentIndex(7); // 40 Kate and the Cat
+        form->Option3D1[2]->click();          // Never
+        form->Check3D1->click();              // no other stories
+        if (ok)
+            form->cmdSave_Click();
+        else
+            form->cmdCancel_Click();
+
+        auto saved = LoadSettings(f.appDir(), "TEACHER.QO");
+        QVERIFY(saved.ok());
+        AppState& st = f.app->state();
+        QVERIFY(!st.session.SettingsOpen);
+        QVERIFY(f.app->reader());
+        if (ok) {
+            QCOMPARE(saved.value().Options, 5);
+            QCOMPARE(saved.value().StartStory, std::string("40kate  "));
+            QCOMPARE(st.story.StoryCode, std::string("40kate"));
+            QVERIFY(!f.app->reader()->cmdBook->isVisible());
+            QVERIFY(!f.app->reader()->mnuFileOpen->isEnabled());
+        } else {
+            QCOMPARE(f.readFile(QStringLiteral("TEACHER.QO")), before);
+            QCOMPARE(st.story.StoryCode, std::string("33duck"));
+            QVERIFY(f.app->reader()->cmdBook->isVisible());
+        }
+        QCOMPARE(int(st.story.CurrentFrame), 1);
+    }
+
+    // With each child's own settings the teacher can open another child's file; changes not
+    // yet saved are asked about first.
+    void otherChildrensSettings()
+    {
+        ReaderFixture f;
+        setGlobals(f, 3, nullptr);
+        for (const char* file : {"AMY.QO", "BEN.QO"})
+            QVERIFY(QFile::copy(f.path(QStringLiteral("TEACHER.QO")), f.path(QLatin1String(file))));
+        auto ben = LoadSettings(f.appDir(), "BEN.QO");
+        QVERIFY(ben.ok());
+        ben.value().Options = 2;
+        QVERIFY(SaveSettings(f.appDir(), "BEN.QO", ben.value(), 0, f.messages));
+        whenShown<frmUserName>([](frmUserName* w) {
+            w->listnames->setCurrentRow(0); // Amy
+            w->CmdOK->click();
+        });
+        QVERIFY(f.start());
+        f.app->reader()->mnuSettings->trigger();
+        frmOvSet* form = settingsForm(f);
+        QVERIFY(form);
+        QCOMPARE(form->lblOwner->text(), QStringLiteral("Settings for Amy"));
+        QVERIFY(form->mnuFileOpen->isEnabled());
+
+        form->Check3D1->click(); // a change
+        f.messages.answers = {false};
+        form->mnuFileOpen_Click(); // "No": stays
+        QCOMPARE(f.messages.shown.back().title, std::string("Changes not saved"));
+        QCOMPARE(form->lblOwner->text(), QStringLiteral("Settings for Amy"));
+
+        f.messages.answers = {true};
+        whenShown<frmUserName>([](frmUserName* w) {
+            QVERIFY(!w->Label2->isVisible()); // no exit keys here
+            w->listnames->setCurrentRow(1);   // Ben
+            w->CmdOK->click();
+        });
+        form->mnuFileOpen_Click();
+        QCOMPARE(form->lblOwner->text(), QStringLiteral("Settings for Ben"));
+        QVERIFY(form->Option3D1[1]->isChecked());
+        QCOMPARE(f.app->state().session.UserName, std::string("Amy"));
+
+        // After OK the program goes on with Amy's own settings.
+        form->cmdSave_Click();
+        QCOMPARE(f.app->state().Settings.Options, 0);
+    }
+};
+
+QTEST_MAIN(TestSettingsForm)
+#include "tst_settingsform.moc"

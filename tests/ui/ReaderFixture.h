@@ -5,16 +5,19 @@
 
 #include "core/common/Random.h"
 #include "core/session/GlobalSettings.h"
+#include "core/session/Password.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeMessages.h"
 #include "fakes/FixedRandom.h"
 #include "fakes/RecordingWavePlayer.h"
 #include "ui/app/TandleApp.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -159,3 +162,25 @@ public:
     // thrown through Qt; the test then checks endings.
     bool endThrows = true;
 };
+
+// Acts on the modal window of type W as soon as it is up, once: tests answer dialogs that
+// the program shows modally this way.
+template <typename W> void whenShown(std::function<void(W*)> act, int triesLeft = 200)
+{
+    QTimer::singleShot(5, [act, triesLeft] {
+        if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget()))
+            act(window);
+        else if (triesLeft > 0)
+            whenShown<W>(act, triesLeft - 1);
+    });
+}
+
+// Names mode and password of the installation under test.
+inline void setGlobals(ReaderFixture& f, std::int16_t namesMode, const char* password)
+{
+    auto globals = tandle::LoadGlobalSettings(f.appDir());
+    QVERIFY(globals.ok());
+    globals.value().NamesMode = namesMode;
+    globals.value().Password = password ? *tandle::passwordField(password) : tandle::noPasswordField();
+    QVERIFY(tandle::SaveGlobalSettings(f.appDir(), globals.value(), 0, f.messages));
+}

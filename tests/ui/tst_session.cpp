@@ -23,26 +23,6 @@ using namespace tandle;
 
 namespace {
 
-// Acts on the modal window of type W as soon as it is up, once.
-template <typename W> void whenShown(std::function<void(W*)> act, int triesLeft = 200)
-{
-    QTimer::singleShot(5, [act, triesLeft] {
-        if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget()))
-            act(window);
-        else if (triesLeft > 0)
-            whenShown<W>(act, triesLeft - 1);
-    });
-}
-
-void setGlobals(ReaderFixture& f, std::int16_t namesMode, const char* password)
-{
-    auto globals = LoadGlobalSettings(f.appDir());
-    QVERIFY(globals.ok());
-    globals.value().NamesMode = namesMode;
-    globals.value().Password = password ? *passwordField(password) : noPasswordField();
-    QVERIFY(SaveGlobalSettings(f.appDir(), globals.value(), 0, f.messages));
-}
-
 void choose(frmUserName* window, const QString& name)
 {
     const auto found = window->listnames->findItems(name, Qt::MatchExactly);

@@ -1,21 +1,19 @@
 #include "core/common/AtomicFile.h"
 
+#include "core/common/SharedFile.h"
+
 #include <QFile>
-#include <QSaveFile>
+
+#include <limits>
 
 namespace tandle {
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes)
 {
-    QSaveFile file(QFile::decodeName(path.c_str()));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    SharedFileOptions options;
+    options.readOld = false;
+    options.readLimit = std::numeric_limits<std::size_t>::max();
+    return replaceSharedFile(path, std::string(bytes), options).status == UpdateStatus::Written;
 }
 
 bool readWholeFile(const std::string& path, std::string& bytes)

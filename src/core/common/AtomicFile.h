@@ -1,7 +1,7 @@
 #pragma once
 
-// Whole-file replacement that never leaves a half-written file: the new contents go to a
-// temporary file beside the old one, which is renamed over it only when complete.
+// Whole-file replacement for files that only the tools write (story files, pictures, sounds):
+// never a half-written file, and a failure at any step is reported.
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,5 @@
 #include "core/session/GlobalSettings.h"
 
-#include "core/common/AtomicFile.h"
 #include "core/common/ByteText.h"
 #include "core/session/Password.h"
 #include "core/settings/ExerciseSettings.h"
@@ -52,6 +51,8 @@ LoadResult<GlobalSettings> LoadGlobalSettings(const std::string& appDir)
 {
     const std::string path = programFilePath(appDir, kGlobalSettingsFile);
     const LoadFailure failure{FatalKind::SettingLoad, path};
+    if (oversizedSettingsFile(path))
+        return failure;
     const FileBytes file = readFilePrefix(path, kGlobalSettingsSize);
     if (file.status != ReadStatus::Ok)
         return failure;
@@ -66,16 +67,18 @@ bool SaveGlobalSettings(const std::string& appDir, GlobalSettings& settings, std
 {
     messages.setBusy(true);
     const std::string path = programFilePath(appDir, kGlobalSettingsFile);
-    // A longer file keeps its bytes after the record, so the new file starts from the old.
-    FileBytes old = readWholeProgramFile(path);
-    bool ok = old.status != ReadStatus::Unreadable;
-    if (ok) {
-        std::string bytes = std::move(old.bytes);
-        if (bytes.size() < kGlobalSettingsSize)
-            bytes.resize(kGlobalSettingsSize, '\0');
-        bytes.replace(0, kGlobalSettingsSize, encodeGlobalSettings(settings));
-        ok = writeFileAtomically(path, bytes);
-    }
+    const UpdateResult result = updateSharedFile(
+        path,
+        [&](const OldFile& old) -> std::optional<std::string> {
+            // A longer file keeps its bytes after the record.
+            std::string bytes = old.bytes;
+            if (bytes.size() < kGlobalSettingsSize)
+                bytes.resize(kGlobalSettingsSize, '\0');
+            bytes.replace(0, kGlobalSettingsSize, encodeGlobalSettings(settings));
+            return bytes;
+        },
+        settingsFileOptions());
+    const bool ok = result.status == UpdateStatus::Written;
     messages.setBusy(false);
 
     if (!ok && report != 0) {

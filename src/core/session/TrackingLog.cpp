@@ -1,6 +1,6 @@
 #include "core/session/TrackingLog.h"
 
-#include "core/common/AtomicFile.h"
+#include "core/common/SharedFile.h"
 #include "core/common/ByteText.h"
 #include "core/common/NumericPrefix.h"
 #include "core/settings/RecordFile.h"
@@ -154,29 +154,42 @@ LogWrite WriteTrackingLog(const std::string& appDir, std::string_view entry, std
                           UserMessages& messages)
 {
     const std::string path = programFilePath(appDir, kLogFile);
-    const FileBytes file = readFilePrefix(path, kLargestLogFile + 1);
-    // The log must exist before the first entry: a missing or empty file is never written.
-    if (file.status != ReadStatus::Ok || file.bytes.empty())
-        return LogWrite::Failed;
-    if (file.bytes.size() > kLargestLogFile) {
-        tellTeacher(messages,
-                    "The tracking log file is full, so this session could not be added to it.",
-                    MessageIcon::Exclamation);
-        return LogWrite::Full;
-    }
-    const auto logText = decodeLogRecord(file.bytes);
-    if (!logText)
-        return LogWrite::Failed;
+    // Decided while the log is locked; the teacher is told only once it is unlocked again, so
+    // a message left on one screen never holds up the other PCs.
+    enum class Outcome { Failed, Full, Added };
+    Outcome outcome = Outcome::Failed;
+    bool nearlyFull = false;
+    SharedFileOptions options;
+    options.readLimit = kLargestLogFile;
+    const UpdateResult result = updateSharedFile(
+        path,
+        [&](const OldFile& old) -> std::optional<std::string> {
+            // The log must exist before the first entry: a missing or empty file is never
+            // written.
+            if (!old.exists || old.bytes.empty())
+                return std::nullopt;
+            const auto logText = decodeLogRecord(old.bytes);
+            if (!logText)
+                return std::nullopt;
+            nearlyFull = logText->size() > kLogWarningLength;
+            std::string newText = addLogEntry(*logText, entry, name);
+            if (newText.size() + 2 > kLargestLogFile) {
+                outcome = Outcome::Full;
+                return std::nullopt;
+            }
+            outcome = Outcome::Added;
+            return encodeLogRecord(newText);
+        },
+        options);
 
-    const bool nearlyFull = logText->size() > kLogWarningLength;
-    const std::string newText = addLogEntry(*logText, entry, name);
-    if (newText.size() + 2 > kLargestLogFile) {
+    if (outcome == Outcome::Full || (result.status == UpdateStatus::Failed &&
+                                     sharedFileSize(path).value_or(0) > kLargestLogFile)) {
         tellTeacher(messages,
                     "The tracking log file is full, so this session could not be added to it.",
                     MessageIcon::Exclamation);
         return LogWrite::Full;
     }
-    if (!writeFileAtomically(path, encodeLogRecord(newText)))
+    if (result.status != UpdateStatus::Written)
         return LogWrite::Failed;
     if (nearlyFull)
         tellTeacher(messages, "The tracking log file is nearly full.", MessageIcon::Information);

@@ -1,6 +1,5 @@
 #include "core/settings/ExerciseSettings.h"
 
-#include "core/common/AtomicFile.h"
 #include "core/rhyme/WaveFileName.h"
 #include "core/settings/RecordFile.h"
 
@@ -61,6 +60,8 @@ LoadResult<ExerciseSettings> LoadSettings(const std::string& appDir, std::string
     const LoadFailure failure{FatalKind::SettingLoad, path};
     if (!isPlainFileName(fileName))
         return failure;
+    if (oversizedSettingsFile(path))
+        return failure;
     const FileBytes file = readFilePrefix(path, kSettingsRecordSize);
     if (file.status != ReadStatus::Ok)
         return failure;
@@ -76,16 +77,18 @@ bool SaveSettings(const std::string& appDir, std::string_view fileName,
     const std::string path = programFilePath(appDir, fileName);
     bool ok = isPlainFileName(fileName);
     if (ok) {
-        // A longer file keeps its bytes after the record, so the new file starts from the old.
-        FileBytes old = readWholeProgramFile(path);
-        ok = old.status != ReadStatus::Unreadable;
-        if (ok) {
-            std::string bytes = std::move(old.bytes);
-            if (bytes.size() < kSettingsRecordSize)
-                bytes.resize(kSettingsRecordSize, '\0');
-            bytes.replace(0, kSettingsRecordSize, encodeSettings(settings));
-            ok = writeFileAtomically(path, bytes);
-        }
+        const UpdateResult result = updateSharedFile(
+            path,
+            [&](const OldFile& old) -> std::optional<std::string> {
+                // A longer file keeps its bytes after the record.
+                std::string bytes = old.bytes;
+                if (bytes.size() < kSettingsRecordSize)
+                    bytes.resize(kSettingsRecordSize, '\0');
+                bytes.replace(0, kSettingsRecordSize, encodeSettings(settings));
+                return bytes;
+            },
+            settingsFileOptions());
+        ok = result.status == UpdateStatus::Written;
     }
     if (!ok && report == 1)
         messages.showMessage(kProgramTitle,

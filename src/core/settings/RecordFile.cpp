@@ -4,10 +4,6 @@
 #include "core/common/FileLookup.h"
 #include "core/common/PathJoin.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <limits>
-
 namespace tandle {
 
 std::string programFilePath(const std::string& appDir, std::string_view fileName)
@@ -26,34 +22,27 @@ bool isPlainFileName(std::string_view fileName)
            fileName.find('\0') == std::string_view::npos;
 }
 
+SharedFileOptions settingsFileOptions()
+{
+    SharedFileOptions options;
+    options.readLimit = kLargestSettingsFile;
+    return options;
+}
+
+bool oversizedSettingsFile(const std::string& path)
+{
+    const auto size = sharedFileSize(path);
+    return size && *size > kLargestSettingsFile;
+}
+
 FileBytes readFilePrefix(const std::string& path, std::size_t maxBytes)
 {
-    FileBytes result;
-    const QString name = QFile::decodeName(path.c_str());
-    const QFileInfo info(name);
-    if (!info.exists() && !info.isSymLink())
-        return result;
-    result.status = ReadStatus::Unreadable;
-    if (!info.isFile())
-        return result;
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return result;
-    // Never ask for more than the file holds: a read allocates what it is asked for.
-    const qint64 size = file.size();
-    const qint64 wanted =
-        static_cast<std::uint64_t>(size) > maxBytes ? static_cast<qint64>(maxBytes) : size;
-    const QByteArray data = file.read(wanted);
-    if (file.error() != QFileDevice::NoError)
-        return result;
-    result.bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
-    result.status = ReadStatus::Ok;
-    return result;
+    return readSharedFile(path, maxBytes);
 }
 
 FileBytes readWholeProgramFile(const std::string& path)
 {
-    return readFilePrefix(path, std::numeric_limits<std::size_t>::max());
+    return readSharedFile(path, kLargestSharedFile);
 }
 
 std::int16_t readLe16(std::string_view bytes, std::size_t offset)

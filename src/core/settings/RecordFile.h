@@ -1,9 +1,10 @@
 #pragma once
 
 // Reading the small files the program keeps in its own folder (settings, users, log), and the
-// byte order of their records. Reads never create a file; writes go through
-// writeFileAtomically, which leaves the old file whole when a write fails or is cut short and
-// does not replace a read-only file.
+// byte order of their records. Reads never create a file; writes go through updateSharedFile,
+// which serialises them across PCs and leaves the old file whole when a write fails.
+
+#include "core/common/SharedFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,17 @@
 #include <string_view>
 
 namespace tandle {
+
+// A settings file is one record of a few hundred bytes, and the bytes after it in a longer
+// file are kept. A file larger than this is not a settings file: it is refused as damaged and
+// left alone, rather than read and rewritten whole.
+inline constexpr std::size_t kLargestSettingsFile = 64 * 1024;
+
+// The options for saving a settings file.
+SharedFileOptions settingsFileOptions();
+
+// True when the file is there and larger than any settings file.
+bool oversizedSettingsFile(const std::string& path);
 
 // The path of a file in the program folder: the file as it exists there in any letter case
 // (files copied from a CD may be in lower case), else the name joined to the folder.
@@ -20,16 +32,7 @@ std::string programFilePath(const std::string& appDir, std::string_view fileName
 // drive colon, not empty, not "." or "..".
 bool isPlainFileName(std::string_view fileName);
 
-enum class ReadStatus { Ok, Missing, Unreadable };
-
-struct FileBytes
-{
-    ReadStatus status = ReadStatus::Missing;
-    std::string bytes;
-};
-
-// Reads at most maxBytes from the start of the file. A folder or a file that cannot be opened
-// or read is Unreadable; no file at all is Missing.
+// Reads at most maxBytes from the start of the file (see readSharedFile).
 FileBytes readFilePrefix(const std::string& path, std::size_t maxBytes);
 
 // The whole file.

@@ -1,0 +1,541 @@
+#include "core/common/SharedFile.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace tandle {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How often a lock held by another PC is asked for again while waiting.
+constexpr std::chrono::milliseconds kLockPoll{20};
+// Readers wait less: a settings file read at start-up should not hold up a child for long.
+constexpr std::chrono::milliseconds kReadLockWait{2000};
+// A file replaced this many times while we waited for it is given up for this attempt.
+constexpr int kReopenRounds = 8;
+// Temporary files are "NAME.tandle-XXXXXX" beside the file: the marker keeps the clean-up of
+// crashed saves away from anything a teacher put there.
+constexpr std::string_view kTempMarker = ".tandle-";
+constexpr std::size_t kTempRandomLength = 6;
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int get() const { return m_fd; }
+    void reset(int fd)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+    // Closes now and says whether the close reported an error (a network file system may
+    // report a failed write only here).
+    bool close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+UpdateResult failure(const std::string& what, int error)
+{
+    return {UpdateStatus::Failed, what + ": " + std::strerror(error)};
+}
+
+UpdateResult failure(const std::string& what)
+{
+    return {UpdateStatus::Failed, what};
+}
+
+bool injected(const SharedFileOptions& options, SaveStep step)
+{
+    return options.failAt && options.failAt(step);
+}
+
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A link is followed to the file it names, so the save changes that file and keeps the link.
+std::string followLinks(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved) == nullptr)
+        return path;
+    return resolved;
+}
+
+enum class Locking { Locked, Unsupported, Busy, Failed };
+
+// A lock on the whole file. Open-file-description locks belong to this descriptor alone, so
+// another open of the same file in this process can't drop them; where the kernel lacks them
+// the classic process-wide lock serves.
+Locking lockWhole(int fd, short type, std::chrono::milliseconds wait)
+{
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    int command = F_OFD_SETLK;
+    const auto deadline = Clock::now() + wait;
+    for (;;) {
+        if (::fcntl(fd, command, &lock) == 0)
+            return Locking::Locked;
+        const int error = errno;
+        if (error == EINTR)
+            continue;
+        if (error == EINVAL && command == F_OFD_SETLK) {
+            command = F_SETLK;
+            continue;
+        }
+        if (error == EACCES || error == EAGAIN) {
+            if (Clock::now() >= deadline)
+                return Locking::Busy;
+            std::this_thread::sleep_for(kLockPoll);
+            continue;
+        }
+        // A share without a lock service: go on unlocked rather than never save.
+        if (error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS)
+            return Locking::Unsupported;
+        errno = error;
+        return Locking::Failed;
+    }
+}
+
+bool sameFile(int fd, const std::string& path)
+{
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+// Reads up to length bytes from offset 0; false on a read error.
+bool readAll(int fd, std::string& bytes, std::size_t length)
+{
+    bytes.assign(length, '\0');
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, length - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break; // the file is shorter than it was a moment ago
+        done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
+    return true;
+}
+
+// Writes all of data at offset; returns how many bytes reached the file (all of them unless
+// errno says why not).
+std::size_t writeAll(int fd, const char* data, std::size_t length, std::size_t offset)
+{
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t n = ::pwrite(fd, data + done, length - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return done;
+        if (n == 0) {
+            errno = ENOSPC;
+            return done;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+bool inGroup(gid_t group)
+{
+    if (group == ::getegid())
+        return true;
+    const int count = ::getgroups(0, nullptr);
+    if (count <= 0)
+        return false;
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    const int got = ::getgroups(count, groups.data());
+    return got > 0 &&
+           std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
+}
+
+// Whether a new file renamed over the old one can be given the old one's identity: the same
+// owner, group and mode, and no other names that would go on showing the old contents.
+bool canReplaceKeepingIdentity(const std::string& folder, const struct stat& st)
+{
+    if (st.st_nlink != 1)
+        return false;
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0)
+        return false;
+    if (::geteuid() == 0)
+        return true;
+    return st.st_uid == ::geteuid() && inGroup(st.st_gid);
+}
+
+std::string randomSuffix()
+{
+    static constexpr std::string_view kLetters =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937 engine{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+    std::string suffix;
+    for (std::size_t i = 0; i < kTempRandomLength; ++i)
+        suffix += kLetters[pick(engine)];
+    return suffix;
+}
+
+// Temporary files of earlier saves of this file that died before their rename. Called while
+// the file is locked, when no save of ours can be under way.
+void removeOrphans(const std::string& folder, const std::string& name)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return;
+    const std::string prefix = name + std::string(kTempMarker);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view entryName = entry->d_name;
+        if (entryName.size() != prefix.size() + kTempRandomLength ||
+            entryName.substr(0, prefix.size()) != prefix)
+            continue;
+        const std::string path = folder + "/" + std::string(entryName);
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(path.c_str());
+    }
+    ::closedir(dir);
+}
+
+void syncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd); // best effort: some shares can't sync a folder
+        ::close(fd);
+    }
+}
+
+struct TempFile
+{
+    std::string path;
+    Descriptor fd;
+};
+
+bool createTemp(const std::string& target, mode_t mode, TempFile& temp)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temp.path = target + std::string(kTempMarker) + randomSuffix();
+        const int fd = ::open(temp.path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            temp.fd.reset(fd);
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    errno = EEXIST;
+    return false;
+}
+
+// Writes and flushes the temporary file; on failure removes it.
+UpdateResult fillTemp(TempFile& temp, const std::string& bytes, const SharedFileOptions& options)
+{
+    auto fail = [&](const std::string& what, int error) {
+        ::unlink(temp.path.c_str());
+        return failure(what, error);
+    };
+    if (injected(options, SaveStep::Write) ||
+        writeAll(temp.fd.get(), bytes.data(), bytes.size(), 0) != bytes.size())
+        return fail("Could not write", injected(options, SaveStep::Write) ? ENOSPC : errno);
+    if (injected(options, SaveStep::Sync) || ::fsync(temp.fd.get()) != 0)
+        return fail("Could not write", injected(options, SaveStep::Sync) ? EIO : errno);
+    if (!temp.fd.close())
+        return fail("Could not write", errno);
+    return {UpdateStatus::Written, {}};
+}
+
+enum class Replaced { Done, Failed, KeepInPlace };
+
+// Writes the new contents beside the file and renames them over it, with the old file's
+// owner, group and mode.
+Replaced replaceByRename(const std::string& path, const struct stat& st, const std::string& bytes,
+                         const SharedFileOptions& options, UpdateResult& result)
+{
+    TempFile temp;
+    if (!createTemp(path, S_IRUSR | S_IWUSR, temp))
+        return Replaced::KeepInPlace;
+    if (::fchown(temp.fd.get(), st.st_uid, st.st_gid) != 0 ||
+        ::fchmod(temp.fd.get(), st.st_mode & 07777) != 0) {
+        ::unlink(temp.path.c_str());
+        return Replaced::KeepInPlace;
+    }
+    result = fillTemp(temp, bytes, options);
+    if (result.status != UpdateStatus::Written)
+        return Replaced::Failed;
+    if (injected(options, SaveStep::Replace) || ::rename(temp.path.c_str(), path.c_str()) != 0) {
+        const int error = injected(options, SaveStep::Replace) ? EIO : errno;
+        ::unlink(temp.path.c_str());
+        // Some shares refuse a rename over a file they let us write: write it in place.
+        if (error == EACCES || error == EPERM || error == EBUSY)
+            return Replaced::KeepInPlace;
+        result = failure("Could not replace the file", error);
+        return Replaced::Failed;
+    }
+    syncFolder(folderOf(path));
+    result = {UpdateStatus::Written, {}};
+    return Replaced::Done;
+}
+
+// Rewrites the file through the locked descriptor. The part beyond the old end is written
+// first, so a full disk fails before any old byte is overwritten; whatever was overwritten
+// when a later step fails is written back.
+UpdateResult writeInPlace(int fd, const std::string& old, const std::string& bytes,
+                          const SharedFileOptions& options)
+{
+    if (injected(options, SaveStep::Write))
+        return failure("Could not write", ENOSPC);
+    const std::size_t oldSize = old.size();
+    const std::size_t newSize = bytes.size();
+    auto restore = [&](std::size_t overwritten) {
+        writeAll(fd, old.data(), overwritten, 0);
+        while (::ftruncate(fd, static_cast<off_t>(oldSize)) != 0 && errno == EINTR) {
+        }
+        ::fsync(fd);
+    };
+    if (newSize > oldSize) {
+        const std::size_t tail = newSize - oldSize;
+        if (writeAll(fd, bytes.data() + oldSize, tail, oldSize) != tail) {
+            const int error = errno;
+            restore(0);
+            return failure("Could not write", error);
+        }
+    }
+    const std::size_t head = std::min(oldSize, newSize);
+    const std::size_t written = writeAll(fd, bytes.data(), head, 0);
+    if (written != head) {
+        const int error = errno;
+        restore(written);
+        return failure("Could not write", error);
+    }
+    if (newSize < oldSize && ::ftruncate(fd, static_cast<off_t>(newSize)) != 0) {
+        const int error = errno;
+        restore(head);
+        return failure("Could not write", error);
+    }
+    if (injected(options, SaveStep::Sync) || ::fsync(fd) != 0) {
+        const int error = injected(options, SaveStep::Sync) ? EIO : errno;
+        restore(head);
+        return failure("Could not write", error);
+    }
+    return {UpdateStatus::Written, {}};
+}
+
+enum class Created { Done, Failed, Exists };
+
+// A file that did not exist: written beside it and moved into place only if nobody created
+// it meanwhile (their file is then updated instead).
+Created createFile(const std::string& path, const std::string& bytes,
+                   const SharedFileOptions& options, UpdateResult& result)
+{
+    TempFile temp;
+    if (!createTemp(path, S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH, temp)) {
+        result = failure("Could not create the file", errno);
+        return Created::Failed;
+    }
+    result = fillTemp(temp, bytes, options);
+    if (result.status != UpdateStatus::Written)
+        return Created::Failed;
+    if (injected(options, SaveStep::Replace)) {
+        ::unlink(temp.path.c_str());
+        result = failure("Could not create the file", EIO);
+        return Created::Failed;
+    }
+    int error = 0;
+    if (::renameat2(AT_FDCWD, temp.path.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
+        error = errno;
+        if (error == EINVAL || error == ENOSYS) {
+            // A file system without the no-replace rename: a hard link never replaces either.
+            error = ::link(temp.path.c_str(), path.c_str()) == 0 ? 0 : errno;
+            if (error == EPERM || error == EOPNOTSUPP || error == ENOSYS)
+                error = ::rename(temp.path.c_str(), path.c_str()) == 0 ? 0 : errno;
+            ::unlink(temp.path.c_str());
+        }
+    }
+    if (error == EEXIST || error == ENOENT) {
+        // Someone created the file meanwhile (and may have cleared our temporary file).
+        ::unlink(temp.path.c_str());
+        return Created::Exists;
+    }
+    if (error != 0) {
+        ::unlink(temp.path.c_str());
+        result = failure("Could not create the file", error);
+        return Created::Failed;
+    }
+    syncFolder(folderOf(path));
+    result = {UpdateStatus::Written, {}};
+    return Created::Done;
+}
+
+} // namespace
+
+UpdateResult updateSharedFile(const std::string& requestedPath, const FileChange& change,
+                              const SharedFileOptions& options)
+{
+    const std::string path = followLinks(requestedPath);
+    for (int round = 0; round < kReopenRounds; ++round) {
+        if (injected(options, SaveStep::Open))
+            return failure("Could not open the file", EIO);
+        Descriptor fd(::open(path.c_str(), O_RDWR | O_CLOEXEC));
+        if (fd.get() < 0) {
+            const int error = errno;
+            if (error != ENOENT)
+                return failure("Could not open the file for writing", error);
+            const auto bytes = change(OldFile{});
+            if (!bytes)
+                return {UpdateStatus::Unchanged, {}};
+            UpdateResult result;
+            if (createFile(path, *bytes, options, result) == Created::Exists)
+                continue;
+            return result;
+        }
+
+        struct stat st {};
+        if (::fstat(fd.get(), &st) != 0)
+            return failure("Could not read the file", errno);
+        if (!S_ISREG(st.st_mode))
+            return failure("Not a file");
+        if (injected(options, SaveStep::Lock))
+            return failure("The file is in use on another computer");
+        const Locking locking = lockWhole(fd.get(), F_WRLCK, options.lockWait);
+        if (locking == Locking::Busy)
+            return failure("The file is in use on another computer");
+        if (locking == Locking::Failed)
+            return failure("Could not lock the file", errno);
+        // Replaced by another save while we waited: start again with the new file.
+        if (!sameFile(fd.get(), path))
+            continue;
+        if (::fstat(fd.get(), &st) != 0)
+            return failure("Could not read the file", errno);
+        const auto size = static_cast<std::size_t>(st.st_size);
+        OldFile old;
+        old.exists = true;
+        auto readOld = [&]() -> std::optional<UpdateResult> {
+            if (size > options.readLimit)
+                return failure("The file is far larger than any the program writes, so it is "
+                               "left alone");
+            if (injected(options, SaveStep::Read))
+                return failure("Could not read the file", EIO);
+            if (!readAll(fd.get(), old.bytes, size))
+                return failure("Could not read the file", errno);
+            return std::nullopt;
+        };
+        if (options.readOld) {
+            if (auto failed = readOld())
+                return *failed;
+        }
+        const auto bytes = change(old);
+        if (!bytes)
+            return {UpdateStatus::Unchanged, {}};
+
+        const std::string folder = folderOf(path);
+        removeOrphans(folder, nameOf(path));
+        if (canReplaceKeepingIdentity(folder, st)) {
+            UpdateResult result;
+            if (replaceByRename(path, st, *bytes, options, result) != Replaced::KeepInPlace)
+                return result;
+        }
+        // Rewriting in place needs the old contents, to put back if a step fails.
+        if (!options.readOld) {
+            if (auto failed = readOld())
+                return *failed;
+        }
+        return writeInPlace(fd.get(), old.bytes, *bytes, options);
+    }
+    return failure("The file kept changing while it was being saved");
+}
+
+UpdateResult replaceSharedFile(const std::string& path, const std::string& bytes,
+                               const SharedFileOptions& options)
+{
+    SharedFileOptions whole = options;
+    whole.readOld = false;
+    return updateSharedFile(path, [&](const OldFile&) { return std::optional(bytes); }, whole);
+}
+
+FileBytes readSharedFile(const std::string& path, std::size_t maxBytes)
+{
+    FileBytes result;
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        struct stat st {};
+        // A link to nothing is there but unreadable; no name at all is missing.
+        if (errno != ENOENT || ::lstat(path.c_str(), &st) == 0)
+            result.status = ReadStatus::Unreadable;
+        return result;
+    }
+    result.status = ReadStatus::Unreadable;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return result;
+    lockWhole(fd.get(), F_RDLCK, kReadLockWait);
+    if (::fstat(fd.get(), &st) != 0)
+        return result;
+    const std::size_t wanted = std::min(static_cast<std::size_t>(st.st_size), maxBytes);
+    if (!readAll(fd.get(), result.bytes, wanted))
+        return result;
+    result.status = ReadStatus::Ok;
+    return result;
+}
+
+std::optional<std::size_t> sharedFileSize(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return static_cast<std::size_t>(st.st_size);
+}
+
+} // namespace tandle

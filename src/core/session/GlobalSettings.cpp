@@ -1,9 +1,14 @@
 #include "core/session/GlobalSettings.h"
 
 #include "core/common/ByteText.h"
+#include "core/common/Cp1252.h"
 #include "core/session/Password.h"
 #include "core/settings/ExerciseSettings.h"
 #include "core/settings/RecordFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace tandle {
 
@@ -111,6 +116,42 @@ bool trackingOn(const GlobalSettings& settings)
 std::string dataFolder(const GlobalSettings& settings)
 {
     return trimBlanks(settings.DataFolder);
+}
+
+std::string dataFolderPath(const GlobalSettings& settings, const std::string& appDir)
+{
+    const std::string stored = dataFolder(settings);
+    if (stored.empty())
+        return {};
+    const QString folder = QString::fromUtf8(cp1252ToUtf8(stored));
+    const QString absolute = QDir(QFile::decodeName(appDir.c_str())).filePath(folder);
+    return QFile::encodeName(QDir::cleanPath(absolute)).toStdString();
+}
+
+FolderStored storeDataFolder(GlobalSettings& settings, const std::string& path,
+                             const std::string& appDir)
+{
+    const QString folder = QFile::decodeName(path.c_str());
+    const QString program = QFile::decodeName(appDir.c_str());
+    const bool isProgramFolder =
+        !folder.isEmpty() && QFileInfo(folder).absoluteFilePath() ==
+                                 QFileInfo(program).absoluteFilePath();
+    const QString kept = isProgramFolder ? QStringLiteral(".") : folder;
+    const auto text = utf8ToCp1252(kept.toUtf8().toStdString());
+    if (!text)
+        return FolderStored::NotCp1252;
+    if (text->size() > L::DataFolderSize)
+        return FolderStored::TooLong;
+    settings.DataFolder = padRight(*text, L::DataFolderSize);
+    return FolderStored::Stored;
+}
+
+std::string folderRefusal(FolderStored refusal)
+{
+    if (refusal == FolderStored::TooLong)
+        return "The folder's name is too long to be kept (at most 255 characters).";
+    return "The folder's name has letters that the settings file can't keep. Please choose a "
+           "folder whose name uses only Western European letters.";
 }
 
 std::string settingsFileFor(const GlobalSettings& settings, std::string_view userName,

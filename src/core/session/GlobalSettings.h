@@ -74,6 +74,24 @@ bool individualSettings(const GlobalSettings& settings); // NamesMode exactly 3
 bool trackingOn(const GlobalSettings& settings);         // TrackingMode exactly 1
 std::string dataFolder(const GlobalSettings& settings);  // trimmed; empty when not chosen
 
+// The data folder as a path of this system: the field holds code page 1252 text, file names
+// are in the file system's encoding. A relative folder ("." is the program folder) is taken
+// from the program folder, so every shortcut finds the same data wherever it starts. Empty
+// when not chosen.
+std::string dataFolderPath(const GlobalSettings& settings, const std::string& appDir);
+
+enum class FolderStored { Stored, NotCp1252, TooLong };
+
+// Puts a folder (a path of this system) into DataFolder. The program folder itself is kept as
+// ".", so an installation copied elsewhere still finds the data beside it. A name that code
+// page 1252 can't hold, or longer than the field, is refused and nothing is changed: it is
+// never stored garbled or cut short.
+FolderStored storeDataFolder(GlobalSettings& settings, const std::string& path,
+                             const std::string& appDir);
+
+// The words a user is told when storeDataFolder refuses a folder.
+std::string folderRefusal(FolderStored refusal);
+
 // The exercise settings file in force for a user: the user's own with individual settings,
 // else "TEACHER.QO".
 std::string settingsFileFor(const GlobalSettings& settings, std::string_view userName,

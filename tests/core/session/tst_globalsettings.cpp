@@ -204,6 +204,58 @@ private slots:
         QCOMPARE(bytesOf(settingsFileFor(s, "Class 2B", 0)), settingsFile);
         QCOMPARE(trackingOn(s), tracked);
     }
+
+    // Folder names in any Western letter: code page 1252 in the file, the file system's own
+    // encoding in paths; relative folders are taken from the program folder.
+    void dataFolderNames_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("path");
+        const QString app = QStringLiteral("/srv/class 2/tandle");
+        QTest::addRow("accented letters")
+            << QStringLiteral("/srv/\u00e9cole/gr\u00fc\u00dfe") << QByteArray("/srv/\xe9" "cole/gr\xfc\xdf" "e")
+            << QStringLiteral("/srv/\u00e9cole/gr\u00fc\u00dfe");
+        QTest::addRow("the program folder") << app << QByteArray(".") << app;
+        QTest::addRow("its parent, relative") << QStringLiteral("..") << QByteArray("..")
+                                              << QStringLiteral("/srv/class 2");
+        QTest::addRow("a folder inside, relative")
+            << QStringLiteral("data") << QByteArray("data") << app + QStringLiteral("/data");
+    }
+    void dataFolderNames()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QByteArray, field);
+        QFETCH(QString, path);
+        const std::string appDir = QFile::encodeName(QStringLiteral("/srv/class 2/tandle")).toStdString();
+        GlobalSettings settings;
+        QCOMPARE(storeDataFolder(settings, QFile::encodeName(folder).toStdString(), appDir),
+                 FolderStored::Stored);
+        QCOMPARE(QByteArray::fromStdString(dataFolder(settings)), field);
+        QCOMPARE(settings.DataFolder.size(), GlobalLayout::DataFolderSize);
+        QCOMPARE(QFile::decodeName(dataFolderPath(settings, appDir).c_str()), path);
+    }
+
+    void dataFolderRefused_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("refusal");
+        QTest::addRow("letters outside code page 1252")
+            << QStringLiteral("/srv/\u65e5\u672c") << int(FolderStored::NotCp1252);
+        QTest::addRow("longer than the field")
+            << QStringLiteral("/") + QString(255, QLatin1Char('a')) << int(FolderStored::TooLong);
+    }
+    void dataFolderRefused()
+    {
+        QFETCH(QString, folder);
+        QFETCH(int, refusal);
+        GlobalSettings settings;
+        QVERIFY(storeDataFolder(settings, "/media/cdrom", "/opt/tandle") == FolderStored::Stored);
+        QCOMPARE(int(storeDataFolder(settings, QFile::encodeName(folder).toStdString(),
+                                     "/opt/tandle")),
+                 refusal);
+        QCOMPARE(dataFolder(settings), std::string("/media/cdrom")); // unchanged
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGlobalSettings)

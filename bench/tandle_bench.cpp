@@ -11,8 +11,8 @@
 #include "platform/QtClock.h"
 #include "ui/app/QtServices.h"
 #include "ui/app/TandleApp.h"
-#include "ui/app/frmOvbig.h"
-#include "ui/pages/frmOv.h"
+#include "ui/app/ShellWindow.h"
+#include "ui/pages/ReaderWindow.h"
 #include "ui/rhyme/RhymeExercise.h"
 
 #include <QApplication>
@@ -95,7 +95,7 @@ int main(int argc, char** argv)
 
     app.startNow();
     QCoreApplication::processEvents();
-    tandle::frmOv* reader = app.reader();
+    tandle::ReaderWindow* reader = app.reader();
     tandle::AppState& st = app.state();
     st.Settings.Options = 2; // words said on demand only: the figures are the page's own
 
@@ -117,7 +117,7 @@ int main(int argc, char** argv)
     if (mode == QStringLiteral("showframe") && args.size() >= 5) {
         const int width = args.at(3).toInt();
         const int height = args.at(4).toInt();
-        tandle::frmOvbig* shell = app.shell();
+        tandle::ShellWindow* shell = app.shell();
         // A window of that size; one the size of the screen is the maximised shell, as a
         // school's reader runs (the shell's 4:3 rule is for windows of normal size).
         const QRect screen = shell->screen()->geometry();

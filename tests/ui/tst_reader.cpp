@@ -7,12 +7,12 @@
 #include "core/pages/ReaderLayout.h"
 #include "core/settings/ExerciseSettings.h"
 #include "core/session/GlobalSettings.h"
-#include "ui/app/frmOvbig.h"
-#include "ui/app/frmWarning.h"
+#include "ui/app/ShellWindow.h"
+#include "ui/app/WarningWindow.h"
 #include "ui/pages/PictureBox.h"
 #include "ui/pages/RectShape.h"
-#include "ui/pages/frmOv.h"
-#include "ui/storydata/frmGetfile.h"
+#include "ui/pages/ReaderWindow.h"
+#include "ui/storydata/StoryChooser.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,7 +29,7 @@ using namespace tandle;
 
 namespace {
 
-QRect toPixels(const frmOv& reader, const TwipRect& r)
+QRect toPixels(const ReaderWindow& reader, const TwipRect& r)
 {
     const Twips& t = reader.twips();
     return QRect(int(std::lround(t.toPixels(r.left))), int(std::lround(t.toPixels(r.top))),
@@ -58,7 +58,7 @@ private slots:
     {
         ReaderFixture f;
         QVERIFY(f.start());
-        frmOv* reader = f.app->reader();
+        ReaderWindow* reader = f.app->reader();
         QVERIFY(reader);
         const AppState& st = f.app->state();
         QCOMPARE(st.story.CurrentFrame, std::int16_t(1));
@@ -111,7 +111,7 @@ private slots:
         ReaderFixture f;
         setTeacherSettings(f, story.toStdString(), options);
         QVERIFY(f.start());
-        frmOv* reader = f.app->reader();
+        ReaderWindow* reader = f.app->reader();
         QCOMPARE(reader->mnuFileOpen->isEnabled(), (options & 1) == 0);
         f.app->state().story.CurrentFrame = std::int16_t(frame);
         reader->ShowFrame();
@@ -128,7 +128,7 @@ private slots:
         setTeacherSettings(f, "33duck", 2); // no Hear, which would let a pending resize in
         QVERIFY(f.start());
         QCoreApplication::processEvents();
-        frmOv* reader = f.app->reader();
+        ReaderWindow* reader = f.app->reader();
         AppState& st = f.app->state();
         st.layout.scales = computeScales(19200, 6630);
         const Scales& s = st.layout.scales;
@@ -176,7 +176,7 @@ private slots:
         QFETCH(QSize, kept);
         ReaderFixture f;
         QVERIFY(f.start());
-        frmOvbig* shell = f.app->shell();
+        ShellWindow* shell = f.app->shell();
         shell->showNormal();
         QCoreApplication::processEvents();
         // The user drags the outer edges: the frame is part of the size the rule sees.
@@ -184,7 +184,7 @@ private slots:
         shell->resize(dragged - frame);
         QTRY_COMPARE(shell->frameGeometry().size(), kept);
         // The page is laid out again at the kept size: the scales follow the reader.
-        frmOv* reader = f.app->reader();
+        ReaderWindow* reader = f.app->reader();
         QTRY_COMPARE(f.app->state().layout.scales.ScaleX,
                      snapScale(float(reader->twips().fromPixels(reader->width()) / kDesignWidth)));
         QVERIFY(reader->Label[1]->isVisible());
@@ -311,7 +311,7 @@ private slots:
         session.DialogMessage = "RESTRICT33:48";
         session.ChooserFolder = f.appDir() + "/DATA";
         session.ChooserPattern = "*.DAT";
-        frmGetfile chooser(*f.app);
+        StoryChooser chooser(*f.app);
         chooser.Form_Load();
         QCOMPARE(chooser.windowTitle(), QStringLiteral("Choose a story"));
         QCOMPARE(chooser.list->count(), 16);
@@ -328,7 +328,7 @@ private slots:
     {
         ReaderFixture f;
         QVERIFY(f.start());
-        frmOv* reader = f.app->reader();
+        ReaderWindow* reader = f.app->reader();
         AppState& st = f.app->state();
         reader->cmdNext_Click();
         // Cancelled: the story and the page stay.
@@ -390,7 +390,7 @@ private slots:
         f.services.colourBits = bits;
         QString shownText;
         QTimer::singleShot(0, [&] {
-            auto* warning = qobject_cast<frmWarning*>(QApplication::activeModalWidget());
+            auto* warning = qobject_cast<WarningWindow*>(QApplication::activeModalWidget());
             if (!warning)
                 return;
             shownText = warning->Label1->text();

@@ -7,9 +7,9 @@
 #include "core/settings/ExerciseSettings.h"
 #include "platform/ConsoleColour.h"
 #include "ui/pages/RectShape.h"
-#include "ui/pages/frmOv.h"
+#include "ui/pages/ReaderWindow.h"
 #include "ui/rhyme/RhymeExercise.h"
-#include "ui/rhyme/frmOvsmall.h"
+#include "ui/rhyme/ChoicesWindow.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -48,7 +48,7 @@ private slots:
         ReaderFixture f;
         f.random = FixedRandom({0.0, 0.9, 0.6, 0.2, 0.99, 0.7, 0.4, 0.1});
         QVERIFY(f.start());
-        frmOv* reader = f.app->reader();
+        ReaderWindow* reader = f.app->reader();
         RhymeExercise* rhyme = f.app->rhyme();
         AppState& st = f.app->state();
         const int frames = st.story.FrameCount;
@@ -62,7 +62,7 @@ private slots:
                 reader->cmdNext_Click();
                 continue;
             }
-            frmOvsmall* choices = rhyme->choices();
+            ChoicesWindow* choices = rhyme->choices();
             QVERIFY(choices->isVisible());
             QVERIFY(!reader->cmdNext->isVisible());
             QVERIFY(reader->Shape2->isVisible());
@@ -121,7 +121,7 @@ private slots:
         QVERIFY(f.start());
         f.app->state().story.CurrentFrame = std::int16_t(frame);
         f.app->reader()->ShowFrame();
-        frmOvsmall* choices = f.app->rhyme()->choices();
+        ChoicesWindow* choices = f.app->rhyme()->choices();
         QVERIFY(choices->isVisible());
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(choices->lblstart[std::size_t(i)]->isVisible(), i < rows);
@@ -158,7 +158,7 @@ private slots:
         f.app->state().story.CurrentFrame = 6; // three starts
         f.app->reader()->ShowFrame();
         QCOMPARE(int(f.app->state().page.question.RightChoice), row);
-        frmOvsmall* choices = f.app->rhyme()->choices();
+        ChoicesWindow* choices = f.app->rhyme()->choices();
         QTest::keyClick(choices, Qt::Key(key), Qt::AltModifier);
         QVERIFY(!choices->isVisible());
         QVERIFY(f.app->reader()->cmdNext->isVisible());
@@ -254,7 +254,7 @@ private slots:
         setOptions(f, 2);
         QVERIFY(f.start());
         f.app->reader()->cmdNext_Click();
-        frmOv* reader = f.app->reader();
+        ReaderWindow* reader = f.app->reader();
         QLabel* line = reader->Label[1];
         f.words.played.clear();
         f.app->rhyme()->Label_MouseDown(1, line->width() - 2, line->height() / 2);

@@ -6,9 +6,9 @@
 #include "core/session/GlobalSettings.h"
 #include "core/session/Password.h"
 #include "core/settings/ExerciseSettings.h"
-#include "ui/app/frmOvbig.h"
-#include "ui/session/frmPass.h"
-#include "ui/session/frmUserName.h"
+#include "ui/app/ShellWindow.h"
+#include "ui/session/PasswordWindow.h"
+#include "ui/session/NameWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,7 +23,7 @@ using namespace tandle;
 
 namespace {
 
-void choose(frmUserName* window, const QString& name)
+void choose(NameWindow* window, const QString& name)
 {
     const auto found = window->listnames->findItems(name, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
@@ -47,7 +47,7 @@ private slots:
         QStringList listed;
         bool exitHint = false;
         bool okBeforeChoosing = true;
-        whenShown<frmUserName>([&](frmUserName* w) {
+        whenShown<NameWindow>([&](NameWindow* w) {
             for (int i = 0; i < w->listnames->count(); ++i)
                 listed << w->listnames->item(i)->text();
             exitHint = w->Label2->isVisible();
@@ -74,17 +74,17 @@ private slots:
         ReaderFixture f;
         setGlobals(f, 1, "CAT7");
         int asked = 0;
-        std::function<void(frmPass*)> answer = [&](frmPass* p) {
+        std::function<void(PasswordWindow*)> answer = [&](PasswordWindow* p) {
             ++asked;
             QTest::keyClicks(p->Text1, asked == 1 ? QStringLiteral("dog!") : QStringLiteral("cat7"));
             QCOMPARE(p->Text1->text(), asked == 1 ? QStringLiteral("DOG") : QStringLiteral("CAT7"));
             QTest::keyClick(p->Text1, Qt::Key_Return);
         };
-        whenShown<frmUserName>([&](frmUserName* w) {
-            whenShown<frmPass>(answer);
+        whenShown<NameWindow>([&](NameWindow* w) {
+            whenShown<PasswordWindow>(answer);
             choose(w, QStringLiteral("Teacher"));
             QVERIFY(w->isVisible()); // wrong: still choosing
-            whenShown<frmPass>(answer);
+            whenShown<PasswordWindow>(answer);
             choose(w, QStringLiteral("Teacher"));
         });
         QVERIFY(f.start());
@@ -105,13 +105,13 @@ private slots:
         QVERIFY(amy.ok());
         amy.value().Options = 4;
         QVERIFY(SaveSettings(f.appDir(), "AMY.QO", amy.value(), 0, f.messages));
-        whenShown<frmUserName>([](frmUserName* w) { choose(w, QStringLiteral("Amy")); });
+        whenShown<NameWindow>([](NameWindow* w) { choose(w, QStringLiteral("Amy")); });
         QVERIFY(f.start());
         QCOMPARE(f.app->state().Settings.Options, 4);
 
         ReaderFixture g;
         setGlobals(g, 3, nullptr);
-        whenShown<frmUserName>([](frmUserName* w) { choose(w, QStringLiteral("Chloe")); });
+        whenShown<NameWindow>([](NameWindow* w) { choose(w, QStringLiteral("Chloe")); });
         QVERIFY(!g.start());
         QVERIFY2(g.lastMessage().find("CHLOE.QO") != std::string::npos, g.lastMessage().c_str());
         QVERIFY(g.lastMessage().starts_with("Fatal error.\r\n\r\nThe settings file is missing"));
@@ -129,7 +129,7 @@ private slots:
         ReaderFixture f;
         setGlobals(f, 1, nullptr);
         f.endThrows = false;
-        whenShown<frmUserName>([key](frmUserName* w) { QTest::keyClick(w->listnames, Qt::Key(key)); });
+        whenShown<NameWindow>([key](NameWindow* w) { QTest::keyClick(w->listnames, Qt::Key(key)); });
         f.start();
         QCOMPARE(f.endings.empty() ? -1 : f.endings.front(), 0);
     }

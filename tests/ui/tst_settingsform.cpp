@@ -6,11 +6,11 @@
 #include "core/session/GlobalSettings.h"
 #include "core/session/Password.h"
 #include "core/settings/ExerciseSettings.h"
-#include "ui/app/frmOvbig.h"
-#include "ui/pages/frmOv.h"
-#include "ui/session/frmPass.h"
-#include "ui/session/frmUserName.h"
-#include "ui/settings/frmOvSet.h"
+#include "ui/app/ShellWindow.h"
+#include "ui/pages/ReaderWindow.h"
+#include "ui/session/PasswordWindow.h"
+#include "ui/session/NameWindow.h"
+#include "ui/settings/SettingsWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,7 +30,7 @@ using namespace tandle;
 
 namespace {
 
-frmOvSet* settingsForm(ReaderFixture& f) { return f.app->shell()->findChild<frmOvSet*>(); }
+SettingsWindow* settingsForm(ReaderFixture& f) { return f.app->shell()->findChild<SettingsWindow*>(); }
 
 } // namespace
 
@@ -56,8 +56,8 @@ private slots:
         ReaderFixture f;
         setGlobals(f, 0, "CAT7");
         QVERIFY(f.start());
-        frmOv* reader = f.app->reader();
-        whenShown<frmPass>([typed](frmPass* p) {
+        ReaderWindow* reader = f.app->reader();
+        whenShown<PasswordWindow>([typed](PasswordWindow* p) {
             QTest::keyClicks(p->Text1, typed);
             QTest::keyClick(p->Text1, Qt::Key_Return);
         });
@@ -83,7 +83,7 @@ private slots:
         QVERIFY(f.start());
         const QByteArray before = f.readFile(QStringLiteral("TEACHER.QO"));
         f.app->reader()->mnuSettings->trigger(); // no password set: straight in
-        frmOvSet* form = settingsForm(f);
+        SettingsWindow* form = settingsForm(f);
         QVERIFY(form);
         QCOMPARE(form->lblOwner->text(), QStringLiteral("Settings for Teacher"));
         QVERIFY(!form->mnuFileOpen->isEnabled());
@@ -131,13 +131,13 @@ private slots:
         QVERIFY(ben.ok());
         ben.value().Options = 2;
         QVERIFY(SaveSettings(f.appDir(), "BEN.QO", ben.value(), 0, f.messages));
-        whenShown<frmUserName>([](frmUserName* w) {
+        whenShown<NameWindow>([](NameWindow* w) {
             w->listnames->setCurrentRow(0); // Amy
             w->CmdOK->click();
         });
         QVERIFY(f.start());
         f.app->reader()->mnuSettings->trigger();
-        frmOvSet* form = settingsForm(f);
+        SettingsWindow* form = settingsForm(f);
         QVERIFY(form);
         QCOMPARE(form->lblOwner->text(), QStringLiteral("Settings for Amy"));
         QVERIFY(form->mnuFileOpen->isEnabled());
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(form->lblOwner->text(), QStringLiteral("Settings for Amy"));
 
         f.messages.answers = {true};
-        whenShown<frmUserName>([](frmUserName* w) {
+        whenShown<NameWindow>([](NameWindow* w) {
             QVERIFY(!w->Label2->isVisible()); // no exit keys here
             w->listnames->setCurrentRow(1);   // Ben
             w->CmdOK->click();

@@ -8,17 +8,17 @@
 #include "platform/HelpViewer.h"
 #include "platform/Twips.h"
 #include "platform/WavePlayer.h"
-#include "ui/app/frmOvbig.h"
-#include "ui/app/frmSplash.h"
-#include "ui/app/frmWarning.h"
-#include "ui/pages/frmOv.h"
+#include "ui/app/ShellWindow.h"
+#include "ui/app/SplashWindow.h"
+#include "ui/app/WarningWindow.h"
+#include "ui/pages/ReaderWindow.h"
 #include "ui/rhyme/RhymeExercise.h"
 #include "core/session/Password.h"
-#include "ui/session/frmPass.h"
-#include "ui/session/frmUserName.h"
-#include "ui/settings/frmOvSet.h"
-#include "ui/storydata/frmGetfile.h"
-#include "ui/storydata/frmNoData.h"
+#include "ui/session/PasswordWindow.h"
+#include "ui/session/NameWindow.h"
+#include "ui/settings/SettingsWindow.h"
+#include "ui/storydata/StoryChooser.h"
+#include "ui/storydata/MissingDataDialog.h"
 
 #include <QGuiApplication>
 #include <QAction>
@@ -47,11 +47,11 @@ TandleApp::~TandleApp()
     delete m_splash;
 }
 
-frmOvbig* TandleApp::shell() const { return m_shell; }
+ShellWindow* TandleApp::shell() const { return m_shell; }
 
 RhymeExercise* TandleApp::rhyme() const { return m_rhyme; }
 
-frmOv* TandleApp::reader() const { return m_reader; }
+ReaderWindow* TandleApp::reader() const { return m_reader; }
 
 void TandleApp::start()
 {
@@ -75,7 +75,7 @@ void TandleApp::splashLoad()
     m_state.layout.FreeResize = true;
     s.DataDir = s.AppDir;
 
-    m_splash = new frmSplash(*this);
+    m_splash = new SplashWindow(*this);
     m_splash->Form_Load();
 
     auto globals = LoadGlobalSettings(s.AppDir);
@@ -101,7 +101,7 @@ void TandleApp::splashTimerTick()
         return;
     m_services.messages->setBusy(true);
     m_services.clock->waitSeconds(1.0);
-    m_shell = new frmOvbig(*this);
+    m_shell = new ShellWindow(*this);
     m_shell->Form_Load();
     m_shell->maximise();
 }
@@ -130,11 +130,11 @@ void TandleApp::shellLoad()
 
     s.UserName = "Unknown";
     if (namesAsked(g)) {
-        s.DialogMessage = frmUserName::startupPrompt();
+        s.DialogMessage = NameWindow::startupPrompt();
         if (m_splash)
             m_splash->close();
         m_services.messages->setBusy(false);
-        frmUserName::ask(*this);
+        NameWindow::ask(*this);
     }
 
     s.SessionStamp = sessionStamp(m_services.clock->now());
@@ -159,7 +159,7 @@ void TandleApp::showWarning(const std::string& kind)
 {
     m_state.session.WarningKind = kind;
     m_services.messages->setBusy(false);
-    frmWarning warning(*this);
+    WarningWindow warning(*this);
     warning.exec();
 }
 
@@ -183,7 +183,7 @@ void TandleApp::shellFirstActivation()
 
 void TandleApp::openReader()
 {
-    auto* reader = new frmOv(*this);
+    auto* reader = new ReaderWindow(*this);
     m_reader = reader;
     m_shell->addChild(reader, reader->menus());
     m_rhyme = new RhymeExercise(*this, *reader, *m_waits);
@@ -195,7 +195,7 @@ void TandleApp::mnuSettings_Click()
 {
     SessionState& s = m_state.session;
     if (settingsNeedPassword(m_state.GlobalSettings, s.UserName)) {
-        const std::int16_t result = frmPass::ask(*this, m_shell);
+        const std::int16_t result = PasswordWindow::ask(*this, m_shell);
         if (result == kPasswordCancelled)
             return;
         if (result == kPasswordWrong) {
@@ -206,7 +206,7 @@ void TandleApp::mnuSettings_Click()
     s.SettingsOpen = true;
     if (m_rhyme)
         m_rhyme->hideChoices();
-    auto* form = new frmOvSet(*this);
+    auto* form = new SettingsWindow(*this);
     m_settingsForm = form;
     form->Form_Load(); // while the reader is still there: it lists the stories
     m_shell->addChild(form, form->menus());
@@ -245,7 +245,7 @@ void TandleApp::ShowAboutBox()
 {
     // StartupDone is set, so the splash lays itself out, shows its OK button and starts
     // nothing.
-    frmSplash about(*this, m_shell);
+    SplashWindow about(*this, m_shell);
     about.Form_Load();
     about.exec();
 }
@@ -255,7 +255,7 @@ void TandleApp::askNoData()
     if (m_services.showNoData)
         m_services.showNoData();
     else
-        frmNoData::ask(*this);
+        MissingDataDialog::ask(*this);
 }
 
 void TandleApp::askChooser()
@@ -263,7 +263,7 @@ void TandleApp::askChooser()
     if (m_services.showChooser)
         m_services.showChooser();
     else
-        frmGetfile::ask(*this);
+        StoryChooser::ask(*this);
 }
 
 void TandleApp::shutdown()

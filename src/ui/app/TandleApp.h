@@ -23,10 +23,10 @@ class UserMessages;
 class WavePlayer;
 class HelpViewer;
 class TextMeasure;
-class frmSplash;
-class frmOvbig;
-class frmOv;
-class frmOvSet;
+class SplashWindow;
+class ShellWindow;
+class ReaderWindow;
+class SettingsWindow;
 class EventWait;
 class RhymeExercise;
 
@@ -63,8 +63,8 @@ public:
 
     AppState& state() { return m_state; }
     Services& services() { return m_services; }
-    frmOvbig* shell() const;
-    frmOv* reader() const;
+    ShellWindow* shell() const;
+    ReaderWindow* reader() const;
     RhymeExercise* rhyme() const;
     // The waits that let other events run; they end when the shell closes.
     EventWait& waits() { return *m_waits; }
@@ -113,11 +113,11 @@ private:
 
     AppState m_state;
     Services m_services;
-    QPointer<frmSplash> m_splash;
-    QPointer<frmOvbig> m_shell;
+    QPointer<SplashWindow> m_splash;
+    QPointer<ShellWindow> m_shell;
     QPointer<RhymeExercise> m_rhyme;
-    QPointer<frmOv> m_reader;
-    QPointer<frmOvSet> m_settingsForm;
+    QPointer<ReaderWindow> m_reader;
+    QPointer<SettingsWindow> m_settingsForm;
     std::unique_ptr<EventWait> m_waits;
     bool m_shutDown = false;
 };

@@ -11,10 +11,10 @@
 #include "platform/QtTextMeasure.h"
 #include "platform/WavePlayer.h"
 #include "ui/app/TandleApp.h"
-#include "ui/app/frmOvbig.h"
+#include "ui/app/ShellWindow.h"
 #include "ui/pages/RectShape.h"
-#include "ui/pages/frmOv.h"
-#include "ui/rhyme/frmOvsmall.h"
+#include "ui/pages/ReaderWindow.h"
+#include "ui/rhyme/ChoicesWindow.h"
 #include "ui/storydata/ReaderDataHandler.h"
 
 #include <QGuiApplication>
@@ -31,25 +31,25 @@ namespace {
 int px(double value) { return static_cast<int>(std::lround(value)); }
 } // namespace
 
-RhymeExercise::RhymeExercise(TandleApp& app, frmOv& reader, EventWait& waits)
+RhymeExercise::RhymeExercise(TandleApp& app, ReaderWindow& reader, EventWait& waits)
     : QObject(&reader), m_app(app), m_reader(reader), m_waits(waits)
 {
     // The window lives as long as the shell, above it and hidden with it.
-    m_choices = new frmOvsmall(app.shell() ? static_cast<QWidget*>(app.shell()) : &reader);
-    connect(m_choices, &frmOvsmall::rowChosen, this, &RhymeExercise::lblstart_MouseDown);
-    connect(&reader, &frmOv::choicesWanted, this, &RhymeExercise::ShowChoices);
-    connect(&reader, &frmOv::choicesHidden, this, &RhymeExercise::hideChoices);
-    connect(&reader, &frmOv::hearWanted, this, &RhymeExercise::HearChoices);
-    connect(&reader, &frmOv::labelPressed, this, &RhymeExercise::Label_MouseDown);
-    if (frmOvbig* shell = app.shell()) {
-        connect(shell, &frmOvbig::shellStateChanged, this, [this] {
+    m_choices = new ChoicesWindow(app.shell() ? static_cast<QWidget*>(app.shell()) : &reader);
+    connect(m_choices, &ChoicesWindow::rowChosen, this, &RhymeExercise::lblstart_MouseDown);
+    connect(&reader, &ReaderWindow::choicesWanted, this, &RhymeExercise::ShowChoices);
+    connect(&reader, &ReaderWindow::choicesHidden, this, &RhymeExercise::hideChoices);
+    connect(&reader, &ReaderWindow::hearWanted, this, &RhymeExercise::HearChoices);
+    connect(&reader, &ReaderWindow::labelPressed, this, &RhymeExercise::Label_MouseDown);
+    if (ShellWindow* shell = app.shell()) {
+        connect(shell, &ShellWindow::shellStateChanged, this, [this] {
             if (m_app.shell() && m_app.shell()->isMinimized())
                 hideChoices();
         });
     }
 }
 
-frmOvsmall* RhymeExercise::choices() const { return m_choices; }
+ChoicesWindow* RhymeExercise::choices() const { return m_choices; }
 
 RhymeExercise::~RhymeExercise()
 {
@@ -65,7 +65,7 @@ void RhymeExercise::hideChoices()
 void RhymeExercise::ShowChoices()
 {
     AppState& st = m_app.state();
-    frmOvbig* shell = m_app.shell();
+    ShellWindow* shell = m_app.shell();
     if (!m_choices)
         return;
     if (shell && shell->isMinimized()) {
@@ -284,7 +284,7 @@ void RhymeExercise::Label_MouseDown(int index, int x, int y)
     m_reader.Shape1->show();
     m_reader.Shape1->repaint();
     PlayWord(w.WordText[n]);
-    QPointer<frmOv> reader(&m_reader);
+    QPointer<ReaderWindow> reader(&m_reader);
     WavePlayer* player = m_app.services().MMControl2;
     m_waits.waitWhile([player] { return player && player->isPlaying(); });
     if (reader)

@@ -11,8 +11,8 @@
 namespace tandle {
 
 class TandleApp;
-class frmOv;
-class frmOvsmall;
+class ReaderWindow;
+class ChoicesWindow;
 class EventWait;
 
 class RhymeExercise final : public QObject
@@ -20,10 +20,10 @@ class RhymeExercise final : public QObject
     Q_OBJECT
 
 public:
-    RhymeExercise(TandleApp& app, frmOv& reader, EventWait& waits);
+    RhymeExercise(TandleApp& app, ReaderWindow& reader, EventWait& waits);
     ~RhymeExercise() override;
 
-    frmOvsmall* choices() const;
+    ChoicesWindow* choices() const;
 
     void ShowChoices();
     void hideChoices();
@@ -41,9 +41,9 @@ public:
 
 private:
     TandleApp& m_app;
-    frmOv& m_reader;
+    ReaderWindow& m_reader;
     EventWait& m_waits;
-    QPointer<frmOvsmall> m_choices;
+    QPointer<ChoicesWindow> m_choices;
     bool m_hearBusy = false;
     bool m_choicesShown = false;
 };

@@ -5,7 +5,7 @@
 #include "core/common/UserMessages.h"
 #include "core/session/GlobalSettings.h"
 #include "ui/app/TandleApp.h"
-#include "ui/app/frmOvbig.h"
+#include "ui/app/ShellWindow.h"
 
 namespace tandle {
 

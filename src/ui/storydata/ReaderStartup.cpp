@@ -13,7 +13,7 @@
 #include "platform/QtTextMeasure.h"
 #include "platform/WavePlayer.h"
 #include "ui/app/TandleApp.h"
-#include "ui/pages/frmOv.h"
+#include "ui/pages/ReaderWindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -28,7 +28,7 @@ bool isBlueLevelName(const std::string& name)
 }
 } // namespace
 
-void frmOv::ReaderStartup()
+void ReaderWindow::ReaderStartup()
 {
     AppState& st = m_app.state();
     SessionState& s = st.session;
@@ -112,7 +112,7 @@ void frmOv::ReaderStartup()
     services.messages->setBusy(false);
 }
 
-void frmOv::loadStory()
+void ReaderWindow::loadStory()
 {
     AppState& st = m_app.state();
     const StoryFont font{st.Settings.FontName, st.Settings.FontBold != 0, st.Settings.FontItalic != 0};
@@ -122,7 +122,7 @@ void frmOv::loadStory()
     growSlots(st.story.MaxPictures, st.story.MaxLines);
 }
 
-void frmOv::OpenStory()
+void ReaderWindow::OpenStory()
 {
     AppState& st = m_app.state();
     SessionState& s = st.session;

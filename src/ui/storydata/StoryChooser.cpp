@@ -1,4 +1,4 @@
-#include "ui/storydata/frmGetfile.h"
+#include "ui/storydata/StoryChooser.h"
 
 #include "core/common/ByteText.h"
 #include "core/common/FileLookup.h"
@@ -7,7 +7,7 @@
 #include "platform/QtText.h"
 #include "platform/Twips.h"
 #include "ui/app/TandleApp.h"
-#include "ui/app/frmOvbig.h"
+#include "ui/app/ShellWindow.h"
 #include "ui/pages/ButtonPictures.h"
 
 #include <QDir>
@@ -27,9 +27,9 @@ namespace {
 int px(double value) { return static_cast<int>(std::lround(value)); }
 } // namespace
 
-frmGetfile::frmGetfile(TandleApp& app, QWidget* parent) : QDialog(parent), m_app(app)
+StoryChooser::StoryChooser(TandleApp& app, QWidget* parent) : QDialog(parent), m_app(app)
 {
-    setObjectName(QStringLiteral("frmGetfile"));
+    setObjectName(QStringLiteral("StoryChooser"));
     setWindowTitle(QStringLiteral("Tandle"));
     setModal(true);
     list = new QListWidget(this);
@@ -42,19 +42,19 @@ frmGetfile::frmGetfile(TandleApp& app, QWidget* parent) : QDialog(parent), m_app
     cmdNo->setToolTip(QStringLiteral("Cancel"));
     cmdYes->setAutoDefault(false);
     cmdNo->setAutoDefault(false);
-    connect(cmdYes, &QPushButton::clicked, this, &frmGetfile::cmdYes_Click);
-    connect(cmdNo, &QPushButton::clicked, this, &frmGetfile::cmdNo_Click);
-    connect(list, &QListWidget::itemDoubleClicked, this, &frmGetfile::cmdYes_Click);
+    connect(cmdYes, &QPushButton::clicked, this, &StoryChooser::cmdYes_Click);
+    connect(cmdNo, &QPushButton::clicked, this, &StoryChooser::cmdNo_Click);
+    connect(list, &QListWidget::itemDoubleClicked, this, &StoryChooser::cmdYes_Click);
 }
 
-void frmGetfile::ask(TandleApp& app)
+void StoryChooser::ask(TandleApp& app)
 {
-    frmGetfile chooser(app, app.shell());
+    StoryChooser chooser(app, app.shell());
     chooser.Form_Load();
     chooser.exec();
 }
 
-void frmGetfile::Form_Load()
+void StoryChooser::Form_Load()
 {
     SessionState& s = m_app.state().session;
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -136,7 +136,7 @@ void frmGetfile::Form_Load()
         list->setCurrentRow(select);
 }
 
-void frmGetfile::cmdYes_Click()
+void StoryChooser::cmdYes_Click()
 {
     const int row = list->currentRow();
     if (row < 0 || !list->currentItem() || !list->currentItem()->isSelected()) {
@@ -149,14 +149,14 @@ void frmGetfile::cmdYes_Click()
     accept();
 }
 
-void frmGetfile::cmdNo_Click()
+void StoryChooser::cmdNo_Click()
 {
     m_app.state().session.DialogMessage.clear();
     m_app.state().session.ChooserFolder.clear();
     reject();
 }
 
-void frmGetfile::keyPressEvent(QKeyEvent* event)
+void StoryChooser::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         cmdNo_Click();

@@ -15,12 +15,12 @@ namespace tandle {
 
 class TandleApp;
 
-class frmWarning final : public QDialog
+class WarningWindow final : public QDialog
 {
     Q_OBJECT
 
 public:
-    frmWarning(TandleApp& app, QWidget* parent = nullptr);
+    WarningWindow(TandleApp& app, QWidget* parent = nullptr);
 
     // The message for WarningKind "Colour" or "Font".
     static std::string messageText(const std::string& kind, long colourBits);

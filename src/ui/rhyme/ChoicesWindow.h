@@ -12,12 +12,12 @@ class QLabel;
 
 namespace tandle {
 
-class frmOvsmall final : public QWidget
+class ChoicesWindow final : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit frmOvsmall(QWidget* shell);
+    explicit ChoicesWindow(QWidget* shell);
 
     std::array<QLabel*, 3> lblstart{};
     std::array<QLabel*, 3> lblend{};

@@ -28,13 +28,13 @@ class TandleApp;
 class ReaderDataHandler;
 struct TwipRect;
 
-class frmOv final : public QWidget
+class ReaderWindow final : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit frmOv(TandleApp& app, QWidget* parent = nullptr);
-    ~frmOv() override;
+    explicit ReaderWindow(TandleApp& app, QWidget* parent = nullptr);
+    ~ReaderWindow() override;
 
     // The window's menus, shown in the shell's menu bar while the reader is active.
     QList<QMenu*> menus() const { return m_menus; }

@@ -1,4 +1,4 @@
-#include "ui/settings/frmOvSet.h"
+#include "ui/settings/SettingsWindow.h"
 
 #include "core/common/ByteText.h"
 #include "core/common/FileLookup.h"
@@ -11,10 +11,10 @@
 #include "platform/QtText.h"
 #include "platform/Twips.h"
 #include "ui/app/TandleApp.h"
-#include "ui/app/frmOvbig.h"
+#include "ui/app/ShellWindow.h"
 #include "ui/pages/RectShape.h"
-#include "ui/pages/frmOv.h"
-#include "ui/session/frmUserName.h"
+#include "ui/pages/ReaderWindow.h"
+#include "ui/session/NameWindow.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -44,9 +44,9 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
 }
 } // namespace
 
-frmOvSet::frmOvSet(TandleApp& app, QWidget* parent) : QWidget(parent), m_app(app)
+SettingsWindow::SettingsWindow(TandleApp& app, QWidget* parent) : QWidget(parent), m_app(app)
 {
-    setObjectName(QStringLiteral("frmOvSet"));
+    setObjectName(QStringLiteral("SettingsWindow"));
     setWindowTitle(QStringLiteral("Settings"));
     setAutoFillBackground(true);
 
@@ -96,12 +96,12 @@ frmOvSet::frmOvSet(TandleApp& app, QWidget* parent) : QWidget(parent), m_app(app
         if (!Loading)
             Altered = true;
     });
-    connect(cmdSave, &QPushButton::clicked, this, &frmOvSet::cmdSave_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmOvSet::cmdCancel_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &SettingsWindow::cmdSave_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &SettingsWindow::cmdCancel_Click);
     buildMenus();
 }
 
-void frmOvSet::buildMenus()
+void SettingsWindow::buildMenus()
 {
     auto* mnuFileHead = new QMenu(QStringLiteral("&File"), this);
     mnuFileHead->setObjectName(QStringLiteral("mnuFileHead"));
@@ -114,11 +114,11 @@ void frmOvSet::buildMenus()
     mnuFileSave->setObjectName(QStringLiteral("mnuFileSave"));
     mnuFileSaveAs->setObjectName(QStringLiteral("mnuFileSaveAs"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    connect(mnuFileOpen, &QAction::triggered, this, &frmOvSet::mnuFileOpen_Click);
-    connect(mnuFileSave, &QAction::triggered, this, &frmOvSet::mnuFileSave_Click);
-    connect(mnuFileSaveAs, &QAction::triggered, this, &frmOvSet::mnuFileSaveAs_Click);
+    connect(mnuFileOpen, &QAction::triggered, this, &SettingsWindow::mnuFileOpen_Click);
+    connect(mnuFileSave, &QAction::triggered, this, &SettingsWindow::mnuFileSave_Click);
+    connect(mnuFileSaveAs, &QAction::triggered, this, &SettingsWindow::mnuFileSaveAs_Click);
     connect(mnuExit, &QAction::triggered, this, [this] {
-        if (frmOvbig* shell = m_app.shell())
+        if (ShellWindow* shell = m_app.shell())
             shell->close(); // unsaved changes are dropped
     });
 
@@ -134,7 +134,7 @@ void frmOvSet::buildMenus()
     m_menus = {mnuFileHead, mnuHelpHead};
 }
 
-std::string frmOvSet::editedFile() const
+std::string SettingsWindow::editedFile() const
 {
     const std::int16_t mode = m_app.state().GlobalSettings.NamesMode;
     if (mode == 3)
@@ -142,7 +142,7 @@ std::string frmOvSet::editedFile() const
     return kTeacherSettingsFile;
 }
 
-void frmOvSet::loadInto(const std::string& file)
+void SettingsWindow::loadInto(const std::string& file)
 {
     AppState& st = m_app.state();
     auto loaded = LoadSettings(st.session.AppDir, file);
@@ -152,7 +152,7 @@ void frmOvSet::loadInto(const std::string& file)
     st.Settings = st.SettingsBuffer;
 }
 
-void frmOvSet::Form_Load()
+void SettingsWindow::Form_Load()
 {
     AppState& st = m_app.state();
     EditedUser = st.session.UserName == "Unknown" ? "Teacher" : st.session.UserName;
@@ -176,7 +176,7 @@ void frmOvSet::Form_Load()
 
     // The blue-level books of the data folder that the catalogue knows.
     QStringList files;
-    if (const frmOv* reader = m_app.reader()) {
+    if (const ReaderWindow* reader = m_app.reader()) {
         files = reader->filebox;
     } else if (const auto folder = resolvePath(PathJoin(st.session.DataDir, "DATA"))) {
         for (const QString& name : QDir(QFile::decodeName(folder->c_str())).entryList(QDir::Files, QDir::Name)) {
@@ -199,7 +199,7 @@ void frmOvSet::Form_Load()
     Loading = false;
 }
 
-void frmOvSet::SettingsToForm()
+void SettingsWindow::SettingsToForm()
 {
     ExerciseSettings& s = m_app.state().Settings;
     const std::string start = trimBlanks(s.StartStory);
@@ -216,7 +216,7 @@ void frmOvSet::SettingsToForm()
     Option3D1[hear == 0 ? 0 : hear == 2 ? 1 : 2]->setChecked(true);
 }
 
-void frmOvSet::FormToSettings()
+void SettingsWindow::FormToSettings()
 {
     ExerciseSettings& s = m_app.state().Settings;
     // With no book in the list there is nothing to choose: the start-up story stays.
@@ -235,7 +235,7 @@ void frmOvSet::FormToSettings()
         s.Options += kOptionHearNever;
 }
 
-void frmOvSet::mnuFileOpen_Click()
+void SettingsWindow::mnuFileOpen_Click()
 {
     AppState& st = m_app.state();
     if (Altered &&
@@ -248,7 +248,7 @@ void frmOvSet::mnuFileOpen_Click()
     Altered = false;
     const std::string remembered = st.session.UserName;
     st.session.DialogMessage = "Open settings for...";
-    frmUserName::ask(m_app);
+    NameWindow::ask(m_app);
     EditedUser = st.session.UserName;
     st.session.UserName = remembered;
     Loading = true;
@@ -258,7 +258,7 @@ void frmOvSet::mnuFileOpen_Click()
     Loading = false;
 }
 
-void frmOvSet::mnuFileSave_Click()
+void SettingsWindow::mnuFileSave_Click()
 {
     AppState& st = m_app.state();
     FormToSettings();
@@ -269,12 +269,12 @@ void frmOvSet::mnuFileSave_Click()
     m_app.services().messages->setBusy(false);
 }
 
-void frmOvSet::mnuFileSaveAs_Click()
+void SettingsWindow::mnuFileSaveAs_Click()
 {
     AppState& st = m_app.state();
     const std::string remembered = st.session.UserName;
     st.session.DialogMessage = "Save as settings for...";
-    frmUserName::ask(m_app);
+    NameWindow::ask(m_app);
     EditedUser = st.session.UserName;
     st.session.UserName = remembered;
     FormToSettings();
@@ -285,15 +285,15 @@ void frmOvSet::mnuFileSaveAs_Click()
     Altered = false;
 }
 
-void frmOvSet::cmdSave_Click()
+void SettingsWindow::cmdSave_Click()
 {
     mnuFileSave_Click();
     closingSteps();
 }
 
-void frmOvSet::cmdCancel_Click() { closingSteps(); }
+void SettingsWindow::cmdCancel_Click() { closingSteps(); }
 
-void frmOvSet::closingSteps()
+void SettingsWindow::closingSteps()
 {
     AppState& st = m_app.state();
     m_app.services().messages->setBusy(true);
@@ -304,7 +304,7 @@ void frmOvSet::closingSteps()
     m_app.closeSettings();
 }
 
-void frmOvSet::LayoutSettingsForm()
+void SettingsWindow::LayoutSettingsForm()
 {
     const Scales& sc = m_app.state().layout.scales;
     const Twips twips = Twips::forScreen(screen());
@@ -348,13 +348,13 @@ void frmOvSet::LayoutSettingsForm()
     lblapply->setFont(heading);
 }
 
-void frmOvSet::resizeEvent(QResizeEvent* event)
+void SettingsWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     AppState& st = m_app.state();
     if (!st.layout.ScalesReady)
         return;
-    frmOvbig* shell = m_app.shell();
+    ShellWindow* shell = m_app.shell();
     if (shell && !shell->filledScreen() && !st.layout.FreeResize)
         return;
     if (shell && shell->keepShape())

@@ -29,7 +29,7 @@ struct DesignFactors
 
 // Sizes the window to (designWidth x screen width) / 9600 by (designHeight x screen height)
 // / 7200 twips and centres it on the screen.
-void placeDesignedForm(QWidget& form, int designWidth, int designHeight, QSize screenPixels,
+void placeDesignedWindow(QWidget& form, int designWidth, int designHeight, QSize screenPixels,
                        const Twips& twips);
 
 DesignFactors designFactors(const QWidget& form, int designWidth, int designHeight,

@@ -1,4 +1,4 @@
-#include "ui/app/FormLayout.h"
+#include "ui/app/DesignLayout.h"
 
 #include "core/common/NumericPrefix.h"
 #include "platform/Twips.h"
@@ -10,7 +10,7 @@
 
 namespace tandle {
 
-void placeDesignedForm(QWidget& form, int designWidth, int designHeight, QSize screenPixels,
+void placeDesignedWindow(QWidget& form, int designWidth, int designHeight, QSize screenPixels,
                        const Twips& twips)
 {
     const double screenW = twips.fromPixels(screenPixels.width());

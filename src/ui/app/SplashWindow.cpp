@@ -1,8 +1,8 @@
-#include "ui/app/frmSplash.h"
+#include "ui/app/SplashWindow.h"
 
 #include "platform/QtText.h"
 #include "platform/Twips.h"
-#include "ui/app/FormLayout.h"
+#include "ui/app/DesignLayout.h"
 #include "ui/app/TandleApp.h"
 
 #include <QGuiApplication>
@@ -12,12 +12,12 @@
 
 namespace tandle {
 
-frmSplash::frmSplash(TandleApp& app, QWidget* parent) : QDialog(parent), m_app(app)
+SplashWindow::SplashWindow(TandleApp& app, QWidget* parent) : QDialog(parent), m_app(app)
 {
-    setObjectName(QStringLiteral("frmSplash"));
+    setObjectName(QStringLiteral("SplashWindow"));
     setWindowTitle(QStringLiteral("Tandle"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setStyleSheet(QStringLiteral("#frmSplash { background: #fff8dc; border: 3px solid #1e50b4; }"));
+    setStyleSheet(QStringLiteral("#SplashWindow { background: #fff8dc; border: 3px solid #1e50b4; }"));
 
     Label1 = new QLabel(QStringLiteral("QO Story Books"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -43,18 +43,18 @@ frmSplash::frmSplash(TandleApp& app, QWidget* parent) : QDialog(parent), m_app(a
     connect(CmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void frmSplash::Form_Load()
+void SplashWindow::Form_Load()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const Twips twips = Twips::forScreen(screen);
     const QSize screenSize = screen ? screen->size() : QSize(640, 480);
-    placeDesignedForm(*this, 5310, 4110, screenSize, twips);
+    placeDesignedWindow(*this, 5310, 4110, screenSize, twips);
     layoutControls();
     Label3->setText(toQString(m_app.state().session.VersionText));
     CmdOK->setVisible(m_app.state().session.StartupDone != 0);
 }
 
-void frmSplash::layoutControls()
+void SplashWindow::layoutControls()
 {
     const DesignFactors f = designFactors(*this, 5310, 4110, Twips::forScreen(screen()));
     placeControl(*Label1, {240, 480, 4830, 900}, f, QStringLiteral("Times New Roman"), 31.5);

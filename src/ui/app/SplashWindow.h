@@ -11,12 +11,12 @@ namespace tandle {
 
 class TandleApp;
 
-class frmSplash final : public QDialog
+class SplashWindow final : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit frmSplash(TandleApp& app, QWidget* parent = nullptr);
+    explicit SplashWindow(TandleApp& app, QWidget* parent = nullptr);
 
     // Sizing and layout from the screen; in the About box (StartupDone non-zero) the OK
     // button shows. Start-up's own steps are the application's (TandleApp::start).

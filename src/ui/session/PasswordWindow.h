@@ -13,12 +13,12 @@ namespace tandle {
 
 class TandleApp;
 
-class frmPass final : public QDialog
+class PasswordWindow final : public QDialog
 {
     Q_OBJECT
 
 public:
-    frmPass(TandleApp& app, QWidget* parent = nullptr);
+    PasswordWindow(TandleApp& app, QWidget* parent = nullptr);
 
     // Shows the window modally; returns PasswordResult.
     static std::int16_t ask(TandleApp& app, QWidget* parent);

@@ -1,15 +1,15 @@
-#include "ui/session/frmUserName.h"
+#include "ui/session/NameWindow.h"
 
 #include "core/common/UserMessages.h"
 #include "core/session/Password.h"
 #include "core/session/UserNames.h"
 #include "platform/QtText.h"
 #include "platform/Twips.h"
-#include "ui/app/FormLayout.h"
+#include "ui/app/DesignLayout.h"
 #include "ui/app/TandleApp.h"
-#include "ui/app/frmOvbig.h"
+#include "ui/app/ShellWindow.h"
 #include "ui/pages/ButtonPictures.h"
-#include "ui/session/frmPass.h"
+#include "ui/session/PasswordWindow.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -20,9 +20,9 @@
 
 namespace tandle {
 
-frmUserName::frmUserName(TandleApp& app, QWidget* parent) : QDialog(parent), m_app(app)
+NameWindow::NameWindow(TandleApp& app, QWidget* parent) : QDialog(parent), m_app(app)
 {
-    setObjectName(QStringLiteral("frmUserName"));
+    setObjectName(QStringLiteral("NameWindow"));
     setWindowTitle(QStringLiteral("Tandle"));
     setModal(true);
     Label1 = new QLabel(this);
@@ -42,24 +42,24 @@ frmUserName::frmUserName(TandleApp& app, QWidget* parent) : QDialog(parent), m_a
     // current row but no selection).
     connect(listnames, &QListWidget::itemSelectionChanged, CmdOK,
             [this] { CmdOK->setVisible(!listnames->selectedItems().isEmpty()); });
-    connect(listnames, &QListWidget::itemDoubleClicked, this, &frmUserName::CmdOK_Click);
-    connect(CmdOK, &QPushButton::clicked, this, &frmUserName::CmdOK_Click);
+    connect(listnames, &QListWidget::itemDoubleClicked, this, &NameWindow::CmdOK_Click);
+    connect(CmdOK, &QPushButton::clicked, this, &NameWindow::CmdOK_Click);
 }
 
-std::string frmUserName::startupPrompt() { return "What\r\nis your name?"; }
+std::string NameWindow::startupPrompt() { return "What\r\nis your name?"; }
 
-void frmUserName::ask(TandleApp& app)
+void NameWindow::ask(TandleApp& app)
 {
-    frmUserName window(app, nullptr);
+    NameWindow window(app, nullptr);
     window.Form_Load();
     window.exec();
 }
 
-void frmUserName::Form_Load()
+void NameWindow::Form_Load()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const Twips twips = Twips::forScreen(screen);
-    placeDesignedForm(*this, 5310, 4110, screen ? screen->size() : QSize(640, 480), twips);
+    placeDesignedWindow(*this, 5310, 4110, screen ? screen->size() : QSize(640, 480), twips);
     const DesignFactors f = designFactors(*this, 5310, 4110, twips);
     const QString arial = QStringLiteral("Arial");
     placeControl(*Label1, {240, 480, 1395, 1455}, f, arial, 18);
@@ -87,7 +87,7 @@ void frmUserName::Form_Load()
     CmdOK->hide();
 }
 
-void frmUserName::CmdOK_Click()
+void NameWindow::CmdOK_Click()
 {
     const QList<QListWidgetItem*> selected = listnames->selectedItems();
     const int row = selected.isEmpty() ? -1 : listnames->row(selected.front());
@@ -96,7 +96,7 @@ void frmUserName::CmdOK_Click()
     AppState& st = m_app.state();
     st.session.UserName = m_names[static_cast<std::size_t>(row) + 1];
     if (Label2->isVisible() && nameNeedsPassword(st.GlobalSettings, st.session.UserName)) {
-        const std::int16_t result = frmPass::ask(m_app, this);
+        const std::int16_t result = PasswordWindow::ask(m_app, this);
         if (result == kPasswordCancelled)
             return;
         if (result == kPasswordWrong) {
@@ -108,19 +108,19 @@ void frmUserName::CmdOK_Click()
     accept();
 }
 
-bool frmUserName::exitKey(int key)
+bool NameWindow::exitKey(int key)
 {
     if (!Label2->isVisible() || (key != Qt::Key_F3 && key != Qt::Key_Escape))
         return false;
     // Ends the program from the name window: the shell's shutdown runs, then the end.
     done(QDialog::Rejected);
-    if (frmOvbig* shell = m_app.shell())
+    if (ShellWindow* shell = m_app.shell())
         shell->close();
     m_app.services().endProgram(0);
     return true;
 }
 
-void frmUserName::keyPressEvent(QKeyEvent* event)
+void NameWindow::keyPressEvent(QKeyEvent* event)
 {
     if (exitKey(event->key()))
         return;
@@ -133,7 +133,7 @@ void frmUserName::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-bool frmUserName::eventFilter(QObject* watched, QEvent* event)
+bool NameWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == listnames || watched == CmdOK) && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -1,4 +1,4 @@
-#include "ui/app/frmWarning.h"
+#include "ui/app/WarningWindow.h"
 
 #include "core/session/GlobalSettings.h"
 #include "platform/QtText.h"
@@ -14,9 +14,9 @@
 
 namespace tandle {
 
-frmWarning::frmWarning(TandleApp& app, QWidget* parent) : QDialog(parent), m_app(app)
+WarningWindow::WarningWindow(TandleApp& app, QWidget* parent) : QDialog(parent), m_app(app)
 {
-    setObjectName(QStringLiteral("frmWarning"));
+    setObjectName(QStringLiteral("WarningWindow"));
     setWindowTitle(QStringLiteral("QO Story Books Software"));
     setModal(true);
 
@@ -41,16 +41,16 @@ frmWarning::frmWarning(TandleApp& app, QWidget* parent) : QDialog(parent), m_app
     layout->addWidget(Check3D1);
     layout->addLayout(buttons);
 
-    connect(Check3D1, &QCheckBox::clicked, this, &frmWarning::Check3D1_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmWarning::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmWarning::Command2_Click);
+    connect(Check3D1, &QCheckBox::clicked, this, &WarningWindow::Check3D1_Click);
+    connect(Command1, &QPushButton::clicked, this, &WarningWindow::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &WarningWindow::Command2_Click);
 
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 }
 
-std::string frmWarning::messageText(const std::string& kind, long colourBits)
+std::string WarningWindow::messageText(const std::string& kind, long colourBits)
 {
     const std::string crlf = "\r\n";
     if (kind == "Colour") {
@@ -70,7 +70,7 @@ std::string frmWarning::messageText(const std::string& kind, long colourBits)
            crlf + crlf + "Do you wish to proceed?";
 }
 
-void frmWarning::Check3D1_Click()
+void WarningWindow::Check3D1_Click()
 {
     m_changed = true;
     const std::int16_t value = Check3D1->isChecked() ? -1 : 0;
@@ -81,7 +81,7 @@ void frmWarning::Check3D1_Click()
         globals.OmitFontWarning = value;
 }
 
-void frmWarning::Command1_Click()
+void WarningWindow::Command1_Click()
 {
     if (m_changed) {
         SaveGlobalSettings(m_app.state().session.AppDir, m_app.state().GlobalSettings, 0,
@@ -90,7 +90,7 @@ void frmWarning::Command1_Click()
     accept();
 }
 
-void frmWarning::Command2_Click()
+void WarningWindow::Command2_Click()
 {
     // Ends the program at once: no shutdown steps, no log entry.
     done(QDialog::Rejected);

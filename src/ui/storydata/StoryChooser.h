@@ -16,12 +16,12 @@ namespace tandle {
 
 class TandleApp;
 
-class frmGetfile final : public QDialog
+class StoryChooser final : public QDialog
 {
     Q_OBJECT
 
 public:
-    frmGetfile(TandleApp& app, QWidget* parent = nullptr);
+    StoryChooser(TandleApp& app, QWidget* parent = nullptr);
 
     // Shows the chooser modally for the request already set.
     static void ask(TandleApp& app);

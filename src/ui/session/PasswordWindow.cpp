@@ -1,9 +1,9 @@
-#include "ui/session/frmPass.h"
+#include "ui/session/PasswordWindow.h"
 
 #include "core/session/Password.h"
 #include "platform/QtText.h"
 #include "platform/Twips.h"
-#include "ui/app/FormLayout.h"
+#include "ui/app/DesignLayout.h"
 #include "ui/app/TandleApp.h"
 #include "ui/pages/ButtonPictures.h"
 
@@ -16,9 +16,9 @@
 
 namespace tandle {
 
-frmPass::frmPass(TandleApp& app, QWidget* parent) : QDialog(parent), m_app(app)
+PasswordWindow::PasswordWindow(TandleApp& app, QWidget* parent) : QDialog(parent), m_app(app)
 {
-    setObjectName(QStringLiteral("frmPass"));
+    setObjectName(QStringLiteral("PasswordWindow"));
     setWindowTitle(QStringLiteral("Password"));
     setModal(true);
     Label1 = new QLabel(QStringLiteral("PASSWORD"), this);
@@ -42,12 +42,12 @@ frmPass::frmPass(TandleApp& app, QWidget* parent) : QDialog(parent), m_app(app)
     CmdAbort->setObjectName(QStringLiteral("CmdAbort"));
     CmdOK->setAutoDefault(false);
     CmdAbort->setAutoDefault(false);
-    connect(CmdOK, &QPushButton::clicked, this, &frmPass::CmdOK_Click);
-    connect(CmdAbort, &QPushButton::clicked, this, &frmPass::CmdAbort_Click);
+    connect(CmdOK, &QPushButton::clicked, this, &PasswordWindow::CmdOK_Click);
+    connect(CmdAbort, &QPushButton::clicked, this, &PasswordWindow::CmdAbort_Click);
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const Twips twips = Twips::forScreen(screen);
-    placeDesignedForm(*this, 5310, 4110, screen ? screen->size() : QSize(640, 480), twips);
+    placeDesignedWindow(*this, 5310, 4110, screen ? screen->size() : QSize(640, 480), twips);
     const DesignFactors f = designFactors(*this, 5310, 4110, twips);
     const QString arial = QStringLiteral("Arial");
     placeControl(*Label1, {240, 240, 4695, 855}, f, arial, 31.5);
@@ -65,15 +65,15 @@ frmPass::frmPass(TandleApp& app, QWidget* parent) : QDialog(parent), m_app(app)
     app.state().session.PasswordResult = kPasswordWrong;
 }
 
-std::int16_t frmPass::ask(TandleApp& app, QWidget* parent)
+std::int16_t PasswordWindow::ask(TandleApp& app, QWidget* parent)
 {
     app.state().session.PasswordResult = kPasswordWrong;
-    frmPass window(app, parent);
+    PasswordWindow window(app, parent);
     window.exec();
     return app.state().session.PasswordResult;
 }
 
-void frmPass::CmdOK_Click()
+void PasswordWindow::CmdOK_Click()
 {
     const std::string entry = toCp1252(Text1->text());
     m_app.state().session.PasswordResult =
@@ -81,13 +81,13 @@ void frmPass::CmdOK_Click()
     accept();
 }
 
-void frmPass::CmdAbort_Click()
+void PasswordWindow::CmdAbort_Click()
 {
     m_app.state().session.PasswordResult = kPasswordCancelled;
     reject();
 }
 
-bool frmPass::eventFilter(QObject* watched, QEvent* event)
+bool PasswordWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Text1 && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

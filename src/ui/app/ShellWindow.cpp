@@ -1,4 +1,4 @@
-#include "ui/app/frmOvbig.h"
+#include "ui/app/ShellWindow.h"
 
 #include "core/pages/ReaderLayout.h"
 #include "ui/app/TandleApp.h"
@@ -18,9 +18,9 @@ namespace {
 const char* const kChildMenus = "tandleMenus";
 }
 
-frmOvbig::frmOvbig(TandleApp& app) : m_app(app)
+ShellWindow::ShellWindow(TandleApp& app) : m_app(app)
 {
-    setObjectName(QStringLiteral("frmOvbig"));
+    setObjectName(QStringLiteral("ShellWindow"));
     setWindowTitle(QStringLiteral("Tandle"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
@@ -52,16 +52,16 @@ frmOvbig::frmOvbig(TandleApp& app) : m_app(app)
     connect(mnuHelpAbout, &QAction::triggered, this, [this] { m_app.ShowAboutBox(); });
     showMenus(m_ownMenus);
 
-    connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmOvbig::childActivated);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &ShellWindow::childActivated);
 }
 
-frmOvbig::~frmOvbig()
+ShellWindow::~ShellWindow()
 {
     // The area's children go after this part of the window: no more menu changes.
     disconnect(m_mdi, nullptr, this, nullptr);
 }
 
-void frmOvbig::Form_Load()
+void ShellWindow::Form_Load()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize s = screen->size();
@@ -70,7 +70,7 @@ void frmOvbig::Form_Load()
     m_app.shellLoad();
 }
 
-QMdiSubWindow* frmOvbig::addChild(QWidget* child, const QList<QMenu*>& menus)
+QMdiSubWindow* ShellWindow::addChild(QWidget* child, const QList<QMenu*>& menus)
 {
     QMdiSubWindow* window = m_mdi->addSubWindow(child, Qt::FramelessWindowHint);
     window->setProperty(kChildMenus, QVariant::fromValue(menus));
@@ -80,9 +80,9 @@ QMdiSubWindow* frmOvbig::addChild(QWidget* child, const QList<QMenu*>& menus)
     return window;
 }
 
-QRect frmOvbig::outerRect() const { return frameGeometry(); }
+QRect ShellWindow::outerRect() const { return frameGeometry(); }
 
-bool frmOvbig::filledScreen() const
+bool ShellWindow::filledScreen() const
 {
     if (isMaximized() || isFullScreen())
         return true;
@@ -90,7 +90,7 @@ bool frmOvbig::filledScreen() const
     return s && !isMinimized() && frameGeometry().contains(s->availableGeometry());
 }
 
-bool frmOvbig::keepShape()
+bool ShellWindow::keepShape()
 {
     if (filledScreen() || isMinimized())
         return false;
@@ -102,7 +102,7 @@ bool frmOvbig::keepShape()
     return false;
 }
 
-void frmOvbig::maximise()
+void ShellWindow::maximise()
 {
     showMaximized();
     // Without a window manager nothing maximises the window, whatever its state says.
@@ -112,7 +112,7 @@ void frmOvbig::maximise()
     }
 }
 
-void frmOvbig::moveOuter(int width, int height)
+void ShellWindow::moveOuter(int width, int height)
 {
     const QRect frame = frameGeometry();
     const QRect inner = geometry();
@@ -123,14 +123,14 @@ void frmOvbig::moveOuter(int width, int height)
     repaint();
 }
 
-void frmOvbig::showMenus(const QList<QMenu*>& menus)
+void ShellWindow::showMenus(const QList<QMenu*>& menus)
 {
     menuBar()->clear();
     for (QMenu* menu : menus)
         menuBar()->addMenu(menu);
 }
 
-void frmOvbig::childActivated(QMdiSubWindow* window)
+void ShellWindow::childActivated(QMdiSubWindow* window)
 {
     if (!window) {
         return; // keep the menus of the last active child while the shell loses focus
@@ -139,7 +139,7 @@ void frmOvbig::childActivated(QMdiSubWindow* window)
     showMenus(menus.isEmpty() ? m_ownMenus : menus);
 }
 
-void frmOvbig::showEvent(QShowEvent* event)
+void ShellWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!m_activated) {
@@ -149,13 +149,13 @@ void frmOvbig::showEvent(QShowEvent* event)
     }
 }
 
-void frmOvbig::closeEvent(QCloseEvent* event)
+void ShellWindow::closeEvent(QCloseEvent* event)
 {
     m_app.shutdown();
     event->accept();
 }
 
-void frmOvbig::changeEvent(QEvent* event)
+void ShellWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)

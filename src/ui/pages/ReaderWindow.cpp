@@ -1,4 +1,4 @@
-#include "ui/pages/frmOv.h"
+#include "ui/pages/ReaderWindow.h"
 
 #include "core/common/FileLookup.h"
 #include "core/common/NumericPrefix.h"
@@ -12,7 +12,7 @@
 #include "platform/QtText.h"
 #include "platform/QtTextMeasure.h"
 #include "ui/app/TandleApp.h"
-#include "ui/app/frmOvbig.h"
+#include "ui/app/ShellWindow.h"
 #include "ui/pages/ButtonPictures.h"
 #include "ui/pages/PictureBox.h"
 #include "ui/pages/RectShape.h"
@@ -48,12 +48,12 @@ QLabel* makeLabel(QWidget* parent, const QString& name)
 }
 } // namespace
 
-frmOv::frmOv(TandleApp& app, QWidget* parent)
+ReaderWindow::ReaderWindow(TandleApp& app, QWidget* parent)
     : QWidget(parent), m_app(app), m_twips(Twips::forScreen(QGuiApplication::primaryScreen())),
       m_measure(std::make_unique<QtTextMeasure>(static_cast<int>(m_twips.dpi()), static_cast<int>(m_twips.dpi()))),
       m_dataHandler(std::make_unique<ReaderDataHandler>(app))
 {
-    setObjectName(QStringLiteral("frmOv"));
+    setObjectName(QStringLiteral("ReaderWindow"));
     setAutoFillBackground(true);
     QPalette page = palette();
     page.setColor(QPalette::Window, Qt::white);
@@ -102,10 +102,10 @@ frmOv::frmOv(TandleApp& app, QWidget* parent)
     cmdNext = makeButton(QStringLiteral("cmdNext"), QStringLiteral("&Next"));
     cmdHear = makeButton(QStringLiteral("cmdHear"), QStringLiteral("&Hear"));
     cmdBook = makeButton(QStringLiteral("cmdBook"), QStringLiteral("&Book"));
-    connect(cmdStart, &QToolButton::clicked, this, &frmOv::cmdStart_Click);
-    connect(cmdNext, &QToolButton::clicked, this, &frmOv::cmdNext_Click);
-    connect(cmdHear, &QToolButton::clicked, this, &frmOv::cmdHear_Click);
-    connect(cmdBook, &QToolButton::clicked, this, &frmOv::cmdBook_Click);
+    connect(cmdStart, &QToolButton::clicked, this, &ReaderWindow::cmdStart_Click);
+    connect(cmdNext, &QToolButton::clicked, this, &ReaderWindow::cmdNext_Click);
+    connect(cmdHear, &QToolButton::clicked, this, &ReaderWindow::cmdHear_Click);
+    connect(cmdBook, &QToolButton::clicked, this, &ReaderWindow::cmdBook_Click);
 
     DIBholder = new QLabel(this);
     DIBholder->setObjectName(QStringLiteral("DIBholder"));
@@ -115,20 +115,20 @@ frmOv::frmOv(TandleApp& app, QWidget* parent)
     buildMenus();
 }
 
-frmOv::~frmOv() = default;
+ReaderWindow::~ReaderWindow() = default;
 
-void frmOv::buildMenus()
+void ReaderWindow::buildMenus()
 {
     auto* mnuFile = new QMenu(QStringLiteral("&File"), this);
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFileOpen = mnuFile->addAction(QStringLiteral("&Open"));
     mnuFileOpen->setObjectName(QStringLiteral("mnuFileOpen"));
-    connect(mnuFileOpen, &QAction::triggered, this, &frmOv::cmdBook_Click);
+    connect(mnuFileOpen, &QAction::triggered, this, &ReaderWindow::cmdBook_Click);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuBlank1"));
     mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     connect(mnuExit, &QAction::triggered, this, [this] {
-        if (frmOvbig* shell = m_app.shell())
+        if (ShellWindow* shell = m_app.shell())
             shell->close();
     });
 
@@ -158,7 +158,7 @@ void frmOv::buildMenus()
     m_menus = {mnuFile, mnuSettingHead, mnuHelp};
 }
 
-void frmOv::growSlots(int pictures, int lines)
+void ReaderWindow::growSlots(int pictures, int lines)
 {
     while (static_cast<int>(Picframe.size()) <= pictures) {
         auto* picture = new PictureBox(this);
@@ -178,21 +178,21 @@ void frmOv::growSlots(int pictures, int lines)
     Shape2->raise();
 }
 
-void frmOv::place(QWidget* widget, const TwipRect& rect)
+void ReaderWindow::place(QWidget* widget, const TwipRect& rect)
 {
     widget->setGeometry(px(m_twips.toPixels(rect.left)), px(m_twips.toPixels(rect.top)),
                         px(m_twips.toPixels(rect.width)), px(m_twips.toPixels(rect.height)));
 }
 
-void frmOv::Form_Load() { ReaderStartup(); }
+void ReaderWindow::Form_Load() { ReaderStartup(); }
 
-std::string frmOv::FindDataFile(std::string relativePath, bool prompt)
+std::string ReaderWindow::FindDataFile(std::string relativePath, bool prompt)
 {
     SessionState& s = m_app.state().session;
     return tandle::FindDataFile(relativePath, prompt, s.AppDir, s.DataDir, *m_dataHandler);
 }
 
-void frmOv::LoadFramePicture(int slot)
+void ReaderWindow::LoadFramePicture(int slot)
 {
     const AppState& st = m_app.state();
     const StoryModel& story = st.story;
@@ -215,7 +215,7 @@ void frmOv::LoadFramePicture(int slot)
     picture->setPixmap(QPixmap::fromImage(image));
 }
 
-void frmOv::FetchNextPicture()
+void ReaderWindow::FetchNextPicture()
 {
     StoryModel& story = m_app.state().story;
     const std::string& next = story.FrameNextPic(story.CurrentFrame);
@@ -233,7 +233,7 @@ void frmOv::FetchNextPicture()
     story.ShownNextPic = next;
 }
 
-void frmOv::LoadStoryPalette()
+void ReaderWindow::LoadStoryPalette()
 {
     const StoryModel& story = m_app.state().story;
     const std::string path =
@@ -244,7 +244,7 @@ void frmOv::LoadStoryPalette()
     DIBholder->repaint();
 }
 
-void frmOv::placePicture(int slot, bool titleAdjust)
+void ReaderWindow::placePicture(int slot, bool titleAdjust)
 {
     const AppState& st = m_app.state();
     const StoryModel& story = st.story;
@@ -258,7 +258,7 @@ void frmOv::placePicture(int slot, bool titleAdjust)
     picture->update(); // painted as soon as the page is done, scaled once there
 }
 
-void frmOv::ShowFrame()
+void ReaderWindow::ShowFrame()
 {
     AppState& st = m_app.state();
     StoryModel& story = st.story;
@@ -380,7 +380,7 @@ void frmOv::ShowFrame()
         emit hearWanted();
 }
 
-void frmOv::LayoutControls()
+void ReaderWindow::LayoutControls()
 {
     const Scales& scales = m_app.state().layout.scales;
     QFont credits(QStringLiteral("Arial"));
@@ -406,7 +406,7 @@ void frmOv::LayoutControls()
     lblCredits->setFont(credits);
 }
 
-void frmOv::setButtonPicture(QToolButton* button, int cell, bool big)
+void ReaderWindow::setButtonPicture(QToolButton* button, int cell, bool big)
 {
     static const char* const captions[] = {"", "&Next", "&Start", "&Hear", "&Book"};
     const QSize size = button->size();
@@ -429,12 +429,12 @@ void frmOv::setButtonPicture(QToolButton* button, int cell, bool big)
         button->setShortcut(QKeySequence::mnemonic(QString::fromLatin1(captions[cell])));
 }
 
-void frmOv::Form_Resize()
+void ReaderWindow::Form_Resize()
 {
     AppState& st = m_app.state();
     if (!st.layout.ScalesReady || st.session.SettingsOpen)
         return;
-    frmOvbig* shell = m_app.shell();
+    ShellWindow* shell = m_app.shell();
     const bool maximised = shell && shell->filledScreen();
     if (!maximised && !st.layout.FreeResize)
         return;
@@ -449,13 +449,13 @@ void frmOv::Form_Resize()
     st.layout.Resizing = false;
 }
 
-void frmOv::resizeEvent(QResizeEvent* event)
+void ReaderWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Form_Resize();
 }
 
-bool frmOv::eventFilter(QObject* watched, QEvent* event)
+bool ReaderWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         for (std::size_t i = 1; i < Label.size(); ++i) {
@@ -470,7 +470,7 @@ bool frmOv::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmOv::cmdNext_Click()
+void ReaderWindow::cmdNext_Click()
 {
     StoryModel& story = m_app.state().story;
     if (story.CurrentFrame >= story.FrameCount)
@@ -481,17 +481,17 @@ void frmOv::cmdNext_Click()
     ShowFrame();
 }
 
-void frmOv::cmdStart_Click()
+void ReaderWindow::cmdStart_Click()
 {
     m_app.state().story.CurrentFrame = 1;
     ShowFrame();
 }
 
-void frmOv::cmdHear_Click() { emit hearWanted(); }
+void ReaderWindow::cmdHear_Click() { emit hearWanted(); }
 
-void frmOv::cmdBook_Click() { OpenStory(); }
+void ReaderWindow::cmdBook_Click() { OpenStory(); }
 
-bool frmOv::fillFileList()
+bool ReaderWindow::fillFileList()
 {
     filebox.clear();
     const auto resolved = resolvePath(PathJoin(m_app.state().session.DataDir, "DATA"));

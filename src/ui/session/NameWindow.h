@@ -16,12 +16,12 @@ namespace tandle {
 
 class TandleApp;
 
-class frmUserName final : public QDialog
+class NameWindow final : public QDialog
 {
     Q_OBJECT
 
 public:
-    frmUserName(TandleApp& app, QWidget* parent = nullptr);
+    NameWindow(TandleApp& app, QWidget* parent = nullptr);
 
     // Shows the window modally for the prompt in DialogMessage; UserName holds the choice.
     static void ask(TandleApp& app);

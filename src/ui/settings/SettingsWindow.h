@@ -24,12 +24,12 @@ namespace tandle {
 class RectShape;
 class TandleApp;
 
-class frmOvSet final : public QWidget
+class SettingsWindow final : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit frmOvSet(TandleApp& app, QWidget* parent = nullptr);
+    explicit SettingsWindow(TandleApp& app, QWidget* parent = nullptr);
 
     QList<QMenu*> menus() const { return m_menus; }
 

@@ -15,13 +15,13 @@ namespace tandle {
 
 class TandleApp;
 
-class frmOvbig final : public QMainWindow
+class ShellWindow final : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit frmOvbig(TandleApp& app);
-    ~frmOvbig() override;
+    explicit ShellWindow(TandleApp& app);
+    ~ShellWindow() override;
 
     // Places the shell and runs the application's shell load.
     void Form_Load();

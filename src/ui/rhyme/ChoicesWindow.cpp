@@ -1,4 +1,4 @@
-#include "ui/rhyme/frmOvsmall.h"
+#include "ui/rhyme/ChoicesWindow.h"
 
 #include "platform/ConsoleColour.h"
 
@@ -10,9 +10,9 @@ namespace tandle {
 
 // A tool window of the shell: above the shell, not above other programs, and hidden with the
 // shell when it is minimised.
-frmOvsmall::frmOvsmall(QWidget* shell) : QWidget(shell, Qt::Tool)
+ChoicesWindow::ChoicesWindow(QWidget* shell) : QWidget(shell, Qt::Tool)
 {
-    setObjectName(QStringLiteral("frmOvsmall"));
+    setObjectName(QStringLiteral("ChoicesWindow"));
     setWindowTitle(QStringLiteral("Choices"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
@@ -40,7 +40,7 @@ frmOvsmall::frmOvsmall(QWidget* shell) : QWidget(shell, Qt::Tool)
     }
 }
 
-void frmOvsmall::setRowTextColours(int row, const QColor& start, const QColor& end)
+void ChoicesWindow::setRowTextColours(int row, const QColor& start, const QColor& end)
 {
     auto paint = [](QLabel* label, const QColor& colour) {
         QPalette p = label->palette();
@@ -51,7 +51,7 @@ void frmOvsmall::setRowTextColours(int row, const QColor& start, const QColor& e
     paint(lblend[static_cast<std::size_t>(row)], end);
 }
 
-void frmOvsmall::setRowBackground(int row, const QColor& background)
+void ChoicesWindow::setRowBackground(int row, const QColor& background)
 {
     for (QLabel* label : {lblstart[static_cast<std::size_t>(row)], lblend[static_cast<std::size_t>(row)]}) {
         QPalette p = label->palette();
@@ -61,7 +61,7 @@ void frmOvsmall::setRowBackground(int row, const QColor& background)
     }
 }
 
-bool frmOvsmall::eventFilter(QObject* watched, QEvent* event)
+bool ChoicesWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         for (int i = 0; i < 3; ++i) {
@@ -75,7 +75,7 @@ bool frmOvsmall::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmOvsmall::keyPressEvent(QKeyEvent* event)
+void ChoicesWindow::keyPressEvent(QKeyEvent* event)
 {
     // Alt with 1, 2 or 3 chooses the first, second or third row.
     if (event->modifiers() & Qt::AltModifier) {

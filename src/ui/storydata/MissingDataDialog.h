@@ -17,12 +17,12 @@ namespace tandle {
 
 class TandleApp;
 
-class frmNoData final : public QDialog
+class MissingDataDialog final : public QDialog
 {
     Q_OBJECT
 
 public:
-    frmNoData(TandleApp& app, QWidget* parent = nullptr);
+    MissingDataDialog(TandleApp& app, QWidget* parent = nullptr);
 
     // Shows the dialog modally for the request in DialogMessage; returns with the answer there.
     static void ask(TandleApp& app);

@@ -1,10 +1,10 @@
-#include "ui/storydata/frmNoData.h"
+#include "ui/storydata/MissingDataDialog.h"
 
 #include "core/common/ByteText.h"
 #include "core/common/UserMessages.h"
 #include "platform/QtText.h"
 #include "ui/app/TandleApp.h"
-#include "ui/app/frmOvbig.h"
+#include "ui/app/ShellWindow.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -34,10 +34,10 @@ std::string lines(std::initializer_list<std::string> parts)
 }
 } // namespace
 
-frmNoData::frmNoData(TandleApp& app, QWidget* parent)
+MissingDataDialog::MissingDataDialog(TandleApp& app, QWidget* parent)
     : QDialog(parent), m_app(app), m_request(app.state().session.DialogMessage)
 {
-    setObjectName(QStringLiteral("frmNoData"));
+    setObjectName(QStringLiteral("MissingDataDialog"));
     setWindowTitle(QStringLiteral("Tandle"));
     setModal(true);
 
@@ -74,10 +74,10 @@ frmNoData::frmNoData(TandleApp& app, QWidget* parent)
     layout->addWidget(Text1);
     layout->addLayout(buttons);
 
-    connect(cmdAgain, &QPushButton::clicked, this, &frmNoData::cmdAgain_Click);
-    connect(Text1, &QLineEdit::returnPressed, this, &frmNoData::cmdAgain_Click);
-    connect(cmdDetails, &QPushButton::clicked, this, &frmNoData::cmdDetails_Click);
-    connect(cmdQuit, &QPushButton::clicked, this, &frmNoData::cmdQuit_Click);
+    connect(cmdAgain, &QPushButton::clicked, this, &MissingDataDialog::cmdAgain_Click);
+    connect(Text1, &QLineEdit::returnPressed, this, &MissingDataDialog::cmdAgain_Click);
+    connect(cmdDetails, &QPushButton::clicked, this, &MissingDataDialog::cmdDetails_Click);
+    connect(cmdQuit, &QPushButton::clicked, this, &MissingDataDialog::cmdQuit_Click);
 
     app.services().messages->setBusy(false);
     adjustSize();
@@ -87,13 +87,13 @@ frmNoData::frmNoData(TandleApp& app, QWidget* parent)
         clipboard->setText(QStringLiteral("ZR_VK_DINNU"));
 }
 
-void frmNoData::ask(TandleApp& app)
+void MissingDataDialog::ask(TandleApp& app)
 {
-    frmNoData dialog(app, app.shell());
+    MissingDataDialog dialog(app, app.shell());
     dialog.exec();
 }
 
-std::string frmNoData::instructionText(const std::string& request, const std::string& dataDir)
+std::string MissingDataDialog::instructionText(const std::string& request, const std::string& dataDir)
 {
     if (request == "STARTUPBLUE") {
         return lines({"QO BLUE CD not found!", "",
@@ -122,7 +122,7 @@ std::string frmNoData::instructionText(const std::string& request, const std::st
                   "a full explanation."});
 }
 
-std::string frmNoData::detailsText(const std::string& request, const std::string& dataDir,
+std::string MissingDataDialog::detailsText(const std::string& request, const std::string& dataDir,
                                    const std::string& appDir)
 {
     if (request == "STARTUPBLUE") {
@@ -141,7 +141,7 @@ std::string frmNoData::detailsText(const std::string& request, const std::string
                   "using a CD in drive E: then the path should be E:\\ZEB"});
 }
 
-void frmNoData::clearClipboard()
+void MissingDataDialog::clearClipboard()
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
         clipboard->setText(QStringLiteral("OK"));
@@ -149,7 +149,7 @@ void frmNoData::clearClipboard()
     }
 }
 
-void frmNoData::cmdAgain_Click()
+void MissingDataDialog::cmdAgain_Click()
 {
     auto& session = m_app.state().session;
     std::string answer;
@@ -166,7 +166,7 @@ void frmNoData::cmdAgain_Click()
     accept();
 }
 
-void frmNoData::cmdDetails_Click()
+void MissingDataDialog::cmdDetails_Click()
 {
     auto& session = m_app.state().session;
     if (m_request == "AGAIN") {
@@ -181,10 +181,10 @@ void frmNoData::cmdDetails_Click()
     adjustSize();
 }
 
-void frmNoData::cmdQuit_Click()
+void MissingDataDialog::cmdQuit_Click()
 {
     clearClipboard();
-    if (frmOvbig* shell = m_app.shell())
+    if (ShellWindow* shell = m_app.shell())
         shell->close();
     m_app.services().endProgram(0);
 }

@@ -1,5 +1,5 @@
 // The reader's own figures: time from launch to the first story page painted (the splash's
-// one-second wait left out), peak memory after reading a whole book, and the time ShowFrame
+// one-second wait left out), peak memory after reading a whole book, and the time showFrame
 // and a resize redraw take at a given window size.
 //
 //   tandle-bench first-paint PROGRAMFOLDER
@@ -89,7 +89,7 @@ int main(int argc, char** argv)
     if (mode == QStringLiteral("first-paint")) {
         FirstPaint watcher;
         app.startNow();
-        app.reader()->Label[1]->installEventFilter(&watcher);
+        app.reader()->lineLabels[1]->installEventFilter(&watcher);
         return QApplication::exec();
     }
 
@@ -97,18 +97,18 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     tandle::ReaderWindow* reader = app.reader();
     tandle::AppState& st = app.state();
-    st.Settings.Options = 2; // words said on demand only: the figures are the page's own
+    st.settings.Options = 2; // words said on demand only: the figures are the page's own
 
     if (mode == QStringLiteral("memory")) {
         // Read the whole book, answering every question, as a child would.
         while (true) {
             QCoreApplication::processEvents();
             if (st.page.question.hasQuestion())
-                app.rhyme()->lblstart_MouseDown(st.page.question.RightChoice);
+                app.rhyme()->onRowChosen(st.page.question.RightChoice);
             QCoreApplication::processEvents();
             if (st.story.CurrentFrame >= st.story.FrameCount)
                 break;
-            reader->cmdNext_Click();
+            reader->onNextClicked();
         }
         std::printf("%ld\n", peakResidentKb());
         return 0;
@@ -138,13 +138,13 @@ int main(int argc, char** argv)
         for (int i = 0; i < 64; ++i) {
             st.story.CurrentFrame = static_cast<std::int16_t>(2 + i % (st.story.FrameCount - 1));
             timer.start();
-            reader->ShowFrame();
+            reader->showFrame();
             show.push_back(double(timer.nsecsElapsed()) / 1e6);
             QCoreApplication::processEvents();
         }
         for (int i = 0; i < 32; ++i) {
             timer.start();
-            reader->Form_Resize();
+            reader->rescale();
             resize.push_back(double(timer.nsecsElapsed()) / 1e6);
             QCoreApplication::processEvents();
         }

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 // What the fake end of the program throws; the test catches it.
@@ -39,8 +40,8 @@ public:
         services.messages = &messages;
         services.clock = &clock;
         services.random = &random;
-        services.MM_No = &click;
-        services.MMControl2 = &words;
+        services.clickPlayer = &click;
+        services.wordPlayer = &words;
         services.colourBits = 24;
         services.fontIsAvailable = [](const std::string&) { return true; };
         services.endProgram = [this](int status) {
@@ -48,18 +49,15 @@ public:
             if (endThrows)
                 throw ProgramEnded{status};
         };
-        services.showChooser = [this] {
-            auto& session = app->state().session;
-            chooserRequests.push_back(session.DialogMessage);
-            session.DialogMessage.clear();
-            session.ChooserFolder = chooserAnswer; // empty: cancelled
+        services.storyChooser = [this](const tandle::StoryChooserRequest& request) {
+            chooserRequests.push_back(request);
+            return chooserAnswer; // nothing: cancelled
         };
-        services.showNoData = [this] {
-            noDataRequests.push_back(app->state().session.DialogMessage);
-            if (noDataAnswer)
-                noDataAnswer();
-            else
+        services.missingDataDialog = [this](const tandle::MissingDataRequest& request) {
+            missingDataQuestions.push_back(request.question);
+            if (!missingDataAnswer)
                 throw ProgramEnded{0}; // Quit
+            return missingDataAnswer(request);
         };
     }
 
@@ -151,10 +149,10 @@ public:
     RecordingWavePlayer words;
     tandle::Services services;
     std::string commandLine;
-    std::function<void()> noDataAnswer;
-    std::vector<std::string> noDataRequests;
-    std::string chooserAnswer;
-    std::vector<std::string> chooserRequests;
+    std::function<tandle::MissingDataAnswer(const tandle::MissingDataRequest&)> missingDataAnswer;
+    std::vector<tandle::MissingDataQuestion> missingDataQuestions;
+    std::optional<std::string> chooserAnswer;
+    std::vector<tandle::StoryChooserRequest> chooserRequests;
     std::unique_ptr<tandle::TandleApp> app;
     int ended = -1;
     std::vector<int> endings;

@@ -63,19 +63,19 @@ private slots:
         const AppState& st = f.app->state();
         QCOMPARE(st.story.CurrentFrame, std::int16_t(1));
         QCOMPARE(reader->windowTitle(), QStringLiteral("33 Duck and the Milk"));
-        QCOMPARE(st.session.ReaderStarted, std::string("Yes"));
+        QVERIFY(st.session.readerStarted);
 
         // The title is centred on 5160 design twips, whatever its stored place says.
-        QLabel* title = reader->Label[1];
+        QLabel* title = reader->lineLabels[1];
         QVERIFY(title->isVisible());
         QCOMPARE(title->text(), QStringLiteral("Duck and the Milk"));
         const double centre = reader->twips().toPixels(5160.0 * st.layout.scales.ScaleX);
         QVERIFY2(std::abs(title->geometry().center().x() - centre) <= 1.5,
                  qPrintable(QString::number(title->geometry().center().x())));
-        QVERIFY(reader->lblCredits->isVisible());
-        QCOMPARE(reader->lblCredits->text(), QStringLiteral("Tandle"));
-        QVERIFY(reader->Picframe[1]->isVisible());
-        QVERIFY(!reader->Picframe[1]->pixmap().isNull());
+        QVERIFY(reader->creditsLabel->isVisible());
+        QCOMPARE(reader->creditsLabel->text(), QStringLiteral("Tandle"));
+        QVERIFY(reader->pictures[1]->isVisible());
+        QVERIFY(!reader->pictures[1]->pixmap().isNull());
 
         // The click sound is opened for the whole run.
         const std::vector<std::string> expected{
@@ -112,13 +112,13 @@ private slots:
         setTeacherSettings(f, story.toStdString(), options);
         QVERIFY(f.start());
         ReaderWindow* reader = f.app->reader();
-        QCOMPARE(reader->mnuFileOpen->isEnabled(), (options & 1) == 0);
+        QCOMPARE(reader->openAction->isEnabled(), (options & 1) == 0);
         f.app->state().story.CurrentFrame = std::int16_t(frame);
-        reader->ShowFrame();
-        QCOMPARE(reader->cmdNext->isVisible(), shown.contains(QLatin1Char('N')));
-        QCOMPARE(reader->cmdStart->isVisible(), shown.contains(QLatin1Char('S')));
-        QCOMPARE(reader->cmdBook->isVisible(), shown.contains(QLatin1Char('B')));
-        QCOMPARE(reader->cmdHear->isVisible(), shown.contains(QLatin1Char('H')));
+        reader->showFrame();
+        QCOMPARE(reader->nextButton->isVisible(), shown.contains(QLatin1Char('N')));
+        QCOMPARE(reader->startButton->isVisible(), shown.contains(QLatin1Char('S')));
+        QCOMPARE(reader->bookButton->isVisible(), shown.contains(QLatin1Char('B')));
+        QCOMPARE(reader->hearButton->isVisible(), shown.contains(QLatin1Char('H')));
     }
 
     // A window twice as wide as designed: places spread across, sizes keep their shape.
@@ -137,25 +137,25 @@ private slots:
         const StoryModel& story = st.story;
 
         st.story.CurrentFrame = 2;
-        reader->ShowFrame();
-        QCOMPARE(reader->Picframe[1]->geometry(),
+        reader->showFrame();
+        QCOMPARE(reader->pictures[1]->geometry(),
                  toPixels(*reader, pictureRect(story.PicLeft(2, 1), story.PicTop(2, 1),
                                                story.PicWidth(2, 1), story.PicHeight(2, 1), s, false)));
         for (int i = 1; i <= story.MaxLines; ++i) {
             if (story.LineBoxLeft(2, i) <= 0)
                 continue;
-            QCOMPARE(reader->Label[std::size_t(i)]->geometry(),
+            QCOMPARE(reader->lineLabels[std::size_t(i)]->geometry(),
                      toPixels(*reader, lineLabelRect(story.LineBoxLeft(2, i), story.LineTop(2, i),
                                                      story.LineBoxWidth(2, i), story.LineHeight(2, i),
                                                      story.LineLeft(2, i), s)));
         }
         // The page font is the story's size at ScaleMin, here the design size.
-        QCOMPARE(reader->Label[1]->font().pointSizeF(), double(story.TextFontSize));
+        QCOMPARE(reader->lineLabels[1]->font().pointSizeF(), double(story.TextFontSize));
 
         // The cover picture keeps its centre where a picture stretched by ScaleX would have it.
         st.story.CurrentFrame = 1;
-        reader->ShowFrame();
-        const QRect cover = reader->Picframe[1]->geometry();
+        reader->showFrame();
+        const QRect cover = reader->pictures[1]->geometry();
         const double wantCentre =
             reader->twips().toPixels((story.PicLeft(1, 1) + story.PicWidth(1, 1) / 2.0) * 2.0);
         QVERIFY2(std::abs(cover.center().x() - wantCentre) <= 2,
@@ -187,7 +187,7 @@ private slots:
         ReaderWindow* reader = f.app->reader();
         QTRY_COMPARE(f.app->state().layout.scales.ScaleX,
                      snapScale(float(reader->twips().fromPixels(reader->width()) / kDesignWidth)));
-        QVERIFY(reader->Label[1]->isVisible());
+        QVERIFY(reader->lineLabels[1]->isVisible());
     }
 
     void fatalMessages_data()
@@ -280,23 +280,20 @@ private slots:
         QVERIFY(root.rename(QStringLiteral("DATA"), QStringLiteral("elsewhere/DATA")));
         QVERIFY(root.rename(QStringLiteral("BMPS"), QStringLiteral("elsewhere/BMPS")));
         const std::string elsewhere = f.appDir() + "/elsewhere";
-        f.noDataAnswer = [&] {
-            auto& session = f.app->state().session;
-            if (session.DialogMessage == "AGAIN") {
-                session.DialogMessage = "YES";
-            } else {
-                session.DataDir = elsewhere;
-                session.DialogMessage = "AGAIN";
-            }
+        f.missingDataAnswer = [&](const MissingDataRequest& request) {
+            if (request.question == MissingDataQuestion::KeepNewFolder)
+                return MissingDataAnswer{MissingDataChoice::KeepFolder, request.dataDir};
+            return MissingDataAnswer{MissingDataChoice::TryAgain, elsewhere};
         };
         QVERIFY(f.start());
-        const std::vector<std::string> asked{"STARTUPBLUE", "AGAIN"};
-        QCOMPARE(f.noDataRequests, asked);
-        QCOMPARE(f.app->state().session.DataDir, elsewhere);
+        const std::vector<MissingDataQuestion> asked{MissingDataQuestion::StartupStories,
+                                                     MissingDataQuestion::KeepNewFolder};
+        QVERIFY(f.missingDataQuestions == asked);
+        QCOMPARE(f.app->state().session.dataDir, elsewhere);
         auto globals = LoadGlobalSettings(f.appDir());
         QVERIFY(globals.ok());
         QCOMPARE(dataFolder(globals.value()), elsewhere);
-        QVERIFY(f.app->reader()->Picframe[1]->isVisible());
+        QVERIFY(f.app->reader()->pictures[1]->isVisible());
     }
 
     // The chooser lists only catalogued blue-level books, under their titles, with the story
@@ -307,21 +304,20 @@ private slots:
         for (const char* other : {"01sam.DAT", "_01_48.DAT", "33xyz.DAT", "49kite.DAT", "notes.txt"})
             f.writeFile(QStringLiteral("DATA/") + QLatin1String(other), "x");
         QVERIFY(f.start());
-        auto& session = f.app->state().session;
-        session.DialogMessage = "RESTRICT33:48";
-        session.ChooserFolder = f.appDir() + "/DATA";
-        session.ChooserPattern = "*.DAT";
-        StoryChooser chooser(*f.app);
-        chooser.Form_Load();
+        StoryChooserRequest request;
+        request.folder = f.appDir() + "/DATA";
+        request.firstBook = 33;
+        request.lastBook = 48;
+        StoryChooser chooser(*f.app, request);
         QCOMPARE(chooser.windowTitle(), QStringLiteral("Choose a story"));
-        QCOMPARE(chooser.list->count(), 16);
-        QCOMPARE(chooser.list->item(0)->text(), QStringLiteral("33 Duck and the Milk"));
-        QCOMPARE(chooser.list->item(15)->text(), QStringLiteral("48 The Little Mouse"));
-        QCOMPARE(chooser.list->currentRow(), 0);
-        chooser.list->setCurrentRow(7);
-        chooser.cmdYes_Click();
-        QCOMPARE(session.ChooserFolder, std::string("40kate.DAT"));
-        QCOMPARE(session.DialogMessage, std::string("40 Kate and the Cat"));
+        QCOMPARE(chooser.storyList->count(), 16);
+        QCOMPARE(chooser.storyList->item(0)->text(), QStringLiteral("33 Duck and the Milk"));
+        QCOMPARE(chooser.storyList->item(15)->text(), QStringLiteral("48 The Little Mouse"));
+        QCOMPARE(chooser.storyList->currentRow(), 0);
+        chooser.storyList->setCurrentRow(7);
+        QCOMPARE(chooser.storyList->currentItem()->text(), QStringLiteral("40 Kate and the Cat"));
+        chooser.onOkClicked();
+        QCOMPARE(chooser.pickedFile().value_or(std::string()), std::string("40kate.DAT"));
     }
 
     void bookButtonOpensAnotherStory()
@@ -330,19 +326,23 @@ private slots:
         QVERIFY(f.start());
         ReaderWindow* reader = f.app->reader();
         AppState& st = f.app->state();
-        reader->cmdNext_Click();
+        reader->onNextClicked();
         // Cancelled: the story and the page stay.
-        reader->cmdBook_Click();
+        reader->onBookClicked();
         QCOMPARE(st.story.StoryCode, std::string("33duck"));
         QCOMPARE(int(st.story.CurrentFrame), 2);
         f.chooserAnswer = "40kate.DAT";
-        reader->cmdBook_Click();
-        const std::vector<std::string> asked{"RESTRICT33:48", "RESTRICT33:48"};
-        QCOMPARE(f.chooserRequests, asked);
+        reader->onBookClicked();
+        QCOMPARE(f.chooserRequests.size(), std::size_t(2));
+        for (const StoryChooserRequest& request : f.chooserRequests) {
+            QCOMPARE(request.firstBook, 33);
+            QCOMPARE(request.lastBook, 48);
+            QCOMPARE(request.extension, std::string(".DAT"));
+        }
         QCOMPARE(st.story.StoryCode, std::string("40kate"));
         QCOMPARE(int(st.story.CurrentFrame), 1);
         QCOMPARE(reader->windowTitle(), QStringLiteral("40 Kate and the Cat"));
-        QCOMPARE(reader->Label[1]->text(), QStringLiteral("Kate and the Cat"));
+        QCOMPARE(reader->lineLabels[1]->text(), QStringLiteral("Kate and the Cat"));
     }
 
     // With no data folder stored yet, the command-line argument names it, and it is kept.
@@ -356,8 +356,8 @@ private slots:
         const std::string cd = f.appDir() + "/cd";
         f.commandLine = "  " + cd + " ";
         QVERIFY(f.start());
-        QCOMPARE(f.app->state().session.DataDir, cd);
-        QVERIFY(f.noDataRequests.empty());
+        QCOMPARE(f.app->state().session.dataDir, cd);
+        QVERIFY(f.missingDataQuestions.empty());
         auto globals = LoadGlobalSettings(f.appDir());
         QVERIFY(globals.ok());
         QCOMPARE(dataFolder(globals.value()), cd);
@@ -393,9 +393,9 @@ private slots:
             auto* warning = qobject_cast<WarningWindow*>(QApplication::activeModalWidget());
             if (!warning)
                 return;
-            shownText = warning->Label1->text();
-            warning->Check3D1->click();
-            warning->Command1->click();
+            shownText = warning->messageLabel->text();
+            warning->omitCheck->click();
+            warning->proceedButton->click();
         });
         QVERIFY(f.start());
         QCOMPARE(!shownText.isEmpty(), warned);

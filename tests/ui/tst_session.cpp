@@ -25,12 +25,12 @@ namespace {
 
 void choose(NameWindow* window, const QString& name)
 {
-    const auto found = window->listnames->findItems(name, Qt::MatchExactly);
+    const auto found = window->nameList->findItems(name, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
-    window->listnames->setCurrentItem(found.front());
+    window->nameList->setCurrentItem(found.front());
     found.front()->setSelected(true);
-    QVERIFY(window->CmdOK->isVisible());
-    window->CmdOK->click();
+    QVERIFY(window->okButton->isVisible());
+    window->okButton->click();
 }
 
 } // namespace
@@ -48,12 +48,12 @@ private slots:
         bool exitHint = false;
         bool okBeforeChoosing = true;
         whenShown<NameWindow>([&](NameWindow* w) {
-            for (int i = 0; i < w->listnames->count(); ++i)
-                listed << w->listnames->item(i)->text();
-            exitHint = w->Label2->isVisible();
-            w->listnames->setFocus(); // focus alone selects nothing
-            okBeforeChoosing = w->CmdOK->isVisible();
-            QTest::keyClick(w->listnames, Qt::Key_Return); // nothing chosen yet: stays
+            for (int i = 0; i < w->nameList->count(); ++i)
+                listed << w->nameList->item(i)->text();
+            exitHint = w->exitHint->isVisible();
+            w->nameList->setFocus(); // focus alone selects nothing
+            okBeforeChoosing = w->okButton->isVisible();
+            QTest::keyClick(w->nameList, Qt::Key_Return); // nothing chosen yet: stays
             QVERIFY(w->isVisible());
             choose(w, QStringLiteral("Ben"));
         });
@@ -62,7 +62,7 @@ private slots:
                                       QStringLiteral("Dev"), QStringLiteral("Teacher")}));
         QVERIFY(exitHint);
         QVERIFY(!okBeforeChoosing);
-        QCOMPARE(f.app->state().session.UserName, std::string("Ben"));
+        QCOMPARE(f.app->state().session.userName, std::string("Ben"));
         f.app->shell()->close();
         QVERIFY(f.readFile(QStringLiteral("LOG.QO")).contains("Log for Ben\r\n"));
     }
@@ -76,9 +76,9 @@ private slots:
         int asked = 0;
         std::function<void(PasswordWindow*)> answer = [&](PasswordWindow* p) {
             ++asked;
-            QTest::keyClicks(p->Text1, asked == 1 ? QStringLiteral("dog!") : QStringLiteral("cat7"));
-            QCOMPARE(p->Text1->text(), asked == 1 ? QStringLiteral("DOG") : QStringLiteral("CAT7"));
-            QTest::keyClick(p->Text1, Qt::Key_Return);
+            QTest::keyClicks(p->passwordEdit, asked == 1 ? QStringLiteral("dog!") : QStringLiteral("cat7"));
+            QCOMPARE(p->passwordEdit->text(), asked == 1 ? QStringLiteral("DOG") : QStringLiteral("CAT7"));
+            QTest::keyClick(p->passwordEdit, Qt::Key_Return);
         };
         whenShown<NameWindow>([&](NameWindow* w) {
             whenShown<PasswordWindow>(answer);
@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(f.messages.shown.size(), std::size_t(1));
         QCOMPARE(f.messages.shown[0].title, std::string("Password"));
         QCOMPARE(f.messages.shown[0].text, std::string("Wrong password"));
-        QCOMPARE(f.app->state().session.UserName, std::string("Teacher"));
+        QCOMPARE(f.app->state().session.userName, std::string("Teacher"));
     }
 
     // With each child's own settings, a child without a settings file cannot start.
@@ -107,7 +107,7 @@ private slots:
         QVERIFY(SaveSettings(f.appDir(), "AMY.QO", amy.value(), 0, f.messages));
         whenShown<NameWindow>([](NameWindow* w) { choose(w, QStringLiteral("Amy")); });
         QVERIFY(f.start());
-        QCOMPARE(f.app->state().Settings.Options, 4);
+        QCOMPARE(f.app->state().settings.Options, 4);
 
         ReaderFixture g;
         setGlobals(g, 3, nullptr);
@@ -129,7 +129,7 @@ private slots:
         ReaderFixture f;
         setGlobals(f, 1, nullptr);
         f.endThrows = false;
-        whenShown<NameWindow>([key](NameWindow* w) { QTest::keyClick(w->listnames, Qt::Key(key)); });
+        whenShown<NameWindow>([key](NameWindow* w) { QTest::keyClick(w->nameList, Qt::Key(key)); });
         f.start();
         QCOMPARE(f.endings.empty() ? -1 : f.endings.front(), 0);
     }

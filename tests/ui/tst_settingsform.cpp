@@ -58,12 +58,12 @@ private slots:
         QVERIFY(f.start());
         ReaderWindow* reader = f.app->reader();
         whenShown<PasswordWindow>([typed](PasswordWindow* p) {
-            QTest::keyClicks(p->Text1, typed);
-            QTest::keyClick(p->Text1, Qt::Key_Return);
+            QTest::keyClicks(p->passwordEdit, typed);
+            QTest::keyClick(p->passwordEdit, Qt::Key_Return);
         });
-        reader->mnuSettings->trigger();
+        reader->settingsAction->trigger();
         QCOMPARE(settingsForm(f) != nullptr, opens);
-        QCOMPARE(f.app->state().session.SettingsOpen, opens);
+        QCOMPARE(f.app->state().session.settingsOpen, opens);
         QCOMPARE(f.app->reader() == nullptr, opens);
         QCOMPARE(!f.messages.shown.empty() && f.messages.shown.back().text == "Wrong password", wrongSaid);
     }
@@ -82,39 +82,39 @@ private slots:
         ReaderFixture f;
         QVERIFY(f.start());
         const QByteArray before = f.readFile(QStringLiteral("TEACHER.QO"));
-        f.app->reader()->mnuSettings->trigger(); // no password set: straight in
+        f.app->reader()->settingsAction->trigger(); // no password set: straight in
         SettingsWindow* form = settingsForm(f);
         QVERIFY(form);
-        QCOMPARE(form->lblOwner->text(), QStringLiteral("Settings for Teacher"));
-        QVERIFY(!form->mnuFileOpen->isEnabled());
-        QVERIFY(!form->mnuFileSaveAs->isEnabled());
-        QCOMPARE(form->combo_file->count(), 16);
-        QCOMPARE(form->combo_file->currentText(), QStringLiteral("33 Duck and the Milk"));
-        QVERIFY(form->Option3D1[0]->isChecked());
+        QCOMPARE(form->ownerLabel->text(), QStringLiteral("Settings for Teacher"));
+        QVERIFY(!form->openAction->isEnabled());
+        QVERIFY(!form->saveAsAction->isEnabled());
+        QCOMPARE(form->storyCombo->count(), 16);
+        QCOMPARE(form->storyCombo->currentText(), QStringLiteral("33 Duck and the Milk"));
+        QVERIFY(form->hearOptions[0]->isChecked());
 
-        form->combo_file->setCurrentIndex(7); // 40 Kate and the Cat
-        form->Option3D1[2]->click();          // Never
-        form->Check3D1->click();              // no other stories
+        form->storyCombo->setCurrentIndex(7); // 40 Kate and the Cat
+        form->hearOptions[2]->click();          // Never
+        form->otherStoriesCheck->click();              // no other stories
         if (ok)
-            form->cmdSave_Click();
+            form->onOkClicked();
         else
-            form->cmdCancel_Click();
+            form->onCancelClicked();
 
         auto saved = LoadSettings(f.appDir(), "TEACHER.QO");
         QVERIFY(saved.ok());
         AppState& st = f.app->state();
-        QVERIFY(!st.session.SettingsOpen);
+        QVERIFY(!st.session.settingsOpen);
         QVERIFY(f.app->reader());
         if (ok) {
             QCOMPARE(saved.value().Options, 5);
             QCOMPARE(saved.value().StartStory, std::string("40kate  "));
             QCOMPARE(st.story.StoryCode, std::string("40kate"));
-            QVERIFY(!f.app->reader()->cmdBook->isVisible());
-            QVERIFY(!f.app->reader()->mnuFileOpen->isEnabled());
+            QVERIFY(!f.app->reader()->bookButton->isVisible());
+            QVERIFY(!f.app->reader()->openAction->isEnabled());
         } else {
             QCOMPARE(f.readFile(QStringLiteral("TEACHER.QO")), before);
             QCOMPARE(st.story.StoryCode, std::string("33duck"));
-            QVERIFY(f.app->reader()->cmdBook->isVisible());
+            QVERIFY(f.app->reader()->bookButton->isVisible());
         }
         QCOMPARE(int(st.story.CurrentFrame), 1);
     }
@@ -132,36 +132,36 @@ private slots:
         ben.value().Options = 2;
         QVERIFY(SaveSettings(f.appDir(), "BEN.QO", ben.value(), 0, f.messages));
         whenShown<NameWindow>([](NameWindow* w) {
-            w->listnames->setCurrentRow(0); // Amy
-            w->CmdOK->click();
+            w->nameList->setCurrentRow(0); // Amy
+            w->okButton->click();
         });
         QVERIFY(f.start());
-        f.app->reader()->mnuSettings->trigger();
+        f.app->reader()->settingsAction->trigger();
         SettingsWindow* form = settingsForm(f);
         QVERIFY(form);
-        QCOMPARE(form->lblOwner->text(), QStringLiteral("Settings for Amy"));
-        QVERIFY(form->mnuFileOpen->isEnabled());
+        QCOMPARE(form->ownerLabel->text(), QStringLiteral("Settings for Amy"));
+        QVERIFY(form->openAction->isEnabled());
 
-        form->Check3D1->click(); // a change
+        form->otherStoriesCheck->click(); // a change
         f.messages.answers = {false};
-        form->mnuFileOpen_Click(); // "No": stays
+        form->onOpen(); // "No": stays
         QCOMPARE(f.messages.shown.back().title, std::string("Changes not saved"));
-        QCOMPARE(form->lblOwner->text(), QStringLiteral("Settings for Amy"));
+        QCOMPARE(form->ownerLabel->text(), QStringLiteral("Settings for Amy"));
 
         f.messages.answers = {true};
         whenShown<NameWindow>([](NameWindow* w) {
-            QVERIFY(!w->Label2->isVisible()); // no exit keys here
-            w->listnames->setCurrentRow(1);   // Ben
-            w->CmdOK->click();
+            QVERIFY(!w->exitHint->isVisible()); // no exit keys here
+            w->nameList->setCurrentRow(1);   // Ben
+            w->okButton->click();
         });
-        form->mnuFileOpen_Click();
-        QCOMPARE(form->lblOwner->text(), QStringLiteral("Settings for Ben"));
-        QVERIFY(form->Option3D1[1]->isChecked());
-        QCOMPARE(f.app->state().session.UserName, std::string("Amy"));
+        form->onOpen();
+        QCOMPARE(form->ownerLabel->text(), QStringLiteral("Settings for Ben"));
+        QVERIFY(form->hearOptions[1]->isChecked());
+        QCOMPARE(f.app->state().session.userName, std::string("Amy"));
 
         // After OK the program goes on with Amy's own settings.
-        form->cmdSave_Click();
-        QCOMPARE(f.app->state().Settings.Options, 0);
+        form->onOkClicked();
+        QCOMPARE(f.app->state().settings.Options, 0);
     }
 };
 

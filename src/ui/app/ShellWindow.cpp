@@ -25,34 +25,34 @@ ShellWindow::ShellWindow(TandleApp& app) : m_app(app)
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     m_mdi = new QMdiArea(this);
-    m_mdi->setObjectName(QStringLiteral("Picture1"));
+    m_mdi->setObjectName(QStringLiteral("childArea"));
     m_mdi->setBackground(QColor(0x80, 0x80, 0x80));
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCentralWidget(m_mdi);
 
-    auto* mnuFile = new QMenu(QStringLiteral("&File"), this);
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+    auto* fileMenu = new QMenu(QStringLiteral("&File"), this);
+    fileMenu->setObjectName(QStringLiteral("fileMenu"));
+    exitAction = fileMenu->addAction(QStringLiteral("E&xit"));
+    exitAction->setObjectName(QStringLiteral("exitAction"));
+    connect(exitAction, &QAction::triggered, this, &QWidget::close);
 
-    auto* mnuHelp = new QMenu(QStringLiteral("&Help"), this);
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents"));
-    mnuHelpContents->setObjectName(QStringLiteral("mnuHelpContents"));
-    mnuHelpSearch = mnuHelp->addAction(QStringLiteral("&Search for help on..."));
-    mnuHelpSearch->setObjectName(QStringLiteral("mnuHelpSearch"));
-    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuBlank"));
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About QO Story Books ..."));
-    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
-    m_ownMenus = {mnuFile, mnuHelp};
-    connect(mnuHelpContents, &QAction::triggered, this, [this] { m_app.mnuHelpContents_Click(); });
-    connect(mnuHelpSearch, &QAction::triggered, this, [this] { m_app.mnuHelpSearch_Click(); });
-    connect(mnuHelpAbout, &QAction::triggered, this, [this] { m_app.ShowAboutBox(); });
+    auto* helpMenu = new QMenu(QStringLiteral("&Help"), this);
+    helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    helpContentsAction = helpMenu->addAction(QStringLiteral("&Contents"));
+    helpContentsAction->setObjectName(QStringLiteral("helpContentsAction"));
+    helpSearchAction = helpMenu->addAction(QStringLiteral("&Search for help on..."));
+    helpSearchAction->setObjectName(QStringLiteral("helpSearchAction"));
+    helpMenu->addSeparator()->setObjectName(QStringLiteral("helpSeparator"));
+    aboutAction = helpMenu->addAction(QStringLiteral("&About QO Story Books ..."));
+    aboutAction->setObjectName(QStringLiteral("aboutAction"));
+    m_ownMenus = {fileMenu, helpMenu};
+    connect(helpContentsAction, &QAction::triggered, this, [this] { m_app.showHelpContents(); });
+    connect(helpSearchAction, &QAction::triggered, this, [this] { m_app.showHelpSearch(); });
+    connect(aboutAction, &QAction::triggered, this, [this] { m_app.showAbout(); });
     showMenus(m_ownMenus);
 
-    connect(m_mdi, &QMdiArea::subWindowActivated, this, &ShellWindow::childActivated);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &ShellWindow::onChildActivated);
 }
 
 ShellWindow::~ShellWindow()
@@ -61,13 +61,12 @@ ShellWindow::~ShellWindow()
     disconnect(m_mdi, nullptr, this, nullptr);
 }
 
-void ShellWindow::Form_Load()
+void ShellWindow::placeOnScreen()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize s = screen->size();
         setGeometry(s.width() / 6, s.height() / 6, 2 * s.width() / 3, 2 * s.height() / 3);
     }
-    m_app.shellLoad();
 }
 
 QMdiSubWindow* ShellWindow::addChild(QWidget* child, const QList<QMenu*>& menus)
@@ -130,7 +129,7 @@ void ShellWindow::showMenus(const QList<QMenu*>& menus)
         menuBar()->addMenu(menu);
 }
 
-void ShellWindow::childActivated(QMdiSubWindow* window)
+void ShellWindow::onChildActivated(QMdiSubWindow* window)
 {
     if (!window) {
         return; // keep the menus of the last active child while the shell loses focus
@@ -145,7 +144,7 @@ void ShellWindow::showEvent(QShowEvent* event)
     if (!m_activated) {
         m_activated = true;
         // The first activation comes once the window is up, as its own event.
-        QTimer::singleShot(0, this, [this] { m_app.shellFirstActivation(); });
+        QTimer::singleShot(0, this, [this] { m_app.onShellShown(); });
     }
 }
 

@@ -18,16 +18,16 @@ class SplashWindow final : public QDialog
 public:
     explicit SplashWindow(TandleApp& app, QWidget* parent = nullptr);
 
-    // Sizing and layout from the screen; in the About box (StartupDone non-zero) the OK
+    // Sizing and layout from the screen; once start-up is done (the About box) the OK
     // button shows. Start-up's own steps are the application's (TandleApp::start).
-    void Form_Load();
+    void placeOnScreen();
 
-    QLabel* Label1 = nullptr; // "QO Story Books"
-    QLabel* Label3 = nullptr; // the version
-    QPushButton* CmdOK = nullptr;
+    QLabel* titleLabel = nullptr;   // "QO Story Books"
+    QLabel* versionLabel = nullptr;
+    QPushButton* okButton = nullptr;
 
 private:
-    void layoutControls();
+    void layOutControls();
 
     TandleApp& m_app;
 };

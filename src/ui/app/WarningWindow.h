@@ -15,29 +15,32 @@ namespace tandle {
 
 class TandleApp;
 
+enum class WarningKind { Colour, Font };
+
 class WarningWindow final : public QDialog
 {
     Q_OBJECT
 
 public:
-    WarningWindow(TandleApp& app, QWidget* parent = nullptr);
+    WarningWindow(TandleApp& app, WarningKind kind, QWidget* parent = nullptr);
 
-    // The message for WarningKind "Colour" or "Font".
-    static std::string messageText(const std::string& kind, long colourBits);
+    // The message; colourBits is the display's colour depth.
+    static std::string messageText(WarningKind kind, long colourBits);
 
-    QLabel* Label1 = nullptr;
-    QPushButton* Command1 = nullptr; // "Yes - proceed"
-    QPushButton* Command2 = nullptr; // "No - quit"
-    QCheckBox* Check3D1 = nullptr;   // "  Omit this warning in future."
+    QLabel* messageLabel = nullptr;
+    QPushButton* proceedButton = nullptr; // "Yes - proceed"
+    QPushButton* quitButton = nullptr;    // "No - quit"
+    QCheckBox* omitCheck = nullptr;       // "  Omit this warning in future."
 
     bool changed() const { return m_changed; }
 
 private:
-    void Check3D1_Click();
-    void Command1_Click();
-    void Command2_Click();
+    void onOmitClicked();
+    void onProceedClicked();
+    void onQuitClicked();
 
     TandleApp& m_app;
+    WarningKind m_kind;
     bool m_changed = false;
 };
 

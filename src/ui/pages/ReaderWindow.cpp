@@ -59,36 +59,36 @@ ReaderWindow::ReaderWindow(TandleApp& app, QWidget* parent)
     page.setColor(QPalette::Window, Qt::white);
     setPalette(page);
 
-    shpmargin = new RectShape(this);
-    shpmargin->setObjectName(QStringLiteral("shpmargin"));
-    shpmargin->setFillColour(QColor(0xe4, 0xee, 0xff));
-    shpmargin->setBorderColour(QColor(0xe4, 0xee, 0xff));
-    linmargin = new QWidget(this);
-    linmargin->setObjectName(QStringLiteral("linmargin"));
-    linmargin->setAutoFillBackground(true);
-    QPalette line = linmargin->palette();
+    marginShape = new RectShape(this);
+    marginShape->setObjectName(QStringLiteral("marginShape"));
+    marginShape->setFillColour(QColor(0xe4, 0xee, 0xff));
+    marginShape->setBorderColour(QColor(0xe4, 0xee, 0xff));
+    marginLine = new QWidget(this);
+    marginLine->setObjectName(QStringLiteral("marginLine"));
+    marginLine->setAutoFillBackground(true);
+    QPalette line = marginLine->palette();
     line.setColor(QPalette::Window, QColor(0x1e, 0x50, 0xb4));
-    linmargin->setPalette(line);
+    marginLine->setPalette(line);
 
-    Shape1 = new RectShape(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setFillColour(consoleColour(9));
-    Shape1->setBorderColour(consoleColour(9));
-    Shape1->hide();
+    sayingBar = new RectShape(this);
+    sayingBar->setObjectName(QStringLiteral("sayingBar"));
+    sayingBar->setFillColour(consoleColour(9));
+    sayingBar->setBorderColour(consoleColour(9));
+    sayingBar->hide();
 
-    Shape2 = new RectShape(this);
-    Shape2->setObjectName(QStringLiteral("Shape2"));
-    Shape2->setBorderWidth(3);
-    Shape2->hide();
+    rhymeBox = new RectShape(this);
+    rhymeBox->setObjectName(QStringLiteral("rhymeBox"));
+    rhymeBox->setBorderWidth(3);
+    rhymeBox->hide();
 
-    Picframe.push_back(nullptr);
-    Label.push_back(nullptr);
+    pictures.push_back(nullptr);
+    lineLabels.push_back(nullptr);
     growSlots(1, 1);
 
-    lblCredits = makeLabel(this, QStringLiteral("lblCredits"));
-    lblCredits->setText(QStringLiteral("Tandle"));
-    lblCredits->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblCredits->setStyleSheet(QStringLiteral("color: #1e50b4; background: transparent;"));
+    creditsLabel = makeLabel(this, QStringLiteral("creditsLabel"));
+    creditsLabel->setText(QStringLiteral("Tandle"));
+    creditsLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    creditsLabel->setStyleSheet(QStringLiteral("color: #1e50b4; background: transparent;"));
 
     auto makeButton = [this](const QString& name, const QString& caption) {
         auto* button = new QToolButton(this);
@@ -98,19 +98,19 @@ ReaderWindow::ReaderWindow(TandleApp& app, QWidget* parent)
         button->hide();
         return button;
     };
-    cmdStart = makeButton(QStringLiteral("cmdStart"), QStringLiteral("&Start"));
-    cmdNext = makeButton(QStringLiteral("cmdNext"), QStringLiteral("&Next"));
-    cmdHear = makeButton(QStringLiteral("cmdHear"), QStringLiteral("&Hear"));
-    cmdBook = makeButton(QStringLiteral("cmdBook"), QStringLiteral("&Book"));
-    connect(cmdStart, &QToolButton::clicked, this, &ReaderWindow::cmdStart_Click);
-    connect(cmdNext, &QToolButton::clicked, this, &ReaderWindow::cmdNext_Click);
-    connect(cmdHear, &QToolButton::clicked, this, &ReaderWindow::cmdHear_Click);
-    connect(cmdBook, &QToolButton::clicked, this, &ReaderWindow::cmdBook_Click);
+    startButton = makeButton(QStringLiteral("startButton"), QStringLiteral("&Start"));
+    nextButton = makeButton(QStringLiteral("nextButton"), QStringLiteral("&Next"));
+    hearButton = makeButton(QStringLiteral("hearButton"), QStringLiteral("&Hear"));
+    bookButton = makeButton(QStringLiteral("bookButton"), QStringLiteral("&Book"));
+    connect(startButton, &QToolButton::clicked, this, &ReaderWindow::onStartClicked);
+    connect(nextButton, &QToolButton::clicked, this, &ReaderWindow::onNextClicked);
+    connect(hearButton, &QToolButton::clicked, this, &ReaderWindow::onHearClicked);
+    connect(bookButton, &QToolButton::clicked, this, &ReaderWindow::onBookClicked);
 
-    DIBholder = new QLabel(this);
-    DIBholder->setObjectName(QStringLiteral("DIBholder"));
-    DIBholder->setGeometry(0, 0, 1, 1);
-    DIBholder->setScaledContents(true);
+    paletteHolder = new QLabel(this);
+    paletteHolder->setObjectName(QStringLiteral("paletteHolder"));
+    paletteHolder->setGeometry(0, 0, 1, 1);
+    paletteHolder->setScaledContents(true);
 
     buildMenus();
 }
@@ -119,63 +119,63 @@ ReaderWindow::~ReaderWindow() = default;
 
 void ReaderWindow::buildMenus()
 {
-    auto* mnuFile = new QMenu(QStringLiteral("&File"), this);
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileOpen = mnuFile->addAction(QStringLiteral("&Open"));
-    mnuFileOpen->setObjectName(QStringLiteral("mnuFileOpen"));
-    connect(mnuFileOpen, &QAction::triggered, this, &ReaderWindow::cmdBook_Click);
-    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuBlank1"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    connect(mnuExit, &QAction::triggered, this, [this] {
+    auto* fileMenu = new QMenu(QStringLiteral("&File"), this);
+    fileMenu->setObjectName(QStringLiteral("fileMenu"));
+    openAction = fileMenu->addAction(QStringLiteral("&Open"));
+    openAction->setObjectName(QStringLiteral("openAction"));
+    connect(openAction, &QAction::triggered, this, &ReaderWindow::onBookClicked);
+    fileMenu->addSeparator()->setObjectName(QStringLiteral("fileSeparator"));
+    exitAction = fileMenu->addAction(QStringLiteral("E&xit"));
+    exitAction->setObjectName(QStringLiteral("exitAction"));
+    connect(exitAction, &QAction::triggered, this, [this] {
         if (ShellWindow* shell = m_app.shell())
             shell->close();
     });
 
-    auto* mnuSettingHead = new QMenu(QStringLiteral("&Settings"), this);
-    mnuSettingHead->setObjectName(QStringLiteral("mnuSettingHead"));
-    mnuSettings = mnuSettingHead->addAction(QStringLiteral("&Alter the settings"));
-    mnuSettings->setObjectName(QStringLiteral("mnuSettings"));
+    auto* settingsMenu = new QMenu(QStringLiteral("&Settings"), this);
+    settingsMenu->setObjectName(QStringLiteral("settingsMenu"));
+    settingsAction = settingsMenu->addAction(QStringLiteral("&Alter the settings"));
+    settingsAction->setObjectName(QStringLiteral("settingsAction"));
 
-    auto* mnuHelp = new QMenu(QStringLiteral("&Help"), this);
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents"));
-    mnuHelpContents->setObjectName(QStringLiteral("mnuHelpContents"));
-    mnuHelpSearch = mnuHelp->addAction(QStringLiteral("&Search for help on ..."));
-    mnuHelpSearch->setObjectName(QStringLiteral("mnuHelpSearch"));
-    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuBlank2"));
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About QO Story Books ..."));
-    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
+    auto* helpMenu = new QMenu(QStringLiteral("&Help"), this);
+    helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    helpContentsAction = helpMenu->addAction(QStringLiteral("&Contents"));
+    helpContentsAction->setObjectName(QStringLiteral("helpContentsAction"));
+    helpSearchAction = helpMenu->addAction(QStringLiteral("&Search for help on ..."));
+    helpSearchAction->setObjectName(QStringLiteral("helpSearchAction"));
+    helpMenu->addSeparator()->setObjectName(QStringLiteral("helpSeparator"));
+    aboutAction = helpMenu->addAction(QStringLiteral("&About QO Story Books ..."));
+    aboutAction->setObjectName(QStringLiteral("aboutAction"));
 
-    connect(mnuHelpContents, &QAction::triggered, this, [this] { m_app.mnuHelpContents_Click(); });
-    connect(mnuHelpSearch, &QAction::triggered, this, [this] { m_app.mnuHelpSearch_Click(); });
-    connect(mnuHelpAbout, &QAction::triggered, this, [this] { m_app.ShowAboutBox(); });
+    connect(helpContentsAction, &QAction::triggered, this, [this] { m_app.showHelpContents(); });
+    connect(helpSearchAction, &QAction::triggered, this, [this] { m_app.showHelpSearch(); });
+    connect(aboutAction, &QAction::triggered, this, [this] { m_app.showAbout(); });
 
-    mnuScale = new QAction(QStringLiteral("S&cale"), this);
-    mnuScale->setObjectName(QStringLiteral("mnuScale"));
-    mnuScale->setVisible(false);
+    scaleAction = new QAction(QStringLiteral("S&cale"), this);
+    scaleAction->setObjectName(QStringLiteral("scaleAction"));
+    scaleAction->setVisible(false);
 
-    m_menus = {mnuFile, mnuSettingHead, mnuHelp};
+    m_menus = {fileMenu, settingsMenu, helpMenu};
 }
 
-void ReaderWindow::growSlots(int pictures, int lines)
+void ReaderWindow::growSlots(int pictureCount, int lineCount)
 {
-    while (static_cast<int>(Picframe.size()) <= pictures) {
+    while (static_cast<int>(pictures.size()) <= pictureCount) {
         auto* picture = new PictureBox(this);
-        picture->setObjectName(QStringLiteral("Picframe%1").arg(Picframe.size()));
+        picture->setObjectName(QStringLiteral("picture%1").arg(pictures.size()));
         picture->hide();
         picture->lower();
-        Picframe.push_back(picture);
+        pictures.push_back(picture);
     }
-    while (static_cast<int>(Label.size()) <= lines) {
-        QLabel* label = makeLabel(this, QStringLiteral("Label%1").arg(Label.size()));
+    while (static_cast<int>(lineLabels.size()) <= lineCount) {
+        QLabel* label = makeLabel(this, QStringLiteral("line%1").arg(lineLabels.size()));
         label->installEventFilter(this);
-        Label.push_back(label);
+        lineLabels.push_back(label);
     }
     // The word boxes: the bar under a word sits behind everything, the rhyme box in front.
-    Shape1->lower();
-    shpmargin->lower();
-    Shape2->raise();
+    sayingBar->lower();
+    marginShape->lower();
+    rhymeBox->raise();
 }
 
 void ReaderWindow::place(QWidget* widget, const TwipRect& rect)
@@ -184,64 +184,62 @@ void ReaderWindow::place(QWidget* widget, const TwipRect& rect)
                         px(m_twips.toPixels(rect.width)), px(m_twips.toPixels(rect.height)));
 }
 
-void ReaderWindow::Form_Load() { ReaderStartup(); }
-
-std::string ReaderWindow::FindDataFile(std::string relativePath, bool prompt)
+std::string ReaderWindow::findDataFile(std::string relativePath, bool prompt)
 {
     SessionState& s = m_app.state().session;
-    return tandle::FindDataFile(relativePath, prompt, s.AppDir, s.DataDir, *m_dataHandler);
+    return tandle::FindDataFile(relativePath, prompt, s.appDir, s.dataDir, *m_dataHandler);
 }
 
-void ReaderWindow::LoadFramePicture(int slot)
+void ReaderWindow::loadFramePicture(int slot)
 {
     const AppState& st = m_app.state();
     const StoryModel& story = st.story;
     const int f = story.CurrentFrame;
     const std::string& name = story.PicName(f, slot);
-    PictureBox* picture = Picframe[static_cast<std::size_t>(slot)];
-    if (!story.ShownNextPic.empty() && name == story.ShownNextPic && !imagenext.isNull()) {
-        picture->setPixmap(QPixmap::fromImage(imagenext));
+    PictureBox* picture = pictures[static_cast<std::size_t>(slot)];
+    if (!story.ShownNextPic.empty() && name == story.ShownNextPic && !m_nextPicture.isNull()) {
+        picture->setPixmap(QPixmap::fromImage(m_nextPicture));
         return;
     }
-    const std::string path = FindDataFile("BMPS\\" + story.StoryCode + "\\" + name + ".BMP", true);
+    const std::string path = findDataFile("BMPS\\" + story.StoryCode + "\\" + name + ".BMP", true);
     QImage image;
     if (!path.empty()) {
         ++m_pictureReads;
         image.load(QFile::decodeName(path.c_str()));
     }
     if (image.isNull())
-        m_app.FatalError(path.empty() ? "BMPS\\" + story.StoryCode + "\\" + name + ".BMP" : path,
+        m_app.fatalError(path.empty() ? "BMPS\\" + story.StoryCode + "\\" + name + ".BMP" : path,
                          FatalKind::File);
     picture->setPixmap(QPixmap::fromImage(image));
 }
 
-void ReaderWindow::FetchNextPicture()
+void ReaderWindow::fetchNextPicture()
 {
     StoryModel& story = m_app.state().story;
     const std::string& next = story.FrameNextPic(story.CurrentFrame);
-    const long bits = m_app.state().session.ColourBits;
+    const long bits = m_app.state().session.colourBits;
     if (next.empty() || bits > 8 || next == story.ShownNextPic)
         return;
-    const std::string path = FindDataFile("BMPS\\" + story.StoryCode + "\\" + next + ".BMP", false);
+    const std::string path = findDataFile("BMPS\\" + story.StoryCode + "\\" + next + ".BMP", false);
     if (path.empty())
         return;
     QImage image;
     ++m_pictureReads;
     if (!image.load(QFile::decodeName(path.c_str())))
         return;
-    imagenext = image;
+    m_nextPicture = image;
     story.ShownNextPic = next;
 }
 
-void ReaderWindow::LoadStoryPalette()
+void ReaderWindow::loadStoryPalette()
 {
     const StoryModel& story = m_app.state().story;
     const std::string path =
-        FindDataFile("BMPS\\" + story.StoryCode + "\\" + story.StoryCode + ".DIB", true);
+        findDataFile("BMPS\\" + story.StoryCode + "\\" + story.StoryCode + ".DIB", true);
     QImage palette;
     if (!path.empty() && palette.load(QFile::decodeName(path.c_str()), "BMP"))
-        DIBholder->setPixmap(QPixmap::fromImage(palette));
-    DIBholder->repaint();
+        paletteHolder->setPixmap(QPixmap::fromImage(palette));
+    paletteHolder->repaint();
 }
 
 void ReaderWindow::placePicture(int slot, bool titleAdjust)
@@ -249,21 +247,21 @@ void ReaderWindow::placePicture(int slot, bool titleAdjust)
     const AppState& st = m_app.state();
     const StoryModel& story = st.story;
     const int f = story.CurrentFrame;
-    PictureBox* picture = Picframe[static_cast<std::size_t>(slot)];
+    PictureBox* picture = pictures[static_cast<std::size_t>(slot)];
     place(picture, pictureRect(story.PicLeft(f, slot), story.PicTop(f, slot),
                                story.PicWidth(f, slot), story.PicHeight(f, slot), st.layout.scales,
                                titleAdjust && f == 1));
-    LoadFramePicture(slot);
+    loadFramePicture(slot);
     picture->show();
     picture->update(); // painted as soon as the page is done, scaled once there
 }
 
-void ReaderWindow::ShowFrame()
+void ReaderWindow::showFrame()
 {
     AppState& st = m_app.state();
     StoryModel& story = st.story;
     const Scales& scales = st.layout.scales;
-    if (story.CurrentFrame == 0 || st.session.SettingsOpen)
+    if (story.CurrentFrame == 0 || st.session.settingsOpen)
         return;
     if (m_app.shell() && m_app.shell()->isMinimized()) {
         emit choicesHidden();
@@ -272,7 +270,7 @@ void ReaderWindow::ShowFrame()
     const int f = story.CurrentFrame;
     if (f == 1)
         emit choicesHidden();
-    if (!st.layout.Resizing)
+    if (!st.layout.resizing)
         SetRhymeQuestion(st.page.question, story.StoryCode, story.CurrentFrame, true,
                          *m_app.services().random);
 
@@ -282,15 +280,15 @@ void ReaderWindow::ShowFrame()
 
     // Clear the page: every picture and line slot there is, those a larger story made too.
     growSlots(story.MaxPictures, story.MaxLines);
-    for (std::size_t i = 1; i < Picframe.size(); ++i)
-        Picframe[i]->hide();
-    lblCredits->hide();
+    for (std::size_t i = 1; i < pictures.size(); ++i)
+        pictures[i]->hide();
+    creditsLabel->hide();
     QFont credits(QStringLiteral("Arial"));
     credits.setPointSizeF(24.0 * scales.ScaleMin > 1 ? 24.0 * scales.ScaleMin : 1);
-    lblCredits->setFont(credits);
-    for (std::size_t i = 1; i < Label.size(); ++i) {
-        Label[i]->hide();
-        Label[i]->setFont(m_measure->qFont());
+    creditsLabel->setFont(credits);
+    for (std::size_t i = 1; i < lineLabels.size(); ++i) {
+        lineLabels[i]->hide();
+        lineLabels[i]->setFont(m_measure->qFont());
     }
 
     if (story.PicLeft(f, 1) >= 1)
@@ -300,7 +298,7 @@ void ReaderWindow::ShowFrame()
     for (int i = 1; i <= story.MaxLines; ++i) {
         if (story.LineBoxLeft(f, i) <= 0)
             continue;
-        QLabel* label = Label[static_cast<std::size_t>(i)];
+        QLabel* label = lineLabels[static_cast<std::size_t>(i)];
         label->setText(toQString(story.LineText(f, i)));
         TwipRect rect = lineLabelRect(story.LineBoxLeft(f, i), story.LineTop(f, i),
                                       story.LineBoxWidth(f, i), story.LineHeight(f, i),
@@ -314,96 +312,96 @@ void ReaderWindow::ShowFrame()
         lines.push_back({story.LineText(f, i), rect.left, rect.top, rect.width});
     }
     if (f == 1) {
-        place(lblCredits, creditsRect(scales));
-        lblCredits->show();
+        place(creditsLabel, creditsRect(scales));
+        creditsLabel->show();
     }
     for (int i = 2; i <= story.MaxPictures; ++i) {
         if (story.PicLeft(f, i) > 0)
             placePicture(i, false);
     }
-    shpmargin->show();
-    linmargin->show();
+    marginShape->show();
+    marginLine->show();
 
-    const bool mayLoadOthers = (st.Settings.Options & 1) == 0;
-    cmdBook->setVisible(f == 1 && mayLoadOthers);
+    const bool mayLoadOthers = (st.settings.Options & 1) == 0;
+    bookButton->setVisible(f == 1 && mayLoadOthers);
     const bool question = st.page.question.hasQuestion();
     if (question) {
-        cmdNext->hide();
-        cmdStart->hide();
+        nextButton->hide();
+        startButton->hide();
     } else if (f == story.FrameCount) {
-        cmdNext->hide();
-        cmdStart->show();
+        nextButton->hide();
+        startButton->show();
         if (mayLoadOthers)
-            cmdBook->show();
+            bookButton->show();
     } else {
-        cmdNext->show();
-        cmdStart->hide();
+        nextButton->show();
+        startButton->hide();
     }
 
-    FetchNextPicture();
+    fetchNextPicture();
 
     // The words, in the page font; a line too wide makes the whole page smaller.
     LayoutPage(lines, *m_measure, story.MaxMarks, st.page.words);
-    for (std::size_t i = 1; i < Label.size(); ++i)
-        Label[i]->setFont(m_measure->qFont());
+    for (std::size_t i = 1; i < lineLabels.size(); ++i)
+        lineLabels[i]->setFont(m_measure->qFont());
 
     // The box goes round the last word of the page that says the rhyme word.
     bool boxed = false;
     if (question) {
-        const std::string key = WaveFileName(st.page.question.RhymeWord, st.Settings.SayAAsAy);
+        const std::string key = WaveFileName(st.page.question.RhymeWord, st.settings.SayAAsAy);
         const WordTables& w = st.page.words;
         for (int k = story.MaxMarks; k >= 1; --k) {
             const auto n = static_cast<std::size_t>(k);
-            if (n >= w.WordText.size() || WaveFileName(w.WordText[n], st.Settings.SayAAsAy) != key)
+            if (n >= w.WordText.size() || WaveFileName(w.WordText[n], st.settings.SayAAsAy) != key)
                 continue;
             const double margin = 30.0 * scales.ScaleMin;
-            Shape2->setBorderColour(consoleColour(9));
-            Shape2->setFillColour(QColor());
-            place(Shape2, {w.WordInkLeft[n] - margin, w.WordTop[n] - margin,
+            rhymeBox->setBorderColour(consoleColour(9));
+            rhymeBox->setFillColour(QColor());
+            place(rhymeBox, {w.WordInkLeft[n] - margin, w.WordTop[n] - margin,
                            w.WordInkWidth[n] + 2 * margin, w.WordHeight[n] + 2 * margin});
-            Shape2->raise();
-            st.page.RhymeWordLabel = static_cast<std::int16_t>(k);
+            rhymeBox->raise();
+            st.page.rhymeWordIndex = static_cast<std::int16_t>(k);
             boxed = true;
             break;
         }
     }
     if (question) {
         // A rhyme word that is on no page word gets no box (and the choices still come).
-        Shape2->setVisible(boxed);
+        rhymeBox->setVisible(boxed);
         emit choicesWanted();
-        if ((st.Settings.Options & 4) == 0)
-            cmdHear->show();
+        if ((st.settings.Options & 4) == 0)
+            hearButton->show();
     } else {
-        Shape2->hide();
+        rhymeBox->hide();
     }
-    if (!st.layout.Resizing && (st.Settings.Options & 6) == 0)
+    if (!st.layout.resizing && (st.settings.Options & 6) == 0)
         emit hearWanted();
 }
 
-void ReaderWindow::LayoutControls()
+void ReaderWindow::layOutControls()
 {
     const Scales& scales = m_app.state().layout.scales;
     QFont credits(QStringLiteral("Arial"));
     credits.setPointSizeF(10);
-    lblCredits->setFont(credits);
-    mnuScale->setVisible(false);
+    creditsLabel->setFont(credits);
+    scaleAction->setVisible(false);
 
-    place(shpmargin, marginControlRect(MarginControl::Margin, scales));
+    place(marginShape, marginControlRect(MarginControl::Margin, scales));
     const double lineX = m_twips.toPixels(marginLineX(scales));
-    linmargin->setGeometry(px(lineX), 0, 2, px(m_twips.toPixels(marginLineBottom(scales))));
-    place(cmdStart, marginControlRect(MarginControl::Start, scales));
-    place(cmdNext, marginControlRect(MarginControl::Next, scales));
-    place(cmdHear, marginControlRect(MarginControl::Hear, scales));
-    place(cmdBook, marginControlRect(MarginControl::Book, scales));
+    marginLine->setGeometry(px(lineX), 0, 2, px(m_twips.toPixels(marginLineBottom(scales))));
+    place(startButton, marginControlRect(MarginControl::Start, scales));
+    place(nextButton, marginControlRect(MarginControl::Next, scales));
+    place(hearButton, marginControlRect(MarginControl::Hear, scales));
+    place(bookButton, marginControlRect(MarginControl::Book, scales));
 
     const bool big = bigButtons(scales);
-    setButtonPicture(cmdNext, 1, big);
-    setButtonPicture(cmdStart, 2, big);
-    setButtonPicture(cmdHear, 3, big);
-    setButtonPicture(cmdBook, 4, big);
+    setButtonPicture(nextButton, 1, big);
+    setButtonPicture(startButton, 2, big);
+    setButtonPicture(hearButton, 3, big);
+    setButtonPicture(bookButton, 4, big);
 
     credits.setPointSizeF(24.0 * scales.ScaleMin > 1 ? 24.0 * scales.ScaleMin : 1);
-    lblCredits->setFont(credits);
+    creditsLabel->setFont(credits);
 }
 
 void ReaderWindow::setButtonPicture(QToolButton* button, int cell, bool big)
@@ -429,40 +427,40 @@ void ReaderWindow::setButtonPicture(QToolButton* button, int cell, bool big)
         button->setShortcut(QKeySequence::mnemonic(QString::fromLatin1(captions[cell])));
 }
 
-void ReaderWindow::Form_Resize()
+void ReaderWindow::rescale()
 {
     AppState& st = m_app.state();
-    if (!st.layout.ScalesReady || st.session.SettingsOpen)
+    if (!st.layout.scalesReady || st.session.settingsOpen)
         return;
     ShellWindow* shell = m_app.shell();
     const bool maximised = shell && shell->filledScreen();
-    if (!maximised && !st.layout.FreeResize)
+    if (!maximised && !st.layout.freeResize)
         return;
     if (shell && shell->keepShape())
         return;
     if (shell && shell->isMinimized())
         return;
     st.layout.scales = computeScales(m_twips.fromPixels(width()), m_twips.fromPixels(height()));
-    LayoutControls();
-    st.layout.Resizing = true;
-    ShowFrame();
-    st.layout.Resizing = false;
+    layOutControls();
+    st.layout.resizing = true;
+    showFrame();
+    st.layout.resizing = false;
 }
 
 void ReaderWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    Form_Resize();
+    rescale();
 }
 
 bool ReaderWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
-        for (std::size_t i = 1; i < Label.size(); ++i) {
-            if (watched == Label[i]) {
+        for (std::size_t i = 1; i < lineLabels.size(); ++i) {
+            if (watched == lineLabels[i]) {
                 const auto* press = static_cast<QMouseEvent*>(event);
                 const QPoint at = press->position().toPoint();
-                emit labelPressed(static_cast<int>(i), at.x(), at.y());
+                emit linePressed(static_cast<int>(i), at.x(), at.y());
                 return true;
             }
         }
@@ -470,31 +468,31 @@ bool ReaderWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void ReaderWindow::cmdNext_Click()
+void ReaderWindow::onNextClicked()
 {
     StoryModel& story = m_app.state().story;
     if (story.CurrentFrame >= story.FrameCount)
         return;
     ++story.CurrentFrame;
-    cmdBook->hide();
-    shpmargin->update();
-    ShowFrame();
+    bookButton->hide();
+    marginShape->update();
+    showFrame();
 }
 
-void ReaderWindow::cmdStart_Click()
+void ReaderWindow::onStartClicked()
 {
     m_app.state().story.CurrentFrame = 1;
-    ShowFrame();
+    showFrame();
 }
 
-void ReaderWindow::cmdHear_Click() { emit hearWanted(); }
+void ReaderWindow::onHearClicked() { emit hearWanted(); }
 
-void ReaderWindow::cmdBook_Click() { OpenStory(); }
+void ReaderWindow::onBookClicked() { openStory(); }
 
 bool ReaderWindow::fillFileList()
 {
-    filebox.clear();
-    const auto resolved = resolvePath(PathJoin(m_app.state().session.DataDir, "DATA"));
+    m_storyFiles.clear();
+    const auto resolved = resolvePath(PathJoin(m_app.state().session.dataDir, "DATA"));
     if (!resolved)
         return false;
     const QDir dir(QFile::decodeName(resolved->c_str()));
@@ -502,7 +500,7 @@ bool ReaderWindow::fillFileList()
         return false;
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
         if (name.endsWith(QStringLiteral(".DAT"), Qt::CaseInsensitive))
-            filebox.append(name);
+            m_storyFiles.append(name);
     }
     return true;
 }

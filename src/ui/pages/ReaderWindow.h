@@ -39,49 +39,52 @@ public:
     // The window's menus, shown in the shell's menu bar while the reader is active.
     QList<QMenu*> menus() const { return m_menus; }
 
-    // The window's load: the reader's start-up.
-    void Form_Load();
-    void ReaderStartup();
+    // The reader's start-up: data folder, start-up story, click sound, then the first page.
+    void startReader();
     // File, Open and the Book button: the story chooser, then the story picked from its
     // first page.
-    void OpenStory();
+    void openStory();
 
-    void ShowFrame();
-    void LayoutControls();
-    void Form_Resize();
+    // Draws the current frame; every page change, story load and resize ends here.
+    void showFrame();
+    // The fixed controls (margin, buttons, credits) placed by the scales.
+    void layOutControls();
+    // New scales from the window's size, then the page again (a resize).
+    void rescale();
 
-    void cmdNext_Click();
-    void cmdStart_Click();
-    void cmdHear_Click();
-    void cmdBook_Click();
+    void onNextClicked();
+    void onStartClicked();
+    void onHearClicked();
+    void onBookClicked();
 
     // The measuring font of the page: the window's own.
     QtTextMeasure& measure() { return *m_measure; }
     const Twips& twips() const { return m_twips; }
 
     // Control arrays, indexed from 1 (index 0 unused); slots only grow.
-    std::vector<PictureBox*> Picframe;
-    std::vector<QLabel*> Label;
-    QLabel* lblCredits = nullptr;
-    RectShape* Shape1 = nullptr; // bar under a word being said
-    RectShape* Shape2 = nullptr; // box round the rhyme word
-    RectShape* shpmargin = nullptr;
-    QWidget* linmargin = nullptr;
-    QToolButton* cmdStart = nullptr;
-    QToolButton* cmdNext = nullptr;
-    QToolButton* cmdHear = nullptr;
-    QToolButton* cmdBook = nullptr;
-    QLabel* DIBholder = nullptr;
-    QImage imagenext;
-    QStringList filebox; // the DATA folder's story files, in name order
+    std::vector<PictureBox*> pictures;
+    std::vector<QLabel*> lineLabels;
+    QLabel* creditsLabel = nullptr;
+    RectShape* sayingBar = nullptr; // bar under a word being said
+    RectShape* rhymeBox = nullptr;  // box round the rhyme word
+    RectShape* marginShape = nullptr;
+    QWidget* marginLine = nullptr;
+    QToolButton* startButton = nullptr;
+    QToolButton* nextButton = nullptr;
+    QToolButton* hearButton = nullptr;
+    QToolButton* bookButton = nullptr;
+    QLabel* paletteHolder = nullptr; // holds the story's palette picture
 
-    QAction* mnuFileOpen = nullptr;
-    QAction* mnuExit = nullptr;
-    QAction* mnuSettings = nullptr;
-    QAction* mnuScale = nullptr;
-    QAction* mnuHelpContents = nullptr;
-    QAction* mnuHelpSearch = nullptr;
-    QAction* mnuHelpAbout = nullptr;
+    QAction* openAction = nullptr;
+    QAction* exitAction = nullptr;
+    QAction* settingsAction = nullptr;
+    QAction* scaleAction = nullptr;
+    QAction* helpContentsAction = nullptr;
+    QAction* helpSearchAction = nullptr;
+    QAction* aboutAction = nullptr;
+
+    // The DATA folder's story files, in name order, as the last start-up found them.
+    const QStringList& storyFiles() const { return m_storyFiles; }
 
     // How many times a picture file was read (for the look-ahead's sake).
     int pictureReads() const { return m_pictureReads; }
@@ -92,7 +95,7 @@ signals:
     void choicesHidden();
     void hearWanted();
     // A text line was pressed, at x, y pixels inside its label.
-    void labelPressed(int index, int x, int y);
+    void linePressed(int index, int x, int y);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -100,12 +103,12 @@ protected:
 
 private:
     void buildMenus();
-    void growSlots(int pictures, int lines);
+    void growSlots(int pictureCount, int lineCount);
     void place(QWidget* widget, const TwipRect& rect);
-    std::string FindDataFile(std::string relativePath, bool prompt);
-    void LoadFramePicture(int slot);
-    void FetchNextPicture();
-    void LoadStoryPalette();
+    std::string findDataFile(std::string relativePath, bool prompt);
+    void loadFramePicture(int slot);
+    void fetchNextPicture();
+    void loadStoryPalette();
     void loadStory(); // LoadStory of StoryCode, from its first frame
     void placePicture(int slot, bool titleAdjust);
     void setButtonPicture(QToolButton* button, int cell, bool big);
@@ -116,6 +119,8 @@ private:
     std::unique_ptr<QtTextMeasure> m_measure;
     std::unique_ptr<ReaderDataHandler> m_dataHandler;
     QList<QMenu*> m_menus;
+    QImage m_nextPicture; // the next frame's picture, read ahead
+    QStringList m_storyFiles;
     int m_pictureReads = 0;
 };
 

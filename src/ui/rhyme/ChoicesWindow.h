@@ -19,8 +19,8 @@ class ChoicesWindow final : public QWidget
 public:
     explicit ChoicesWindow(QWidget* shell);
 
-    std::array<QLabel*, 3> lblstart{};
-    std::array<QLabel*, 3> lblend{};
+    std::array<QLabel*, 3> starts{};
+    std::array<QLabel*, 3> ends{};
 
     // Colours of a row: text of start and end, and the background of both.
     void setRowTextColours(int row, const QColor& start, const QColor& end);

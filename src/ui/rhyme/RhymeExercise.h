@@ -25,16 +25,21 @@ public:
 
     ChoicesWindow* choices() const;
 
-    void ShowChoices();
+    // The Choices window filled with the page's question and placed by the rhyme box.
+    void showChoices();
     void hideChoices();
-    void lblstart_MouseDown(int index);
-    void HearChoices();
-    void Label_MouseDown(int index, int x, int y);
+    // A row of the Choices window chosen: the right start says the word and lets the child
+    // on; a wrong one clicks and greys the row.
+    void onRowChosen(int index);
+    // Says the candidate words one after another, lighting each row.
+    void hearChoices();
+    // A press on a text line: the word under it is underlined and said.
+    void onLinePressed(int index, int x, int y);
 
     // Sound names through the data-file locator, without asking for missing files.
     std::string wavePath(const std::string& word);
-    void PlayWord(const std::string& word);
-    void PlayClick();
+    void playWord(const std::string& word);
+    void playClick();
 
     bool hearBusy() const { return m_hearBusy; }
     bool choicesShown() const { return m_choicesShown; }

@@ -20,97 +20,108 @@
 
 namespace tandle {
 
-NameWindow::NameWindow(TandleApp& app, QWidget* parent) : QDialog(parent), m_app(app)
+NameWindow::NameWindow(TandleApp& app, Purpose purpose, QWidget* parent)
+    : QDialog(parent), m_app(app), m_purpose(purpose)
 {
     setObjectName(QStringLiteral("NameWindow"));
     setWindowTitle(QStringLiteral("Tandle"));
     setModal(true);
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    listnames = new QListWidget(this);
-    listnames->setObjectName(QStringLiteral("listnames"));
-    listnames->installEventFilter(this);
-    CmdOK = new QPushButton(this);
-    CmdOK->setObjectName(QStringLiteral("CmdOK"));
-    CmdOK->setToolTip(QStringLiteral("OK"));
-    CmdOK->setAutoDefault(false);
-    CmdOK->installEventFilter(this);
-    Label2 = new QLabel(QStringLiteral("F3 to exit"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    promptLabel = new QLabel(this);
+    promptLabel->setObjectName(QStringLiteral("promptLabel"));
+    promptLabel->setWordWrap(true);
+    nameList = new QListWidget(this);
+    nameList->setObjectName(QStringLiteral("nameList"));
+    nameList->installEventFilter(this);
+    okButton = new QPushButton(this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setToolTip(QStringLiteral("OK"));
+    okButton->setAutoDefault(false);
+    okButton->installEventFilter(this);
+    exitHint = new QLabel(QStringLiteral("F3 to exit"), this);
+    exitHint->setObjectName(QStringLiteral("exitHint"));
     // The tick shows once a name is really selected (a list that merely has focus has a
     // current row but no selection).
-    connect(listnames, &QListWidget::itemSelectionChanged, CmdOK,
-            [this] { CmdOK->setVisible(!listnames->selectedItems().isEmpty()); });
-    connect(listnames, &QListWidget::itemDoubleClicked, this, &NameWindow::CmdOK_Click);
-    connect(CmdOK, &QPushButton::clicked, this, &NameWindow::CmdOK_Click);
+    connect(nameList, &QListWidget::itemSelectionChanged, okButton,
+            [this] { okButton->setVisible(!nameList->selectedItems().isEmpty()); });
+    connect(nameList, &QListWidget::itemDoubleClicked, this, &NameWindow::onOkClicked);
+    connect(okButton, &QPushButton::clicked, this, &NameWindow::onOkClicked);
+    placeOnScreen();
+    listNames();
 }
 
-std::string NameWindow::startupPrompt() { return "What\r\nis your name?"; }
-
-void NameWindow::ask(TandleApp& app)
+std::optional<std::string> NameWindow::ask(TandleApp& app, Purpose purpose)
 {
-    NameWindow window(app, nullptr);
-    window.Form_Load();
+    NameWindow window(app, purpose, nullptr);
     window.exec();
+    return window.chosenName();
 }
 
-void NameWindow::Form_Load()
+void NameWindow::placeOnScreen()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const Twips twips = Twips::forScreen(screen);
     placeDesignedWindow(*this, 5310, 4110, screen ? screen->size() : QSize(640, 480), twips);
     const DesignFactors f = designFactors(*this, 5310, 4110, twips);
     const QString arial = QStringLiteral("Arial");
-    placeControl(*Label1, {240, 480, 1395, 1455}, f, arial, 18);
-    placeControl(*listnames, {1800, 120, 3255, 3735}, f, arial, 18);
-    placeControl(*CmdOK, {540, 2520, 735, 735}, f, arial, 12, true);
-    placeControl(*Label2, {180, 3600, 1455, 255}, f, QStringLiteral("MS Sans Serif"), 8.25);
-    const int icon = std::max(8, CmdOK->width() - 8);
-    CmdOK->setIcon(QIcon(tickPicture(icon)));
-    CmdOK->setIconSize(QSize(icon, icon));
-
-    const std::string& prompt = m_app.state().session.DialogMessage;
-    QString caption = toQString(prompt);
-    caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    Label1->setText(caption);
-    Label2->setVisible(prompt == startupPrompt());
-    CmdOK->hide();
-
-    auto names = LoadUserNames(m_app.state().session.AppDir);
-    if (!names)
-        m_app.FatalError(names.failure().path, names.failure().kind);
-    m_names = names.value();
-    for (std::size_t i = 1; i < m_names.size(); ++i)
-        listnames->addItem(toQString(m_names[i]));
-    listnames->clearSelection();
-    CmdOK->hide();
+    placeControl(*promptLabel, {240, 480, 1395, 1455}, f, arial, 18);
+    placeControl(*nameList, {1800, 120, 3255, 3735}, f, arial, 18);
+    placeControl(*okButton, {540, 2520, 735, 735}, f, arial, 12, true);
+    placeControl(*exitHint, {180, 3600, 1455, 255}, f, QStringLiteral("MS Sans Serif"), 8.25);
+    const int icon = std::max(8, okButton->width() - 8);
+    okButton->setIcon(QIcon(tickPicture(icon)));
+    okButton->setIconSize(QSize(icon, icon));
 }
 
-void NameWindow::CmdOK_Click()
+void NameWindow::listNames()
 {
-    const QList<QListWidgetItem*> selected = listnames->selectedItems();
-    const int row = selected.isEmpty() ? -1 : listnames->row(selected.front());
+    switch (m_purpose) {
+    case Purpose::Startup:
+        promptLabel->setText(QStringLiteral("What\nis your name?"));
+        break;
+    case Purpose::OpenSettings:
+        promptLabel->setText(QStringLiteral("Open settings for..."));
+        break;
+    case Purpose::SaveSettingsAs:
+        promptLabel->setText(QStringLiteral("Save as settings for..."));
+        break;
+    }
+    exitHint->setVisible(m_purpose == Purpose::Startup);
+    okButton->hide();
+
+    auto names = LoadUserNames(m_app.state().session.appDir);
+    if (!names)
+        m_app.fatalError(names.failure().path, names.failure().kind);
+    m_names = names.value();
+    for (std::size_t i = 1; i < m_names.size(); ++i)
+        nameList->addItem(toQString(m_names[i]));
+    nameList->clearSelection();
+    okButton->hide();
+}
+
+void NameWindow::onOkClicked()
+{
+    const QList<QListWidgetItem*> selected = nameList->selectedItems();
+    const int row = selected.isEmpty() ? -1 : nameList->row(selected.front());
     if (row < 0 || static_cast<std::size_t>(row) + 1 >= m_names.size())
         return;
-    AppState& st = m_app.state();
-    st.session.UserName = m_names[static_cast<std::size_t>(row) + 1];
-    if (Label2->isVisible() && nameNeedsPassword(st.GlobalSettings, st.session.UserName)) {
-        const std::int16_t result = PasswordWindow::ask(m_app, this);
-        if (result == kPasswordCancelled)
+    const std::string& name = m_names[static_cast<std::size_t>(row) + 1];
+    if (m_purpose == Purpose::Startup && nameNeedsPassword(m_app.state().globals, name)) {
+        const PasswordAnswer answer = PasswordWindow::ask(m_app, this);
+        if (answer == PasswordAnswer::Cancelled)
             return;
-        if (result == kPasswordWrong) {
+        if (answer == PasswordAnswer::Wrong) {
             m_app.services().messages->showMessage("Password", "Wrong password",
                                                     MessageIcon::Exclamation);
             return;
         }
     }
+    m_chosen = name;
     accept();
 }
 
 bool NameWindow::exitKey(int key)
 {
-    if (!Label2->isVisible() || (key != Qt::Key_F3 && key != Qt::Key_Escape))
+    if (m_purpose != Purpose::Startup || (key != Qt::Key_F3 && key != Qt::Key_Escape))
         return false;
     // Ends the program from the name window: the shell's shutdown runs, then the end.
     done(QDialog::Rejected);
@@ -124,8 +135,8 @@ void NameWindow::keyPressEvent(QKeyEvent* event)
 {
     if (exitKey(event->key()))
         return;
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && CmdOK->isVisible()) {
-        CmdOK_Click();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && okButton->isVisible()) {
+        onOkClicked();
         return;
     }
     if (event->key() == Qt::Key_Escape)
@@ -135,12 +146,12 @@ void NameWindow::keyPressEvent(QKeyEvent* event)
 
 bool NameWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == listnames || watched == CmdOK) && event->type() == QEvent::KeyPress) {
+    if ((watched == nameList || watched == okButton) && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (exitKey(key->key()))
             return true;
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && CmdOK->isVisible()) {
-            CmdOK_Click();
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && okButton->isVisible()) {
+            onOkClicked();
             return true;
         }
     }

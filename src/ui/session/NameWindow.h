@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,31 +22,38 @@ class NameWindow final : public QDialog
     Q_OBJECT
 
 public:
-    NameWindow(TandleApp& app, QWidget* parent = nullptr);
+    // Start-up shows "F3 to exit", takes the exit keys and asks the teacher password; the
+    // settings window's Open and Save As only want a name.
+    enum class Purpose { Startup, OpenSettings, SaveSettingsAs };
 
-    // Shows the window modally for the prompt in DialogMessage; UserName holds the choice.
-    static void ask(TandleApp& app);
+    // Placed on the screen and listing the users file's names.
+    NameWindow(TandleApp& app, Purpose purpose, QWidget* parent = nullptr);
 
-    // The start-up prompt, which also shows "F3 to exit".
-    static std::string startupPrompt();
+    // Shows the window modally: the chosen name, or nothing when it closed without one.
+    static std::optional<std::string> ask(TandleApp& app, Purpose purpose);
 
-    void Form_Load();
-    void CmdOK_Click();
+    const std::optional<std::string>& chosenName() const { return m_chosen; }
 
-    QLabel* Label1 = nullptr;
-    QListWidget* listnames = nullptr;
-    QPushButton* CmdOK = nullptr;
-    QLabel* Label2 = nullptr;
+    void onOkClicked();
+
+    QLabel* promptLabel = nullptr;
+    QListWidget* nameList = nullptr;
+    QPushButton* okButton = nullptr;
+    QLabel* exitHint = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void placeOnScreen();
+    void listNames();
     bool exitKey(int key);
 
     TandleApp& m_app;
+    Purpose m_purpose;
     std::vector<std::string> m_names; // UserNames: element 0 the count, then the names
+    std::optional<std::string> m_chosen;
 };
 
 } // namespace tandle

@@ -21,82 +21,79 @@ PasswordWindow::PasswordWindow(TandleApp& app, QWidget* parent) : QDialog(parent
     setObjectName(QStringLiteral("PasswordWindow"));
     setWindowTitle(QStringLiteral("Password"));
     setModal(true);
-    Label1 = new QLabel(QStringLiteral("PASSWORD"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label2 = new QLabel(QStringLiteral("       This is for teacher use only.       Please type the password, "
+    titleLabel = new QLabel(QStringLiteral("PASSWORD"), this);
+    titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    titleLabel->setAlignment(Qt::AlignCenter);
+    instructionLabel = new QLabel(QStringLiteral("       This is for teacher use only.       Please type the password, "
                                        "then hit ENTER or click on the green tick.  Use the cross to "
                                        "cancel.  Read the manual if you have forgotten the password!"),
                         this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setWordWrap(true);
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setMaxLength(8);
-    Text1->setEchoMode(QLineEdit::Password);
-    Text1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // each shown as "*"
-    Text1->installEventFilter(this);
-    CmdOK = new QPushButton(this);
-    CmdOK->setObjectName(QStringLiteral("CmdOK"));
-    CmdAbort = new QPushButton(this);
-    CmdAbort->setObjectName(QStringLiteral("CmdAbort"));
-    CmdOK->setAutoDefault(false);
-    CmdAbort->setAutoDefault(false);
-    connect(CmdOK, &QPushButton::clicked, this, &PasswordWindow::CmdOK_Click);
-    connect(CmdAbort, &QPushButton::clicked, this, &PasswordWindow::CmdAbort_Click);
+    instructionLabel->setObjectName(QStringLiteral("instructionLabel"));
+    instructionLabel->setWordWrap(true);
+    passwordEdit = new QLineEdit(this);
+    passwordEdit->setObjectName(QStringLiteral("passwordEdit"));
+    passwordEdit->setMaxLength(8);
+    passwordEdit->setEchoMode(QLineEdit::Password);
+    passwordEdit->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // each shown as "*"
+    passwordEdit->installEventFilter(this);
+    okButton = new QPushButton(this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    cancelButton = new QPushButton(this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    okButton->setAutoDefault(false);
+    cancelButton->setAutoDefault(false);
+    connect(okButton, &QPushButton::clicked, this, &PasswordWindow::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &PasswordWindow::onCancelClicked);
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const Twips twips = Twips::forScreen(screen);
     placeDesignedWindow(*this, 5310, 4110, screen ? screen->size() : QSize(640, 480), twips);
     const DesignFactors f = designFactors(*this, 5310, 4110, twips);
     const QString arial = QStringLiteral("Arial");
-    placeControl(*Label1, {240, 240, 4695, 855}, f, arial, 31.5);
-    placeControl(*Label2, {240, 1320, 4695, 1695}, f, arial, 12);
-    placeControl(*Text1, {1560, 3120, 2055, 675}, f, arial, 24);
-    placeControl(*CmdOK, {480, 3120, 735, 735}, f, arial, 12, true);
-    placeControl(*CmdAbort, {3960, 3120, 735, 735}, f, arial, 12, true);
-    const int icon = std::max(8, CmdOK->width() - 8);
-    CmdOK->setIcon(QIcon(tickPicture(icon)));
-    CmdOK->setIconSize(QSize(icon, icon));
-    CmdOK->setToolTip(QStringLiteral("OK"));
-    CmdAbort->setIcon(QIcon(crossPicture(icon)));
-    CmdAbort->setIconSize(QSize(icon, icon));
-    CmdAbort->setToolTip(QStringLiteral("Cancel"));
-    app.state().session.PasswordResult = kPasswordWrong;
+    placeControl(*titleLabel, {240, 240, 4695, 855}, f, arial, 31.5);
+    placeControl(*instructionLabel, {240, 1320, 4695, 1695}, f, arial, 12);
+    placeControl(*passwordEdit, {1560, 3120, 2055, 675}, f, arial, 24);
+    placeControl(*okButton, {480, 3120, 735, 735}, f, arial, 12, true);
+    placeControl(*cancelButton, {3960, 3120, 735, 735}, f, arial, 12, true);
+    const int icon = std::max(8, okButton->width() - 8);
+    okButton->setIcon(QIcon(tickPicture(icon)));
+    okButton->setIconSize(QSize(icon, icon));
+    okButton->setToolTip(QStringLiteral("OK"));
+    cancelButton->setIcon(QIcon(crossPicture(icon)));
+    cancelButton->setIconSize(QSize(icon, icon));
+    cancelButton->setToolTip(QStringLiteral("Cancel"));
 }
 
-std::int16_t PasswordWindow::ask(TandleApp& app, QWidget* parent)
+PasswordAnswer PasswordWindow::ask(TandleApp& app, QWidget* parent)
 {
-    app.state().session.PasswordResult = kPasswordWrong;
     PasswordWindow window(app, parent);
     window.exec();
-    return app.state().session.PasswordResult;
+    return window.answer();
 }
 
-void PasswordWindow::CmdOK_Click()
+void PasswordWindow::onOkClicked()
 {
-    const std::string entry = toCp1252(Text1->text());
-    m_app.state().session.PasswordResult =
-        passwordResult(m_app.state().GlobalSettings.Password, entry);
+    const std::string entry = toCp1252(passwordEdit->text());
+    m_answer = judgePassword(m_app.state().globals.Password, entry);
     accept();
 }
 
-void PasswordWindow::CmdAbort_Click()
+void PasswordWindow::onCancelClicked()
 {
-    m_app.state().session.PasswordResult = kPasswordCancelled;
+    m_answer = PasswordAnswer::Cancelled;
     reject();
 }
 
 bool PasswordWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+    if (watched == passwordEdit && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            CmdOK_Click();
+            onOkClicked();
             return true;
         }
         if (key->key() == Qt::Key_Escape) {
-            CmdAbort_Click();
+            onCancelClicked();
             return true;
         }
         const QString text = key->text();
@@ -104,7 +101,7 @@ bool PasswordWindow::eventFilter(QObject* watched, QEvent* event)
             // Letters come out as capitals; digits pass; nothing else can be typed.
             const QChar c = text[0];
             if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) {
-                Text1->insert(QString(c.toUpper()));
+                passwordEdit->insert(QString(c.toUpper()));
                 return true;
             }
             const bool allowed = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||

@@ -1,7 +1,8 @@
 #pragma once
 
-// The teacher password window: up to 8 letters and digits, shown as stars. The answer is
-// left in PasswordResult: matched (-1), wrong (0) or cancelled (2).
+// The teacher password window: up to 8 letters and digits, shown as stars.
+
+#include "core/session/Password.h"
 
 #include <QDialog>
 
@@ -20,23 +21,26 @@ class PasswordWindow final : public QDialog
 public:
     PasswordWindow(TandleApp& app, QWidget* parent = nullptr);
 
-    // Shows the window modally; returns PasswordResult.
-    static std::int16_t ask(TandleApp& app, QWidget* parent);
+    // Shows the window modally and judges the entry; closed without a button counts as wrong.
+    static PasswordAnswer ask(TandleApp& app, QWidget* parent);
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPushButton* CmdOK = nullptr;
-    QPushButton* CmdAbort = nullptr;
+    PasswordAnswer answer() const { return m_answer; }
 
-    void CmdOK_Click();
-    void CmdAbort_Click();
+    QLabel* titleLabel = nullptr;
+    QLabel* instructionLabel = nullptr;
+    QLineEdit* passwordEdit = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+
+    void onOkClicked();
+    void onCancelClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TandleApp& m_app;
+    PasswordAnswer m_answer = PasswordAnswer::Wrong;
 };
 
 } // namespace tandle

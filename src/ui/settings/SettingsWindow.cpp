@@ -50,261 +50,254 @@ SettingsWindow::SettingsWindow(TandleApp& app, QWidget* parent) : QWidget(parent
     setWindowTitle(QStringLiteral("Settings"));
     setAutoFillBackground(true);
 
-    Shape1 = new RectShape(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setBorderColour(QColor(0x1e, 0x50, 0xb4));
-    Shape2 = new RectShape(this);
-    Shape2->setObjectName(QStringLiteral("Shape2"));
-    Shape2->setFillColour(QColor(0xe4, 0xee, 0xff));
-    Shape2->setBorderColour(QColor(0x1e, 0x50, 0xb4));
+    frameShape = new RectShape(this);
+    frameShape->setObjectName(QStringLiteral("frameShape"));
+    frameShape->setBorderColour(QColor(0x1e, 0x50, 0xb4));
+    ownerShape = new RectShape(this);
+    ownerShape->setObjectName(QStringLiteral("ownerShape"));
+    ownerShape->setFillColour(QColor(0xe4, 0xee, 0xff));
+    ownerShape->setBorderColour(QColor(0x1e, 0x50, 0xb4));
 
-    lblOwner = makeLabel(this, "lblOwner", {});
-    lblapply = makeLabel(this, "lblapply", {});
-    Label6 = makeLabel(this, "Label6",
+    ownerLabel = makeLabel(this, "ownerLabel", {});
+    scopeLabel = makeLabel(this, "scopeLabel", {});
+    introLabel = makeLabel(this, "introLabel",
                        QStringLiteral("These exercises can be used with any of the sixteen Zuzo Zidiz "
                                       "Adozi Voved.  You may choose which story is loaded when the "
                                       "software starts, and also whether or not the user can load "
                                       "other stories from the Blue Level.  Choose whether the rhyming "
                                       "words are spoken initially, on demand, or not at all."));
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Story loaded when software starts:"));
-    combo_file = new QComboBox(this);
-    combo_file->setObjectName(QStringLiteral("combo_file"));
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Hear rhyming words:"));
+    storyLabel = makeLabel(this, "storyLabel", QStringLiteral("Story loaded when software starts:"));
+    storyCombo = new QComboBox(this);
+    storyCombo->setObjectName(QStringLiteral("storyCombo"));
+    hearLabel = makeLabel(this, "hearLabel", QStringLiteral("Hear rhyming words:"));
     auto* group = new QButtonGroup(this);
     const char* const options[] = {"Always", "Only on demand", "Never"};
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(QString::fromLatin1(options[i]), this);
-        option->setObjectName(QStringLiteral("Option3D1%1").arg(i));
+        option->setObjectName(QStringLiteral("hearOptions%1").arg(i));
         group->addButton(option, i);
-        Option3D1[static_cast<std::size_t>(i)] = option;
+        hearOptions[static_cast<std::size_t>(i)] = option;
     }
-    Check3D1 = new QCheckBox(QStringLiteral("User can load other stories"), this);
-    Check3D1->setObjectName(QStringLiteral("Check3D1"));
-    cmdSave = new QPushButton(QStringLiteral("OK"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Click here to save these settings."));
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Click here to cancel any changes you have made."));
+    otherStoriesCheck = new QCheckBox(QStringLiteral("User can load other stories"), this);
+    otherStoriesCheck->setObjectName(QStringLiteral("otherStoriesCheck"));
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okHint = makeLabel(this, "okHint", QStringLiteral("Click here to save these settings."));
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelHint = makeLabel(this, "cancelHint", QStringLiteral("Click here to cancel any changes you have made."));
 
     // Only the story list and the check box count as changes (the Hear options do not).
-    connect(combo_file, &QComboBox::activated, this, [this] {
-        if (!Loading)
-            Altered = true;
+    connect(storyCombo, &QComboBox::activated, this, [this] {
+        if (!m_loading)
+            m_altered = true;
     });
-    connect(Check3D1, &QCheckBox::clicked, this, [this] {
-        if (!Loading)
-            Altered = true;
+    connect(otherStoriesCheck, &QCheckBox::clicked, this, [this] {
+        if (!m_loading)
+            m_altered = true;
     });
-    connect(cmdSave, &QPushButton::clicked, this, &SettingsWindow::cmdSave_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &SettingsWindow::cmdCancel_Click);
+    connect(okButton, &QPushButton::clicked, this, &SettingsWindow::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &SettingsWindow::onCancelClicked);
     buildMenus();
 }
 
 void SettingsWindow::buildMenus()
 {
-    auto* mnuFileHead = new QMenu(QStringLiteral("&File"), this);
-    mnuFileHead->setObjectName(QStringLiteral("mnuFileHead"));
-    mnuFileOpen = mnuFileHead->addAction(QStringLiteral("&Open"));
-    mnuFileSave = mnuFileHead->addAction(QStringLiteral("&Save"));
-    mnuFileSaveAs = mnuFileHead->addAction(QStringLiteral("Save &As..."));
-    mnuFileHead->addSeparator();
-    mnuExit = mnuFileHead->addAction(QStringLiteral("E&xit"));
-    mnuFileOpen->setObjectName(QStringLiteral("mnuFileOpen"));
-    mnuFileSave->setObjectName(QStringLiteral("mnuFileSave"));
-    mnuFileSaveAs->setObjectName(QStringLiteral("mnuFileSaveAs"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    connect(mnuFileOpen, &QAction::triggered, this, &SettingsWindow::mnuFileOpen_Click);
-    connect(mnuFileSave, &QAction::triggered, this, &SettingsWindow::mnuFileSave_Click);
-    connect(mnuFileSaveAs, &QAction::triggered, this, &SettingsWindow::mnuFileSaveAs_Click);
-    connect(mnuExit, &QAction::triggered, this, [this] {
+    auto* fileMenu = new QMenu(QStringLiteral("&File"), this);
+    fileMenu->setObjectName(QStringLiteral("fileMenu"));
+    openAction = fileMenu->addAction(QStringLiteral("&Open"));
+    saveAction = fileMenu->addAction(QStringLiteral("&Save"));
+    saveAsAction = fileMenu->addAction(QStringLiteral("Save &As..."));
+    fileMenu->addSeparator();
+    exitAction = fileMenu->addAction(QStringLiteral("E&xit"));
+    openAction->setObjectName(QStringLiteral("openAction"));
+    saveAction->setObjectName(QStringLiteral("saveAction"));
+    saveAsAction->setObjectName(QStringLiteral("saveAsAction"));
+    exitAction->setObjectName(QStringLiteral("exitAction"));
+    connect(openAction, &QAction::triggered, this, &SettingsWindow::onOpen);
+    connect(saveAction, &QAction::triggered, this, &SettingsWindow::onSave);
+    connect(saveAsAction, &QAction::triggered, this, &SettingsWindow::onSaveAs);
+    connect(exitAction, &QAction::triggered, this, [this] {
         if (ShellWindow* shell = m_app.shell())
             shell->close(); // unsaved changes are dropped
     });
 
-    auto* mnuHelpHead = new QMenu(QStringLiteral("&Help"), this);
-    mnuHelpHead->setObjectName(QStringLiteral("mnuHelpHead"));
-    QAction* contents = mnuHelpHead->addAction(QStringLiteral("&Contents"));
-    QAction* search = mnuHelpHead->addAction(QStringLiteral("&Search for Help on..."));
-    mnuHelpHead->addSeparator();
-    QAction* about = mnuHelpHead->addAction(QStringLiteral("&About QO Story Books..."));
-    connect(contents, &QAction::triggered, this, [this] { m_app.mnuHelpContents_Click(); });
-    connect(search, &QAction::triggered, this, [this] { m_app.mnuHelpSearch_Click(); });
-    connect(about, &QAction::triggered, this, [this] { m_app.ShowAboutBox(); });
-    m_menus = {mnuFileHead, mnuHelpHead};
+    auto* helpMenu = new QMenu(QStringLiteral("&Help"), this);
+    helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    QAction* contents = helpMenu->addAction(QStringLiteral("&Contents"));
+    QAction* search = helpMenu->addAction(QStringLiteral("&Search for Help on..."));
+    helpMenu->addSeparator();
+    QAction* about = helpMenu->addAction(QStringLiteral("&About QO Story Books..."));
+    connect(contents, &QAction::triggered, this, [this] { m_app.showHelpContents(); });
+    connect(search, &QAction::triggered, this, [this] { m_app.showHelpSearch(); });
+    connect(about, &QAction::triggered, this, [this] { m_app.showAbout(); });
+    m_menus = {fileMenu, helpMenu};
 }
 
 std::string SettingsWindow::editedFile() const
 {
-    const std::int16_t mode = m_app.state().GlobalSettings.NamesMode;
+    const std::int16_t mode = m_app.state().globals.NamesMode;
     if (mode == 3)
-        return userSettingsFileName(EditedUser, 0);
+        return userSettingsFileName(m_editedUser, 0);
     return kTeacherSettingsFile;
 }
 
 void SettingsWindow::loadInto(const std::string& file)
 {
     AppState& st = m_app.state();
-    auto loaded = LoadSettings(st.session.AppDir, file);
+    auto loaded = LoadSettings(st.session.appDir, file);
     if (!loaded)
-        m_app.FatalError(loaded.failure().path, loaded.failure().kind);
-    st.SettingsBuffer = loaded.value();
-    st.Settings = st.SettingsBuffer;
+        m_app.fatalError(loaded.failure().path, loaded.failure().kind);
+    st.settingsBuffer = loaded.value();
+    st.settings = st.settingsBuffer;
 }
 
-void SettingsWindow::Form_Load()
+void SettingsWindow::load()
 {
     AppState& st = m_app.state();
-    EditedUser = st.session.UserName == "Unknown" ? "Teacher" : st.session.UserName;
-    Loading = true;
-    Altered = false;
-    LayoutSettingsForm();
-    const std::int16_t mode = st.GlobalSettings.NamesMode;
+    m_editedUser = st.session.userName == "Unknown" ? "Teacher" : st.session.userName;
+    m_loading = true;
+    m_altered = false;
+    layOutControls();
+    const std::int16_t mode = st.globals.NamesMode;
     if (mode >= 0 && mode <= 2) {
-        lblOwner->setText(QStringLiteral("Settings for Teacher"));
-        lblapply->setText(QStringLiteral("These settings apply to everyone."));
-        mnuFileOpen->setEnabled(false);
-        mnuFileSaveAs->setEnabled(false);
+        ownerLabel->setText(QStringLiteral("Settings for Teacher"));
+        scopeLabel->setText(QStringLiteral("These settings apply to everyone."));
+        openAction->setEnabled(false);
+        saveAsAction->setEnabled(false);
         loadInto(kTeacherSettingsFile);
     } else if (mode == 3) {
-        lblOwner->setText(QStringLiteral("Settings for ") + toQString(EditedUser));
-        lblapply->setText(QStringLiteral("Individual settings are being used."));
-        mnuFileOpen->setEnabled(true);
-        mnuFileSaveAs->setEnabled(true);
-        loadInto(userSettingsFileName(EditedUser, 0));
+        ownerLabel->setText(QStringLiteral("Settings for ") + toQString(m_editedUser));
+        scopeLabel->setText(QStringLiteral("Individual settings are being used."));
+        openAction->setEnabled(true);
+        saveAsAction->setEnabled(true);
+        loadInto(userSettingsFileName(m_editedUser, 0));
     }
 
     // The blue-level books of the data folder that the catalogue knows.
     QStringList files;
     if (const ReaderWindow* reader = m_app.reader()) {
-        files = reader->filebox;
-    } else if (const auto folder = resolvePath(PathJoin(st.session.DataDir, "DATA"))) {
+        files = reader->storyFiles();
+    } else if (const auto folder = resolvePath(PathJoin(st.session.dataDir, "DATA"))) {
         for (const QString& name : QDir(QFile::decodeName(folder->c_str())).entryList(QDir::Files, QDir::Name)) {
             if (name.endsWith(QStringLiteral(".DAT"), Qt::CaseInsensitive))
                 files.append(name);
         }
     }
-    combo_file->clear();
-    StoryFiles.clear();
+    storyCombo->clear();
+    m_storyFiles.clear();
     for (const QString& file : files) {
         const std::string name = toCp1252(file);
         const std::string title = BookTitle(name);
         const double number = numericPrefix(title);
         if (title.empty() || number < kFirstBlueBook || number > kLastBlueBook)
             continue;
-        StoryFiles.push_back(name);
-        combo_file->addItem(toQString(title));
+        m_storyFiles.push_back(name);
+        storyCombo->addItem(toQString(title));
     }
-    SettingsToForm();
-    Loading = false;
+    showSettings();
+    m_loading = false;
 }
 
-void SettingsWindow::SettingsToForm()
+void SettingsWindow::showSettings()
 {
-    ExerciseSettings& s = m_app.state().Settings;
+    ExerciseSettings& s = m_app.state().settings;
     const std::string start = trimBlanks(s.StartStory);
     s.StartStory = padRight(start, SettingsLayout::StartStorySize);
     int chosen = 0;
-    for (std::size_t i = 0; i < StoryFiles.size(); ++i) {
-        if (toUpper(start + ".DAT") == toUpper(StoryFiles[i]))
+    for (std::size_t i = 0; i < m_storyFiles.size(); ++i) {
+        if (toUpper(start + ".DAT") == toUpper(m_storyFiles[i]))
             chosen = static_cast<int>(i);
     }
-    if (combo_file->count() > 0)
-        combo_file->setCurrentIndex(chosen);
-    Check3D1->setChecked((s.Options & kOptionNoOtherStories) == 0);
+    if (storyCombo->count() > 0)
+        storyCombo->setCurrentIndex(chosen);
+    otherStoriesCheck->setChecked((s.Options & kOptionNoOtherStories) == 0);
     const std::int32_t hear = s.Options & 6;
-    Option3D1[hear == 0 ? 0 : hear == 2 ? 1 : 2]->setChecked(true);
+    hearOptions[hear == 0 ? 0 : hear == 2 ? 1 : 2]->setChecked(true);
 }
 
-void SettingsWindow::FormToSettings()
+void SettingsWindow::takeSettings()
 {
-    ExerciseSettings& s = m_app.state().Settings;
+    ExerciseSettings& s = m_app.state().settings;
     // With no book in the list there is nothing to choose: the start-up story stays.
-    const int index = combo_file->currentIndex();
-    if (index >= 0 && static_cast<std::size_t>(index) < StoryFiles.size()) {
-        const std::string& file = StoryFiles[static_cast<std::size_t>(index)];
+    const int index = storyCombo->currentIndex();
+    if (index >= 0 && static_cast<std::size_t>(index) < m_storyFiles.size()) {
+        const std::string& file = m_storyFiles[static_cast<std::size_t>(index)];
         s.StartStory = padRight(file.substr(0, file.size() >= 4 ? file.size() - 4 : 0),
                                 SettingsLayout::StartStorySize);
     }
     s.Options = 0;
-    if (!Check3D1->isChecked())
+    if (!otherStoriesCheck->isChecked())
         s.Options += kOptionNoOtherStories;
-    if (Option3D1[1]->isChecked())
+    if (hearOptions[1]->isChecked())
         s.Options += kOptionHearOnDemand;
-    if (Option3D1[2]->isChecked())
+    if (hearOptions[2]->isChecked())
         s.Options += kOptionHearNever;
 }
 
-void SettingsWindow::mnuFileOpen_Click()
+void SettingsWindow::onOpen()
 {
     AppState& st = m_app.state();
-    if (Altered &&
+    if (m_altered &&
         !m_app.services().messages->askYesNo(
             "Changes not saved",
             "These settings have been altered but not saved.\r\n\r\nAre you sure want to open "
             "other settings, without saving these first?",
             MessageIcon::Exclamation))
         return;
-    Altered = false;
-    const std::string remembered = st.session.UserName;
-    st.session.DialogMessage = "Open settings for...";
-    NameWindow::ask(m_app);
-    EditedUser = st.session.UserName;
-    st.session.UserName = remembered;
-    Loading = true;
-    loadInto(userSettingsFileName(EditedUser, 0));
-    lblOwner->setText(QStringLiteral("Settings for ") + toQString(EditedUser));
-    SettingsToForm();
-    Loading = false;
+    m_altered = false;
+    // Closed without a name: the current user's own settings.
+    m_editedUser = NameWindow::ask(m_app, NameWindow::Purpose::OpenSettings).value_or(st.session.userName);
+    m_loading = true;
+    loadInto(userSettingsFileName(m_editedUser, 0));
+    ownerLabel->setText(QStringLiteral("Settings for ") + toQString(m_editedUser));
+    showSettings();
+    m_loading = false;
 }
 
-void SettingsWindow::mnuFileSave_Click()
+void SettingsWindow::onSave()
 {
     AppState& st = m_app.state();
-    FormToSettings();
-    st.SettingsBuffer = st.Settings;
+    takeSettings();
+    st.settingsBuffer = st.settings;
     m_app.services().messages->setBusy(true);
-    SaveSettings(st.session.AppDir, editedFile(), st.SettingsBuffer, 1, *m_app.services().messages);
-    Altered = false;
+    SaveSettings(st.session.appDir, editedFile(), st.settingsBuffer, 1, *m_app.services().messages);
+    m_altered = false;
     m_app.services().messages->setBusy(false);
 }
 
-void SettingsWindow::mnuFileSaveAs_Click()
+void SettingsWindow::onSaveAs()
 {
     AppState& st = m_app.state();
-    const std::string remembered = st.session.UserName;
-    st.session.DialogMessage = "Save as settings for...";
-    NameWindow::ask(m_app);
-    EditedUser = st.session.UserName;
-    st.session.UserName = remembered;
-    FormToSettings();
-    st.SettingsBuffer = st.Settings;
-    SaveSettings(st.session.AppDir, userSettingsFileName(EditedUser, 0), st.SettingsBuffer, 1,
+    m_editedUser = NameWindow::ask(m_app, NameWindow::Purpose::SaveSettingsAs).value_or(st.session.userName);
+    takeSettings();
+    st.settingsBuffer = st.settings;
+    SaveSettings(st.session.appDir, userSettingsFileName(m_editedUser, 0), st.settingsBuffer, 1,
                  *m_app.services().messages);
-    lblOwner->setText(QStringLiteral("Settings for \n") + toQString(EditedUser));
-    Altered = false;
+    ownerLabel->setText(QStringLiteral("Settings for \n") + toQString(m_editedUser));
+    m_altered = false;
 }
 
-void SettingsWindow::cmdSave_Click()
+void SettingsWindow::onOkClicked()
 {
-    mnuFileSave_Click();
-    closingSteps();
+    onSave();
+    finish();
 }
 
-void SettingsWindow::cmdCancel_Click() { closingSteps(); }
+void SettingsWindow::onCancelClicked() { finish(); }
 
-void SettingsWindow::closingSteps()
+void SettingsWindow::finish()
 {
     AppState& st = m_app.state();
     m_app.services().messages->setBusy(true);
     // The program goes on with the current user's own settings.
-    const bool own = st.GlobalSettings.NamesMode == 3 && st.session.UserName != "Unknown";
-    loadInto(own ? userSettingsFileName(st.session.UserName, 0) : std::string(kTeacherSettingsFile));
-    st.session.SettingsOpen = false;
+    const bool own = st.globals.NamesMode == 3 && st.session.userName != "Unknown";
+    loadInto(own ? userSettingsFileName(st.session.userName, 0) : std::string(kTeacherSettingsFile));
+    st.session.settingsOpen = false;
     m_app.closeSettings();
 }
 
-void SettingsWindow::LayoutSettingsForm()
+void SettingsWindow::layOutControls()
 {
     const Scales& sc = m_app.state().layout.scales;
     const Twips twips = Twips::forScreen(screen());
@@ -312,24 +305,24 @@ void SettingsWindow::LayoutSettingsForm()
         w->setGeometry(px(twips.toPixels(l * sc.ScaleX)), px(twips.toPixels(t * sc.ScaleY)),
                        px(twips.toPixels(wd * sc.ScaleX)), px(twips.toPixels(ht * sc.ScaleY)));
     };
-    place(cmdSave, 1320, 240, 1095, 495);
-    place(cmdCancel, 1320, 840, 1095, 495);
-    place(Label1, 2880, 360, 3855, 375);
-    place(Label2, 2880, 960, 5415, 375);
-    place(Label6, 1320, 1680, 6855, 1455);
-    place(Shape1, 1320, 3240, 6735, 2775);
-    place(Shape2, 1320, 3240, 6735, 855);
-    place(lblOwner, 1440, 3315, 6495, 330);
-    place(lblapply, 1440, 3690, 6495, 330);
-    place(Label4, 1560, 4440, 3495, 375);
-    place(Label3, 5400, 4440, 2415, 375);
+    place(okButton, 1320, 240, 1095, 495);
+    place(cancelButton, 1320, 840, 1095, 495);
+    place(okHint, 2880, 360, 3855, 375);
+    place(cancelHint, 2880, 960, 5415, 375);
+    place(introLabel, 1320, 1680, 6855, 1455);
+    place(frameShape, 1320, 3240, 6735, 2775);
+    place(ownerShape, 1320, 3240, 6735, 855);
+    place(ownerLabel, 1440, 3315, 6495, 330);
+    place(scopeLabel, 1440, 3690, 6495, 330);
+    place(storyLabel, 1560, 4440, 3495, 375);
+    place(hearLabel, 5400, 4440, 2415, 375);
     for (int i = 0; i < 3; ++i)
-        place(Option3D1[static_cast<std::size_t>(i)], 5520, 4800 + 330 * i, 2295, 330);
-    place(Check3D1, 1560, 5520, 3255, 255 * 1.4);
-    combo_file->setGeometry(px(twips.toPixels(1560 * sc.ScaleX)), px(twips.toPixels(4920 * sc.ScaleY)),
-                            px(twips.toPixels(3135 * sc.ScaleX)), combo_file->sizeHint().height());
-    Shape1->lower();
-    Shape2->lower();
+        place(hearOptions[static_cast<std::size_t>(i)], 5520, 4800 + 330 * i, 2295, 330);
+    place(otherStoriesCheck, 1560, 5520, 3255, 255 * 1.4);
+    storyCombo->setGeometry(px(twips.toPixels(1560 * sc.ScaleX)), px(twips.toPixels(4920 * sc.ScaleY)),
+                            px(twips.toPixels(3135 * sc.ScaleX)), storyCombo->sizeHint().height());
+    frameShape->lower();
+    ownerShape->lower();
 
     const double size = std::max(1.0, 9.9 * sc.ScaleMin);
     QFont font(QStringLiteral("Arial"));
@@ -339,29 +332,29 @@ void SettingsWindow::LayoutSettingsForm()
     QFont heading(QStringLiteral("Arial"));
     heading.setPointSizeF(std::max(1.0, 12.0 * sc.ScaleMin));
     heading.setBold(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdSave, cmdCancel, Label1, Label2, Label6, Label4,
-                                                       Label3, combo_file})
+    for (QWidget* w : std::initializer_list<QWidget*>{okButton, cancelButton, okHint, cancelHint, introLabel, storyLabel,
+                                                       hearLabel, storyCombo})
         w->setFont(bold);
-    for (QWidget* w : std::initializer_list<QWidget*>{Check3D1, Option3D1[0], Option3D1[1], Option3D1[2]})
+    for (QWidget* w : std::initializer_list<QWidget*>{otherStoriesCheck, hearOptions[0], hearOptions[1], hearOptions[2]})
         w->setFont(font);
-    lblOwner->setFont(heading);
-    lblapply->setFont(heading);
+    ownerLabel->setFont(heading);
+    scopeLabel->setFont(heading);
 }
 
 void SettingsWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     AppState& st = m_app.state();
-    if (!st.layout.ScalesReady)
+    if (!st.layout.scalesReady)
         return;
     ShellWindow* shell = m_app.shell();
-    if (shell && !shell->filledScreen() && !st.layout.FreeResize)
+    if (shell && !shell->filledScreen() && !st.layout.freeResize)
         return;
     if (shell && shell->keepShape())
         return;
     const Twips twips = Twips::forScreen(screen());
     st.layout.scales = computeScales(twips.fromPixels(width()), twips.fromPixels(height()));
-    LayoutSettingsForm();
+    layOutControls();
 }
 
 } // namespace tandle

@@ -1,6 +1,6 @@
 #pragma once
 
-// The settings form: the teacher chooses the start-up story, whether the child may load other
+// The settings window: the teacher chooses the start-up story, whether the child may load other
 // stories, and whether the rhyming words are said always, on demand or never; for everyone,
 // or (with each child's own settings) for one child at a time.
 
@@ -33,40 +33,41 @@ public:
 
     QList<QMenu*> menus() const { return m_menus; }
 
-    void Form_Load();
-    void SettingsToForm();
-    void FormToSettings();
-    void LayoutSettingsForm();
-    void mnuFileOpen_Click();
-    void mnuFileSave_Click();
-    void mnuFileSaveAs_Click();
-    void cmdSave_Click();
-    void cmdCancel_Click();
+    // The settings of the user being edited (the teacher's for everyone, else the current
+    // user's own) and the blue-level stories to choose from.
+    void load();
+    // The settings in force shown in the controls, and taken back from them.
+    void showSettings();
+    void takeSettings();
+    void layOutControls();
 
-    QLabel* lblOwner = nullptr;
-    QLabel* lblapply = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label4 = nullptr;
-    QComboBox* combo_file = nullptr;
-    QLabel* Label3 = nullptr;
-    std::array<QRadioButton*, 3> Option3D1{};
-    QCheckBox* Check3D1 = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QLabel* Label2 = nullptr;
-    RectShape* Shape1 = nullptr;
-    RectShape* Shape2 = nullptr;
+    // File, Open: another child's settings; Save; Save As: for another child.
+    void onOpen();
+    void onSave();
+    void onSaveAs();
+    // OK saves and Cancel drops the changes; both go back to the reader.
+    void onOkClicked();
+    void onCancelClicked();
 
-    QAction* mnuFileOpen = nullptr;
-    QAction* mnuFileSave = nullptr;
-    QAction* mnuFileSaveAs = nullptr;
-    QAction* mnuExit = nullptr;
+    QLabel* ownerLabel = nullptr;
+    QLabel* scopeLabel = nullptr;
+    QLabel* introLabel = nullptr;
+    QLabel* storyLabel = nullptr;
+    QComboBox* storyCombo = nullptr;
+    QLabel* hearLabel = nullptr;
+    std::array<QRadioButton*, 3> hearOptions{};
+    QCheckBox* otherStoriesCheck = nullptr;
+    QPushButton* okButton = nullptr;
+    QLabel* okHint = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QLabel* cancelHint = nullptr;
+    RectShape* frameShape = nullptr;
+    RectShape* ownerShape = nullptr;
 
-    std::string EditedUser;
-    std::vector<std::string> StoryFiles;
-    bool Altered = false;
-    bool Loading = false;
+    QAction* openAction = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* saveAsAction = nullptr;
+    QAction* exitAction = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -75,9 +76,13 @@ private:
     void buildMenus();
     std::string editedFile() const;
     void loadInto(const std::string& file);
-    void closingSteps();
+    void finish();
 
     TandleApp& m_app;
+    std::string m_editedUser;
+    std::vector<std::string> m_storyFiles; // parallel to the story list's items
+    bool m_altered = false;                // the story or the check box changed since loading
+    bool m_loading = false;
     QList<QMenu*> m_menus;
 };
 

@@ -3,7 +3,8 @@
 // The missing-data dialog: the data (on a CD or a network drive whose letter may have changed)
 // cannot be found. The user may type another data folder and try again, read the details, or
 // quit; after data was found in a new folder it asks whether to keep that folder for good.
-// Request and answer travel in DialogMessage, the folder in DataDir.
+
+#include "ui/storydata/StoryDataRequests.h"
 
 #include <QDialog>
 
@@ -22,30 +23,32 @@ class MissingDataDialog final : public QDialog
     Q_OBJECT
 
 public:
-    MissingDataDialog(TandleApp& app, QWidget* parent = nullptr);
+    MissingDataDialog(TandleApp& app, MissingDataRequest request, QWidget* parent = nullptr);
 
-    // Shows the dialog modally for the request in DialogMessage; returns with the answer there.
-    static void ask(TandleApp& app);
+    // Shows the dialog modally and returns what the user chose.
+    static MissingDataAnswer ask(TandleApp& app, const MissingDataRequest& request);
+
+    MissingDataAnswer answer() const { return m_answer; }
 
     // The instruction texts, lines joined with CR LF.
-    static std::string instructionText(const std::string& request, const std::string& dataDir);
-    static std::string detailsText(const std::string& request, const std::string& dataDir,
-                                   const std::string& appDir);
+    static std::string instructionText(const MissingDataRequest& request);
+    static std::string detailsText(const MissingDataRequest& request, const std::string& appDir);
 
-    QLabel* lblInstr = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPushButton* cmdAgain = nullptr;
-    QPushButton* cmdDetails = nullptr;
-    QPushButton* cmdQuit = nullptr;
+    QLabel* instructionLabel = nullptr;
+    QLineEdit* folderEdit = nullptr;
+    QPushButton* tryAgainButton = nullptr;
+    QPushButton* detailsButton = nullptr;
+    QPushButton* quitButton = nullptr;
 
 private:
-    void cmdAgain_Click();
-    void cmdDetails_Click();
-    void cmdQuit_Click();
+    void onTryAgainClicked();
+    void onDetailsClicked();
+    void onQuitClicked();
     void clearClipboard();
 
     TandleApp& m_app;
-    std::string m_request;
+    MissingDataRequest m_request;
+    MissingDataAnswer m_answer;
 };
 
 } // namespace tandle

@@ -1,11 +1,13 @@
 #pragma once
 
 // The story chooser: the blue-level stories found in the data folder, listed under their
-// catalogue titles; the child picks one. Request and answer travel in DialogMessage,
-// ChooserFolder and ChooserPattern.
+// catalogue titles; the child picks one.
+
+#include "ui/storydata/StoryDataRequests.h"
 
 #include <QDialog>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,25 +23,31 @@ class StoryChooser final : public QDialog
     Q_OBJECT
 
 public:
-    StoryChooser(TandleApp& app, QWidget* parent = nullptr);
+    // Placed beside the shell and listing the request's stories.
+    StoryChooser(TandleApp& app, const StoryChooserRequest& request, QWidget* parent = nullptr);
 
-    // Shows the chooser modally for the request already set.
-    static void ask(TandleApp& app);
+    // Shows the chooser modally: the picked story's file name, or nothing when cancelled.
+    static std::optional<std::string> ask(TandleApp& app, const StoryChooserRequest& request);
 
-    void Form_Load();
-    void cmdYes_Click();
-    void cmdNo_Click();
+    const std::optional<std::string>& pickedFile() const { return m_picked; }
 
-    QListWidget* list = nullptr;
-    QPushButton* cmdYes = nullptr;
-    QPushButton* cmdNo = nullptr;
+    void onOkClicked();
+    void onCancelClicked();
+
+    QListWidget* storyList = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void placeOnScreen();
+    void listStories(const StoryChooserRequest& request);
+
     TandleApp& m_app;
     std::vector<std::string> m_fileNames; // parallel to the list's items
+    std::optional<std::string> m_picked;
 };
 
 } // namespace tandle

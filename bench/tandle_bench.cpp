@@ -7,11 +7,10 @@
 //   tandle-bench showframe PROGRAMFOLDER WIDTH HEIGHT   (the shell's outer size)
 
 #include "BenchCommon.h"
-
 #include "platform/QtClock.h"
 #include "ui/app/QtServices.h"
-#include "ui/app/TandleApp.h"
 #include "ui/app/ShellWindow.h"
+#include "ui/app/TandleApp.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/rhyme/RhymeExercise.h"
 
@@ -21,7 +20,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -74,7 +72,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: tandle-bench first-paint|memory|showframe PROGRAMFOLDER [W H]\n");
+        std::fprintf(stderr,
+                     "usage: tandle-bench first-paint|memory|showframe PROGRAMFOLDER [W H]\n");
         return 1;
     }
     const QString mode = args.at(1);
@@ -148,7 +147,8 @@ int main(int argc, char** argv)
             resize.push_back(double(timer.nsecsElapsed()) / 1e6);
             QCoreApplication::processEvents();
         }
-        std::printf("%.2f %.2f %dx%d\n", median(show), median(resize), reader->width(), reader->height());
+        std::printf("%.2f %.2f %dx%d\n", median(show), median(resize), reader->width(),
+                    reader->height());
         return 0;
     }
     std::fprintf(stderr, "unknown mode\n");

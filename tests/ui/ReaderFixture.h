@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -81,15 +80,17 @@ public:
         for (const QString& name : from.entryList({QStringLiteral("*.QO")}, QDir::Files))
             QVERIFY(QFile::copy(from.filePath(name), dir.filePath(name)));
         QDir(dir.path()).mkpath(QStringLiteral("DATA"));
-        for (const QString& name : QDir(from.filePath(QStringLiteral("DATA"))).entryList(QDir::Files))
+        for (const QString& name :
+             QDir(from.filePath(QStringLiteral("DATA"))).entryList(QDir::Files))
             QVERIFY(QFile::copy(from.filePath(QStringLiteral("DATA/") + name),
                                 dir.filePath(QStringLiteral("DATA/") + name)));
         QDir(dir.path()).mkpath(QStringLiteral("BMPS"));
-        for (const QString& story :
-             QDir(from.filePath(QStringLiteral("BMPS"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QString& story : QDir(from.filePath(QStringLiteral("BMPS")))
+                                        .entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             QVERIFY(QFile::link(from.filePath(QStringLiteral("BMPS/") + story),
                                 dir.filePath(QStringLiteral("BMPS/") + story)));
-        QVERIFY(QFile::link(from.filePath(QStringLiteral("WAVS")), dir.filePath(QStringLiteral("WAVS"))));
+        QVERIFY(QFile::link(from.filePath(QStringLiteral("WAVS")),
+                            dir.filePath(QStringLiteral("WAVS"))));
 
         // The copy is an installation of its own: no data folder chosen yet.
         auto globals = tandle::LoadGlobalSettings(appDir());
@@ -179,6 +180,7 @@ inline void setGlobals(ReaderFixture& f, std::int16_t namesMode, const char* pas
     auto globals = tandle::LoadGlobalSettings(f.appDir());
     QVERIFY(globals.ok());
     globals.value().NamesMode = namesMode;
-    globals.value().Password = password ? *tandle::passwordField(password) : tandle::noPasswordField();
+    globals.value().Password =
+        password ? *tandle::passwordField(password) : tandle::noPasswordField();
     QVERIFY(tandle::SaveGlobalSettings(f.appDir(), globals.value(), 0, f.messages));
 }

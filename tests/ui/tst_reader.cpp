@@ -3,26 +3,24 @@
 // the missing-data questions and the log entry at the end.
 
 #include "ReaderFixture.h"
-
 #include "core/pages/ReaderLayout.h"
-#include "core/settings/ExerciseSettings.h"
 #include "core/session/GlobalSettings.h"
+#include "core/settings/ExerciseSettings.h"
 #include "ui/app/ShellWindow.h"
 #include "ui/app/WarningWindow.h"
 #include "ui/pages/PictureBox.h"
-#include "ui/pages/RectShape.h"
 #include "ui/pages/ReaderWindow.h"
+#include "ui/pages/RectShape.h"
 #include "ui/storydata/StoryChooser.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QPushButton>
-#include <QTimer>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
-
 #include <cmath>
 
 using namespace tandle;
@@ -78,8 +76,8 @@ private slots:
         QVERIFY(!reader->pictures[1]->pixmap().isNull());
 
         // The click sound is opened for the whole run.
-        const std::vector<std::string> expected{
-            "Close", "Type WaveAudio", "File " + f.appDir() + "/WAVS/CLICK.WAV", "Open"};
+        const std::vector<std::string> expected{"Close", "Type WaveAudio",
+                                                "File " + f.appDir() + "/WAVS/CLICK.WAV", "Open"};
         QCOMPARE(f.click.log, expected);
         QVERIFY(f.messages.shown.empty());
     }
@@ -138,16 +136,18 @@ private slots:
 
         st.story.CurrentFrame = 2;
         reader->showFrame();
-        QCOMPARE(reader->pictures[1]->geometry(),
-                 toPixels(*reader, pictureRect(story.PicLeft(2, 1), story.PicTop(2, 1),
-                                               story.PicWidth(2, 1), story.PicHeight(2, 1), s, false)));
+        QCOMPARE(
+            reader->pictures[1]->geometry(),
+            toPixels(*reader, pictureRect(story.PicLeft(2, 1), story.PicTop(2, 1),
+                                          story.PicWidth(2, 1), story.PicHeight(2, 1), s, false)));
         for (int i = 1; i <= story.MaxLines; ++i) {
             if (story.LineBoxLeft(2, i) <= 0)
                 continue;
-            QCOMPARE(reader->lineLabels[std::size_t(i)]->geometry(),
-                     toPixels(*reader, lineLabelRect(story.LineBoxLeft(2, i), story.LineTop(2, i),
-                                                     story.LineBoxWidth(2, i), story.LineHeight(2, i),
-                                                     story.LineLeft(2, i), s)));
+            QCOMPARE(
+                reader->lineLabels[std::size_t(i)]->geometry(),
+                toPixels(*reader, lineLabelRect(story.LineBoxLeft(2, i), story.LineTop(2, i),
+                                                story.LineBoxWidth(2, i), story.LineHeight(2, i),
+                                                story.LineLeft(2, i), s)));
         }
         // The page font is the story's size at ScaleMin, here the design size.
         QCOMPARE(reader->lineLabels[1]->font().pointSizeF(), double(story.TextFontSize));
@@ -301,7 +301,8 @@ private slots:
     void storyChooserList()
     {
         ReaderFixture f;
-        for (const char* other : {"01sam.DAT", "_01_48.DAT", "33xyz.DAT", "49kite.DAT", "notes.txt"})
+        for (const char* other :
+             {"01sam.DAT", "_01_48.DAT", "33xyz.DAT", "49kite.DAT", "notes.txt"})
             f.writeFile(QStringLiteral("DATA/") + QLatin1String(other), "x");
         QVERIFY(f.start());
         StoryChooserRequest request;
@@ -352,7 +353,8 @@ private slots:
         QDir root(f.dir.path());
         QVERIFY(root.mkdir(QStringLiteral("cd")));
         for (const char* folder : {"DATA", "BMPS", "WAVS"})
-            QVERIFY(root.rename(QLatin1String(folder), QStringLiteral("cd/") + QLatin1String(folder)));
+            QVERIFY(
+                root.rename(QLatin1String(folder), QStringLiteral("cd/") + QLatin1String(folder)));
         const std::string cd = f.appDir() + "/cd";
         f.commandLine = "  " + cd + " ";
         QVERIFY(f.start());
@@ -400,7 +402,8 @@ private slots:
         QVERIFY(f.start());
         QCOMPARE(!shownText.isEmpty(), warned);
         if (warned)
-            QVERIFY2(shownText.contains(QStringLiteral("allows only 16 colours.")), qPrintable(shownText));
+            QVERIFY2(shownText.contains(QStringLiteral("allows only 16 colours.")),
+                     qPrintable(shownText));
         auto after = LoadGlobalSettings(f.appDir());
         QVERIFY(after.ok());
         QCOMPARE(int(after.value().OmitColourWarning), omitAfter);
@@ -432,7 +435,8 @@ private slots:
             QCOMPARE(log, before);
             return;
         }
-        QVERIFY2(log.contains("=====\r\nLog for Unknown\r\n\r\n3:05 pm, 4 December 2026.  Session time: 2 minutes.\r\n"),
+        QVERIFY2(log.contains("=====\r\nLog for Unknown\r\n\r\n3:05 pm, 4 December 2026.  Session "
+                              "time: 2 minutes.\r\n"),
                  log.constData());
         QVERIFY(log.contains("   Tandle  "));
         // The players are closed at the end.

@@ -2,14 +2,13 @@
 // the Choices window's rows, place and keys, Hear and its options, and clicked page words.
 
 #include "ReaderFixture.h"
-
 #include "core/rhyme/WaveFileName.h"
 #include "core/settings/ExerciseSettings.h"
 #include "platform/ConsoleColour.h"
-#include "ui/pages/RectShape.h"
 #include "ui/pages/ReaderWindow.h"
-#include "ui/rhyme/RhymeExercise.h"
+#include "ui/pages/RectShape.h"
 #include "ui/rhyme/ChoicesWindow.h"
+#include "ui/rhyme/RhymeExercise.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -33,7 +32,10 @@ std::string soundOf(const ReaderFixture& f, const std::string& word)
     return f.appDir() + "/WAVS/TANDLE/" + WaveFileName(word, 0) + ".WAV";
 }
 
-QColor textColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+QColor textColour(const QLabel* label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
 
 } // namespace
 
@@ -136,7 +138,8 @@ private slots:
         // The window goes just above the word when its rows then clear the lines of text.
         const QRect box(f.app->reader()->mapToGlobal(f.app->reader()->rhymeBox->pos()),
                         f.app->reader()->rhymeBox->size());
-        QVERIFY(choices->frameGeometry().bottom() < box.top() || choices->frameGeometry().top() > box.bottom());
+        QVERIFY(choices->frameGeometry().bottom() < box.top() ||
+                choices->frameGeometry().top() > box.bottom());
     }
 
     void keyboardChoice_data()
@@ -191,7 +194,7 @@ private slots:
         const QLabel* first = f.app->reader()->lineLabels[1];
         const Twips& t = f.app->reader()->twips();
         f.app->rhyme()->onLinePressed(1, int(t.toPixels(w.WordLeft[1] + 30)) - first->x(),
-                                        int(t.toPixels(w.WordTop[1] + 30)) - first->y());
+                                      int(t.toPixels(w.WordTop[1] + 30)) - first->y());
         const std::vector<std::string> said{soundOf(f, w.WordText[1])};
         QCOMPARE(f.words.played, said);
     }
@@ -212,7 +215,8 @@ private slots:
         f.words.playReadings = 5;
         std::vector<QColor> litWhileSaid;
         f.words.onPlay = [&] {
-            litWhileSaid.push_back(rhyme->choices()->starts[litWhileSaid.size()]->palette().color(QPalette::Window));
+            litWhileSaid.push_back(
+                rhyme->choices()->starts[litWhileSaid.size()]->palette().color(QPalette::Window));
             QVERIFY(rhyme->hearBusy());
             rhyme->hearChoices(); // ignored while one runs
         };
@@ -266,7 +270,7 @@ private slots:
         bool barShown = false;
         QTimer::singleShot(0, reader, [&] { barShown = reader->sayingBar->isVisible(); });
         f.app->rhyme()->onLinePressed(1, int(t.toPixels(w.WordLeft[2] + 20)) - line->x(),
-                                        int(t.toPixels(w.WordTop[2] + 20)) - line->y());
+                                      int(t.toPixels(w.WordTop[2] + 20)) - line->y());
         const std::vector<std::string> said{soundOf(f, w.WordText[2])};
         QCOMPARE(f.words.played, said);
         QVERIFY(barShown);

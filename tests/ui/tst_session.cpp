@@ -2,13 +2,12 @@
 // settings, and the log entry under the chosen name.
 
 #include "ReaderFixture.h"
-
 #include "core/session/GlobalSettings.h"
 #include "core/session/Password.h"
 #include "core/settings/ExerciseSettings.h"
 #include "ui/app/ShellWindow.h"
-#include "ui/session/PasswordWindow.h"
 #include "ui/session/NameWindow.h"
+#include "ui/session/PasswordWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,7 +15,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
-
 #include <functional>
 
 using namespace tandle;
@@ -58,8 +56,9 @@ private slots:
             choose(w, QStringLiteral("Ben"));
         });
         QVERIFY(f.start());
-        QCOMPARE(listed, QStringList({QStringLiteral("Amy"), QStringLiteral("Ben"), QStringLiteral("Chloe"),
-                                      QStringLiteral("Dev"), QStringLiteral("Teacher")}));
+        QCOMPARE(listed,
+                 QStringList({QStringLiteral("Amy"), QStringLiteral("Ben"), QStringLiteral("Chloe"),
+                              QStringLiteral("Dev"), QStringLiteral("Teacher")}));
         QVERIFY(exitHint);
         QVERIFY(!okBeforeChoosing);
         QCOMPARE(f.app->state().session.userName, std::string("Ben"));
@@ -76,8 +75,10 @@ private slots:
         int asked = 0;
         std::function<void(PasswordWindow*)> answer = [&](PasswordWindow* p) {
             ++asked;
-            QTest::keyClicks(p->passwordEdit, asked == 1 ? QStringLiteral("dog!") : QStringLiteral("cat7"));
-            QCOMPARE(p->passwordEdit->text(), asked == 1 ? QStringLiteral("DOG") : QStringLiteral("CAT7"));
+            QTest::keyClicks(p->passwordEdit,
+                             asked == 1 ? QStringLiteral("dog!") : QStringLiteral("cat7"));
+            QCOMPARE(p->passwordEdit->text(),
+                     asked == 1 ? QStringLiteral("DOG") : QStringLiteral("CAT7"));
             QTest::keyClick(p->passwordEdit, Qt::Key_Return);
         };
         whenShown<NameWindow>([&](NameWindow* w) {
@@ -100,7 +101,8 @@ private slots:
     {
         ReaderFixture f;
         setGlobals(f, 3, nullptr);
-        QVERIFY(QFile::copy(f.path(QStringLiteral("TEACHER.QO")), f.path(QStringLiteral("AMY.QO"))));
+        QVERIFY(
+            QFile::copy(f.path(QStringLiteral("TEACHER.QO")), f.path(QStringLiteral("AMY.QO"))));
         auto amy = LoadSettings(f.appDir(), "AMY.QO");
         QVERIFY(amy.ok());
         amy.value().Options = 4;

@@ -18,13 +18,13 @@ namespace tandle {
 // Values of the session: where things are, who is reading, what the program is doing.
 struct SessionState
 {
-    std::string appDir;  // program folder: settings, users, log and help
-    std::string dataDir; // data folder: DATA, BMPS, WAVS
+    std::string appDir;      // program folder: settings, users, log and help
+    std::string dataDir;     // data folder: DATA, BMPS, WAVS
     std::string commandLine; // the whole argument text
     std::string versionText;
     std::string userName = "Unknown";
     std::string sessionStamp;
-    double sessionStart = 0; // seconds since midnight
+    double sessionStart = 0;    // seconds since midnight
     bool readerStarted = false; // the reader has opened its click sound: the session is logged
     bool settingsOpen = false;  // the settings window is up: the reader's layout does nothing
     bool startupDone = false;   // start-up is over: the splash shows again only as the About box

@@ -79,7 +79,10 @@ QMdiSubWindow* ShellWindow::addChild(QWidget* child, const QList<QMenu*>& menus)
     return window;
 }
 
-QRect ShellWindow::outerRect() const { return frameGeometry(); }
+QRect ShellWindow::outerRect() const
+{
+    return frameGeometry();
+}
 
 bool ShellWindow::filledScreen() const
 {

@@ -17,19 +17,22 @@ SplashWindow::SplashWindow(TandleApp& app, QWidget* parent) : QDialog(parent), m
     setObjectName(QStringLiteral("SplashWindow"));
     setWindowTitle(QStringLiteral("Tandle"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setStyleSheet(QStringLiteral("#SplashWindow { background: #fff8dc; border: 3px solid #1e50b4; }"));
+    setStyleSheet(
+        QStringLiteral("#SplashWindow { background: #fff8dc; border: 3px solid #1e50b4; }"));
 
     titleLabel = new QLabel(QStringLiteral("QO Story Books"), this);
     titleLabel->setObjectName(QStringLiteral("titleLabel"));
     titleLabel->setAlignment(Qt::AlignCenter);
     titleLabel->setStyleSheet(QStringLiteral("color: #1e50b4;"));
 
-    auto* credits = new QLabel(QStringLiteral("Tandle\nReading and rhyming with the blue level books"), this);
+    auto* credits =
+        new QLabel(QStringLiteral("Tandle\nReading and rhyming with the blue level books"), this);
     credits->setObjectName(QStringLiteral("creditsLabel"));
     credits->setAlignment(Qt::AlignCenter);
     credits->setWordWrap(true);
 
-    auto* makers = new QLabel(QStringLiteral("Stories, pictures and sounds by the Tandle team"), this);
+    auto* makers =
+        new QLabel(QStringLiteral("Stories, pictures and sounds by the Tandle team"), this);
     makers->setObjectName(QStringLiteral("makersLabel"));
     makers->setAlignment(Qt::AlignCenter);
     makers->setWordWrap(true);

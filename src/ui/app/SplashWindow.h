@@ -22,7 +22,7 @@ public:
     // button shows. Start-up's own steps are the application's (TandleApp::start).
     void placeOnScreen();
 
-    QLabel* titleLabel = nullptr;   // "QO Story Books"
+    QLabel* titleLabel = nullptr; // "QO Story Books"
     QLabel* versionLabel = nullptr;
     QPushButton* okButton = nullptr;
 

@@ -3,6 +3,7 @@
 #include "core/common/ByteText.h"
 #include "core/common/Clock.h"
 #include "core/common/UserMessages.h"
+#include "core/session/Password.h"
 #include "core/session/TrackingLog.h"
 #include "platform/EventWait.h"
 #include "platform/HelpViewer.h"
@@ -13,19 +14,17 @@
 #include "ui/app/WarningWindow.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/rhyme/RhymeExercise.h"
-#include "core/session/Password.h"
-#include "ui/session/PasswordWindow.h"
 #include "ui/session/NameWindow.h"
+#include "ui/session/PasswordWindow.h"
 #include "ui/settings/SettingsWindow.h"
-#include "ui/storydata/StoryChooser.h"
 #include "ui/storydata/MissingDataDialog.h"
+#include "ui/storydata/StoryChooser.h"
 
-#include <QGuiApplication>
 #include <QAction>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QScreen>
 #include <QTimer>
-
 #include <cstdlib>
 
 namespace tandle {
@@ -47,11 +46,20 @@ TandleApp::~TandleApp()
     delete m_splash;
 }
 
-ShellWindow* TandleApp::shell() const { return m_shell; }
+ShellWindow* TandleApp::shell() const
+{
+    return m_shell;
+}
 
-RhymeExercise* TandleApp::rhyme() const { return m_rhyme; }
+RhymeExercise* TandleApp::rhyme() const
+{
+    return m_rhyme;
+}
 
-ReaderWindow* TandleApp::reader() const { return m_reader; }
+ReaderWindow* TandleApp::reader() const
+{
+    return m_reader;
+}
 
 void TandleApp::start()
 {
@@ -126,7 +134,8 @@ void TandleApp::prepareSession()
         g.OmitColourWarning = 0;
         SaveGlobalSettings(s.appDir, g, 0, *m_services.messages);
     }
-    if (g.OmitFontWarning == 0 && m_services.fontIsAvailable && !m_services.fontIsAvailable("Arial"))
+    if (g.OmitFontWarning == 0 && m_services.fontIsAvailable &&
+        !m_services.fontIsAvailable("Arial"))
         showWarning(WarningKind::Font);
 
     s.userName = "Unknown";
@@ -171,7 +180,8 @@ void TandleApp::onShellShown()
     m_shell->maximise();
     const QSize inner = m_shell->mdiArea()->viewport()->size();
     const Twips twips = Twips::forScreen(m_shell->screen());
-    m_state.layout.scales = computeScales(twips.fromPixels(inner.width()), twips.fromPixels(inner.height()));
+    m_state.layout.scales =
+        computeScales(twips.fromPixels(inner.width()), twips.fromPixels(inner.height()));
     m_state.layout.scalesReady = true;
 
     openReader();
@@ -200,7 +210,8 @@ void TandleApp::openSettings()
         if (answer == PasswordAnswer::Cancelled)
             return;
         if (answer == PasswordAnswer::Wrong) {
-            m_services.messages->showMessage("Password", "Wrong password", MessageIcon::Exclamation);
+            m_services.messages->showMessage("Password", "Wrong password",
+                                             MessageIcon::Exclamation);
             return;
         }
     }

@@ -4,14 +4,12 @@
 // runs start-up and shutdown in their fixed order. Windows call back into it for the steps
 // that belong to the program as a whole.
 
+#include "core/common/FatalError.h"
 #include "ui/app/AppState.h"
 #include "ui/storydata/StoryDataRequests.h"
 
-#include "core/common/FatalError.h"
-
 #include <QObject>
 #include <QPointer>
-
 #include <functional>
 #include <memory>
 #include <optional>

@@ -4,7 +4,6 @@
 // or quit and to omit the warning in future.
 
 #include <QDialog>
-
 #include <string>
 
 class QCheckBox;

@@ -11,29 +11,31 @@
 #include "platform/ConsoleColour.h"
 #include "platform/QtText.h"
 #include "platform/QtTextMeasure.h"
-#include "ui/app/TandleApp.h"
 #include "ui/app/ShellWindow.h"
+#include "ui/app/TandleApp.h"
 #include "ui/pages/ButtonPictures.h"
 #include "ui/pages/PictureBox.h"
 #include "ui/pages/RectShape.h"
 #include "ui/storydata/ReaderDataHandler.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QPixmap>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QResizeEvent>
 #include <QToolButton>
-
 #include <cmath>
 
 namespace tandle {
 
 namespace {
-int px(double value) { return static_cast<int>(std::lround(value)); }
+int px(double value)
+{
+    return static_cast<int>(std::lround(value));
+}
 
 QLabel* makeLabel(QWidget* parent, const QString& name)
 {
@@ -50,7 +52,8 @@ QLabel* makeLabel(QWidget* parent, const QString& name)
 
 ReaderWindow::ReaderWindow(TandleApp& app, QWidget* parent)
     : QWidget(parent), m_app(app), m_twips(Twips::forScreen(QGuiApplication::primaryScreen())),
-      m_measure(std::make_unique<QtTextMeasure>(static_cast<int>(m_twips.dpi()), static_cast<int>(m_twips.dpi()))),
+      m_measure(std::make_unique<QtTextMeasure>(static_cast<int>(m_twips.dpi()),
+                                                static_cast<int>(m_twips.dpi()))),
       m_dataHandler(std::make_unique<ReaderDataHandler>(app))
 {
     setObjectName(QStringLiteral("ReaderWindow"));
@@ -248,9 +251,9 @@ void ReaderWindow::placePicture(int slot, bool titleAdjust)
     const StoryModel& story = st.story;
     const int f = story.CurrentFrame;
     PictureBox* picture = pictures[static_cast<std::size_t>(slot)];
-    place(picture, pictureRect(story.PicLeft(f, slot), story.PicTop(f, slot),
-                               story.PicWidth(f, slot), story.PicHeight(f, slot), st.layout.scales,
-                               titleAdjust && f == 1));
+    place(picture,
+          pictureRect(story.PicLeft(f, slot), story.PicTop(f, slot), story.PicWidth(f, slot),
+                      story.PicHeight(f, slot), st.layout.scales, titleAdjust && f == 1));
     loadFramePicture(slot);
     picture->show();
     picture->update(); // painted as soon as the page is done, scaled once there
@@ -300,11 +303,12 @@ void ReaderWindow::showFrame()
             continue;
         QLabel* label = lineLabels[static_cast<std::size_t>(i)];
         label->setText(toQString(story.LineText(f, i)));
-        TwipRect rect = lineLabelRect(story.LineBoxLeft(f, i), story.LineTop(f, i),
-                                      story.LineBoxWidth(f, i), story.LineHeight(f, i),
-                                      story.LineLeft(f, i), scales);
+        TwipRect rect =
+            lineLabelRect(story.LineBoxLeft(f, i), story.LineTop(f, i), story.LineBoxWidth(f, i),
+                          story.LineHeight(f, i), story.LineLeft(f, i), scales);
         if (f == 1 && i == 1) {
-            const auto w = static_cast<int>(roundHalfEven(m_measure->textWidth(story.LineText(1, 1))));
+            const auto w =
+                static_cast<int>(roundHalfEven(m_measure->textWidth(story.LineText(1, 1))));
             rect = titleLabelRect(w, story.LineTop(1, 1), story.LineHeight(1, 1), scales);
         }
         place(label, rect);
@@ -358,7 +362,7 @@ void ReaderWindow::showFrame()
             rhymeBox->setBorderColour(consoleColour(9));
             rhymeBox->setFillColour(QColor());
             place(rhymeBox, {w.WordInkLeft[n] - margin, w.WordTop[n] - margin,
-                           w.WordInkWidth[n] + 2 * margin, w.WordHeight[n] + 2 * margin});
+                             w.WordInkWidth[n] + 2 * margin, w.WordHeight[n] + 2 * margin});
             rhymeBox->raise();
             st.page.rhymeWordIndex = static_cast<std::int16_t>(k);
             boxed = true;
@@ -485,9 +489,15 @@ void ReaderWindow::onStartClicked()
     showFrame();
 }
 
-void ReaderWindow::onHearClicked() { emit hearWanted(); }
+void ReaderWindow::onHearClicked()
+{
+    emit hearWanted();
+}
 
-void ReaderWindow::onBookClicked() { openStory(); }
+void ReaderWindow::onBookClicked()
+{
+    openStory();
+}
 
 bool ReaderWindow::fillFileList()
 {

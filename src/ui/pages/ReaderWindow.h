@@ -9,7 +9,6 @@
 #include <QList>
 #include <QStringList>
 #include <QWidget>
-
 #include <memory>
 #include <string>
 #include <vector>

@@ -53,7 +53,8 @@ void ChoicesWindow::setRowTextColours(int row, const QColor& start, const QColor
 
 void ChoicesWindow::setRowBackground(int row, const QColor& background)
 {
-    for (QLabel* label : {starts[static_cast<std::size_t>(row)], ends[static_cast<std::size_t>(row)]}) {
+    for (QLabel* label :
+         {starts[static_cast<std::size_t>(row)], ends[static_cast<std::size_t>(row)]}) {
         QPalette p = label->palette();
         p.setColor(QPalette::Window, background);
         label->setPalette(p);
@@ -66,7 +67,8 @@ bool ChoicesWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress) {
         for (int i = 0; i < 3; ++i) {
             // The end of a row counts the same as its start.
-            if (watched == starts[static_cast<std::size_t>(i)] || watched == ends[static_cast<std::size_t>(i)]) {
+            if (watched == starts[static_cast<std::size_t>(i)] ||
+                watched == ends[static_cast<std::size_t>(i)]) {
                 emit rowChosen(i);
                 return true;
             }

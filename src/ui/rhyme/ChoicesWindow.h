@@ -5,7 +5,6 @@
 // with it.
 
 #include <QWidget>
-
 #include <array>
 
 class QLabel;

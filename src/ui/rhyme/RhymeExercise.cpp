@@ -10,10 +10,10 @@
 #include "platform/QtText.h"
 #include "platform/QtTextMeasure.h"
 #include "platform/WavePlayer.h"
-#include "ui/app/TandleApp.h"
 #include "ui/app/ShellWindow.h"
-#include "ui/pages/RectShape.h"
+#include "ui/app/TandleApp.h"
 #include "ui/pages/ReaderWindow.h"
+#include "ui/pages/RectShape.h"
 #include "ui/rhyme/ChoicesWindow.h"
 #include "ui/storydata/ReaderDataHandler.h"
 
@@ -21,14 +21,16 @@
 #include <QLabel>
 #include <QScreen>
 #include <QToolButton>
-
 #include <algorithm>
 #include <cmath>
 
 namespace tandle {
 
 namespace {
-int px(double value) { return static_cast<int>(std::lround(value)); }
+int px(double value)
+{
+    return static_cast<int>(std::lround(value));
+}
 } // namespace
 
 RhymeExercise::RhymeExercise(TandleApp& app, ReaderWindow& reader, EventWait& waits)
@@ -49,7 +51,10 @@ RhymeExercise::RhymeExercise(TandleApp& app, ReaderWindow& reader, EventWait& wa
     }
 }
 
-ChoicesWindow* RhymeExercise::choices() const { return m_choices; }
+ChoicesWindow* RhymeExercise::choices() const
+{
+    return m_choices;
+}
 
 RhymeExercise::~RhymeExercise()
 {
@@ -78,9 +83,11 @@ void RhymeExercise::showChoices()
     // The rows in bold Arial at the size of the page text, measured in that font.
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
-    const double pageSize = m_reader.lineLabels.size() > 1 ? m_reader.lineLabels[1]->font().pointSizeF() : 12;
+    const double pageSize =
+        m_reader.lineLabels.size() > 1 ? m_reader.lineLabels[1]->font().pointSizeF() : 12;
     font.setPointSizeF(pageSize > 1 ? pageSize : 12);
-    QtTextMeasure measure(static_cast<int>(m_reader.twips().dpi()), static_cast<int>(m_reader.twips().dpi()));
+    QtTextMeasure measure(static_cast<int>(m_reader.twips().dpi()),
+                          static_cast<int>(m_reader.twips().dpi()));
     measure.setFont({"Arial", font.pointSizeF(), true, false});
     const Twips& twips = m_reader.twips();
     auto measured = [&](const std::string& text) { return roundHalfEven(measure.textWidth(text)); };
@@ -151,12 +158,13 @@ void RhymeExercise::showChoices()
                 continue;
             const double top = scales.ScaleY * (story.LineTop(story.CurrentFrame, n) - 8);
             const double bottom = scales.ScaleY * (story.LineTop(story.CurrentFrame, n) +
-                                                    story.LineHeight(story.CurrentFrame, n) + 8);
+                                                   story.LineHeight(story.CurrentFrame, n) + 8);
             g.lines.push_back({px(twips.toPixels(top)), px(twips.toPixels(bottom))});
         }
         g.gap = px(twips.toPixels(30));
         g.step = std::max(1, px(twips.toPixels(90)));
-        const QScreen* screen = m_reader.screen() ? m_reader.screen() : QGuiApplication::primaryScreen();
+        const QScreen* screen =
+            m_reader.screen() ? m_reader.screen() : QGuiApplication::primaryScreen();
         const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
         g.screenWidth = area.width();
         g.screenHeight = area.height();
@@ -202,7 +210,8 @@ void RhymeExercise::onRowChosen(int index)
 std::string RhymeExercise::wavePath(const std::string& word)
 {
     SessionState& s = m_app.state().session;
-    std::string relative = "WAVS\\TANDLE\\" + WaveFileName(word, m_app.state().settings.SayAAsAy) + ".WAV";
+    std::string relative =
+        "WAVS\\TANDLE\\" + WaveFileName(word, m_app.state().settings.SayAAsAy) + ".WAV";
     ReaderDataHandler handler(m_app);
     return FindDataFile(relative, false, s.appDir, s.dataDir, handler);
 }
@@ -279,8 +288,8 @@ void RhymeExercise::onLinePressed(int index, int x, int y)
     const double scaleMin = st.layout.scales.ScaleMin;
     const double top = w.WordTop[n] + w.WordHeight[n] - 105 * scaleMin;
     m_reader.sayingBar->setGeometry(px(twips.toPixels(w.WordInkLeft[n])), px(twips.toPixels(top)),
-                                 px(twips.toPixels(w.WordInkWidth[n])),
-                                 std::max(2, px(twips.toPixels(90 * scaleMin))));
+                                    px(twips.toPixels(w.WordInkWidth[n])),
+                                    std::max(2, px(twips.toPixels(90 * scaleMin))));
     m_reader.sayingBar->show();
     m_reader.sayingBar->repaint();
     playWord(w.WordText[n]);

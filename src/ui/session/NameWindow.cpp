@@ -6,8 +6,8 @@
 #include "platform/QtText.h"
 #include "platform/Twips.h"
 #include "ui/app/DesignLayout.h"
-#include "ui/app/TandleApp.h"
 #include "ui/app/ShellWindow.h"
+#include "ui/app/TandleApp.h"
 #include "ui/pages/ButtonPictures.h"
 #include "ui/session/PasswordWindow.h"
 
@@ -111,7 +111,7 @@ void NameWindow::onOkClicked()
             return;
         if (answer == PasswordAnswer::Wrong) {
             m_app.services().messages->showMessage("Password", "Wrong password",
-                                                    MessageIcon::Exclamation);
+                                                   MessageIcon::Exclamation);
             return;
         }
     }
@@ -135,7 +135,8 @@ void NameWindow::keyPressEvent(QKeyEvent* event)
 {
     if (exitKey(event->key()))
         return;
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && okButton->isVisible()) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        okButton->isVisible()) {
         onOkClicked();
         return;
     }
@@ -150,7 +151,8 @@ bool NameWindow::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (exitKey(key->key()))
             return true;
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && okButton->isVisible()) {
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            okButton->isVisible()) {
             onOkClicked();
             return true;
         }

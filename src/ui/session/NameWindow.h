@@ -4,7 +4,6 @@
 // opens. "Teacher" asks the teacher password when one is set. F3 or Escape ends the program.
 
 #include <QDialog>
-
 #include <optional>
 #include <string>
 #include <vector>

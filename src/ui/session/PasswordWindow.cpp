@@ -24,17 +24,19 @@ PasswordWindow::PasswordWindow(TandleApp& app, QWidget* parent) : QDialog(parent
     titleLabel = new QLabel(QStringLiteral("PASSWORD"), this);
     titleLabel->setObjectName(QStringLiteral("titleLabel"));
     titleLabel->setAlignment(Qt::AlignCenter);
-    instructionLabel = new QLabel(QStringLiteral("       This is for teacher use only.       Please type the password, "
-                                       "then hit ENTER or click on the green tick.  Use the cross to "
-                                       "cancel.  Read the manual if you have forgotten the password!"),
-                        this);
+    instructionLabel = new QLabel(
+        QStringLiteral("       This is for teacher use only.       Please type the password, "
+                       "then hit ENTER or click on the green tick.  Use the cross to "
+                       "cancel.  Read the manual if you have forgotten the password!"),
+        this);
     instructionLabel->setObjectName(QStringLiteral("instructionLabel"));
     instructionLabel->setWordWrap(true);
     passwordEdit = new QLineEdit(this);
     passwordEdit->setObjectName(QStringLiteral("passwordEdit"));
     passwordEdit->setMaxLength(8);
     passwordEdit->setEchoMode(QLineEdit::Password);
-    passwordEdit->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // each shown as "*"
+    passwordEdit->setStyleSheet(
+        QStringLiteral("lineedit-password-character: 42;")); // each shown as "*"
     passwordEdit->installEventFilter(this);
     okButton = new QPushButton(this);
     okButton->setObjectName(QStringLiteral("okButton"));

@@ -10,10 +10,10 @@
 #include "core/storydata/BookCatalogue.h"
 #include "platform/QtText.h"
 #include "platform/Twips.h"
-#include "ui/app/TandleApp.h"
 #include "ui/app/ShellWindow.h"
-#include "ui/pages/RectShape.h"
+#include "ui/app/TandleApp.h"
 #include "ui/pages/ReaderWindow.h"
+#include "ui/pages/RectShape.h"
 #include "ui/session/NameWindow.h"
 
 #include <QAction>
@@ -27,13 +27,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-
 #include <cmath>
 
 namespace tandle {
 
 namespace {
-int px(double value) { return static_cast<int>(std::lround(value)); }
+int px(double value)
+{
+    return static_cast<int>(std::lround(value));
+}
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
 {
@@ -60,13 +62,15 @@ SettingsWindow::SettingsWindow(TandleApp& app, QWidget* parent) : QWidget(parent
 
     ownerLabel = makeLabel(this, "ownerLabel", {});
     scopeLabel = makeLabel(this, "scopeLabel", {});
-    introLabel = makeLabel(this, "introLabel",
-                       QStringLiteral("These exercises can be used with any of the sixteen Zuzo Zidiz "
-                                      "Adozi Voved.  You may choose which story is loaded when the "
-                                      "software starts, and also whether or not the user can load "
-                                      "other stories from the Blue Level.  Choose whether the rhyming "
-                                      "words are spoken initially, on demand, or not at all."));
-    storyLabel = makeLabel(this, "storyLabel", QStringLiteral("Story loaded when software starts:"));
+    introLabel =
+        makeLabel(this, "introLabel",
+                  QStringLiteral("These exercises can be used with any of the sixteen Zuzo Zidiz "
+                                 "Adozi Voved.  You may choose which story is loaded when the "
+                                 "software starts, and also whether or not the user can load "
+                                 "other stories from the Blue Level.  Choose whether the rhyming "
+                                 "words are spoken initially, on demand, or not at all."));
+    storyLabel =
+        makeLabel(this, "storyLabel", QStringLiteral("Story loaded when software starts:"));
     storyCombo = new QComboBox(this);
     storyCombo->setObjectName(QStringLiteral("storyCombo"));
     hearLabel = makeLabel(this, "hearLabel", QStringLiteral("Hear rhyming words:"));
@@ -85,7 +89,8 @@ SettingsWindow::SettingsWindow(TandleApp& app, QWidget* parent) : QWidget(parent
     okHint = makeLabel(this, "okHint", QStringLiteral("Click here to save these settings."));
     cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    cancelHint = makeLabel(this, "cancelHint", QStringLiteral("Click here to cancel any changes you have made."));
+    cancelHint = makeLabel(this, "cancelHint",
+                           QStringLiteral("Click here to cancel any changes you have made."));
 
     // Only the story list and the check box count as changes (the Hear options do not).
     connect(storyCombo, &QComboBox::activated, this, [this] {
@@ -179,7 +184,8 @@ void SettingsWindow::load()
     if (const ReaderWindow* reader = m_app.reader()) {
         files = reader->storyFiles();
     } else if (const auto folder = resolvePath(PathJoin(st.session.dataDir, "DATA"))) {
-        for (const QString& name : QDir(QFile::decodeName(folder->c_str())).entryList(QDir::Files, QDir::Name)) {
+        for (const QString& name :
+             QDir(QFile::decodeName(folder->c_str())).entryList(QDir::Files, QDir::Name)) {
             if (name.endsWith(QStringLiteral(".DAT"), Qt::CaseInsensitive))
                 files.append(name);
         }
@@ -247,7 +253,8 @@ void SettingsWindow::onOpen()
         return;
     m_altered = false;
     // Closed without a name: the current user's own settings.
-    m_editedUser = NameWindow::ask(m_app, NameWindow::Purpose::OpenSettings).value_or(st.session.userName);
+    m_editedUser =
+        NameWindow::ask(m_app, NameWindow::Purpose::OpenSettings).value_or(st.session.userName);
     m_loading = true;
     loadInto(userSettingsFileName(m_editedUser, 0));
     ownerLabel->setText(QStringLiteral("Settings for ") + toQString(m_editedUser));
@@ -269,7 +276,8 @@ void SettingsWindow::onSave()
 void SettingsWindow::onSaveAs()
 {
     AppState& st = m_app.state();
-    m_editedUser = NameWindow::ask(m_app, NameWindow::Purpose::SaveSettingsAs).value_or(st.session.userName);
+    m_editedUser =
+        NameWindow::ask(m_app, NameWindow::Purpose::SaveSettingsAs).value_or(st.session.userName);
     takeSettings();
     st.settingsBuffer = st.settings;
     SaveSettings(st.session.appDir, userSettingsFileName(m_editedUser, 0), st.settingsBuffer, 1,
@@ -284,7 +292,10 @@ void SettingsWindow::onOkClicked()
     finish();
 }
 
-void SettingsWindow::onCancelClicked() { finish(); }
+void SettingsWindow::onCancelClicked()
+{
+    finish();
+}
 
 void SettingsWindow::finish()
 {
@@ -292,7 +303,8 @@ void SettingsWindow::finish()
     m_app.services().messages->setBusy(true);
     // The program goes on with the current user's own settings.
     const bool own = st.globals.NamesMode == 3 && st.session.userName != "Unknown";
-    loadInto(own ? userSettingsFileName(st.session.userName, 0) : std::string(kTeacherSettingsFile));
+    loadInto(own ? userSettingsFileName(st.session.userName, 0)
+                 : std::string(kTeacherSettingsFile));
     st.session.settingsOpen = false;
     m_app.closeSettings();
 }
@@ -319,7 +331,8 @@ void SettingsWindow::layOutControls()
     for (int i = 0; i < 3; ++i)
         place(hearOptions[static_cast<std::size_t>(i)], 5520, 4800 + 330 * i, 2295, 330);
     place(otherStoriesCheck, 1560, 5520, 3255, 255 * 1.4);
-    storyCombo->setGeometry(px(twips.toPixels(1560 * sc.ScaleX)), px(twips.toPixels(4920 * sc.ScaleY)),
+    storyCombo->setGeometry(px(twips.toPixels(1560 * sc.ScaleX)),
+                            px(twips.toPixels(4920 * sc.ScaleY)),
                             px(twips.toPixels(3135 * sc.ScaleX)), storyCombo->sizeHint().height());
     frameShape->lower();
     ownerShape->lower();
@@ -332,10 +345,12 @@ void SettingsWindow::layOutControls()
     QFont heading(QStringLiteral("Arial"));
     heading.setPointSizeF(std::max(1.0, 12.0 * sc.ScaleMin));
     heading.setBold(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{okButton, cancelButton, okHint, cancelHint, introLabel, storyLabel,
-                                                       hearLabel, storyCombo})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{okButton, cancelButton, okHint, cancelHint, introLabel,
+                                         storyLabel, hearLabel, storyCombo})
         w->setFont(bold);
-    for (QWidget* w : std::initializer_list<QWidget*>{otherStoriesCheck, hearOptions[0], hearOptions[1], hearOptions[2]})
+    for (QWidget* w : std::initializer_list<QWidget*>{otherStoriesCheck, hearOptions[0],
+                                                      hearOptions[1], hearOptions[2]})
         w->setFont(font);
     ownerLabel->setFont(heading);
     scopeLabel->setFont(heading);

@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QWidget>
-
 #include <array>
 #include <string>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "core/common/ByteText.h"
 #include "core/common/UserMessages.h"
 #include "platform/QtText.h"
-#include "ui/app/TandleApp.h"
 #include "ui/app/ShellWindow.h"
+#include "ui/app/TandleApp.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-
 #include <initializer_list>
 
 namespace tandle {
@@ -124,7 +123,8 @@ std::string MissingDataDialog::instructionText(const MissingDataRequest& request
                   "a full explanation."});
 }
 
-std::string MissingDataDialog::detailsText(const MissingDataRequest& request, const std::string& appDir)
+std::string MissingDataDialog::detailsText(const MissingDataRequest& request,
+                                           const std::string& appDir)
 {
     if (request.question == MissingDataQuestion::StartupStories) {
         return lines({"Various data files are missing.", "", "The expected location is",

@@ -7,7 +7,6 @@
 #include "ui/storydata/StoryDataRequests.h"
 
 #include <QDialog>
-
 #include <string>
 
 class QLabel;

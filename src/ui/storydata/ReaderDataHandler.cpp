@@ -4,8 +4,8 @@
 #include "core/common/Clock.h"
 #include "core/common/UserMessages.h"
 #include "core/session/GlobalSettings.h"
-#include "ui/app/TandleApp.h"
 #include "ui/app/ShellWindow.h"
+#include "ui/app/TandleApp.h"
 
 namespace tandle {
 

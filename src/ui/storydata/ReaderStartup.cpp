@@ -58,8 +58,8 @@ void ReaderWindow::startReader()
         st.story.ShownNextPic.clear();
 
         const std::string code = st.page.startupStoryCode;
-        const auto length = isPlainStoryCode(code) ? fileLength(storyFilePath(s.dataDir, code))
-                                                   : std::nullopt;
+        const auto length =
+            isPlainStoryCode(code) ? fileLength(storyFilePath(s.dataDir, code)) : std::nullopt;
         if (!length || *length == 0) {
             std::string picked;
             for (const QString& entry : m_storyFiles) {
@@ -78,7 +78,8 @@ void ReaderWindow::startReader()
             st.settings.StartStory = padRight(picked, SettingsLayout::StartStorySize);
             st.settingsBuffer = st.settings;
             if (!needData)
-                SaveSettings(s.appDir, kTeacherSettingsFile, st.settingsBuffer, 0, *services.messages);
+                SaveSettings(s.appDir, kTeacherSettingsFile, st.settingsBuffer, 0,
+                             *services.messages);
         }
         if (!needData)
             break;
@@ -118,7 +119,8 @@ void ReaderWindow::startReader()
 void ReaderWindow::loadStory()
 {
     AppState& st = m_app.state();
-    const StoryFont font{st.settings.FontName, st.settings.FontBold != 0, st.settings.FontItalic != 0};
+    const StoryFont font{st.settings.FontName, st.settings.FontBold != 0,
+                         st.settings.FontItalic != 0};
     if (auto error = LoadStory(st.story, st.session.dataDir, st.story.StoryCode, font, *m_measure))
         m_app.fatalError(error->path, error->kind);
     st.story.CurrentFrame = 1;

@@ -6,8 +6,8 @@
 #include "core/storydata/BookCatalogue.h"
 #include "platform/QtText.h"
 #include "platform/Twips.h"
-#include "ui/app/TandleApp.h"
 #include "ui/app/ShellWindow.h"
+#include "ui/app/TandleApp.h"
 #include "ui/pages/ButtonPictures.h"
 
 #include <QDir>
@@ -17,14 +17,16 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-
 #include <algorithm>
 #include <cmath>
 
 namespace tandle {
 
 namespace {
-int px(double value) { return static_cast<int>(std::lround(value)); }
+int px(double value)
+{
+    return static_cast<int>(std::lround(value));
+}
 } // namespace
 
 StoryChooser::StoryChooser(TandleApp& app, const StoryChooserRequest& request, QWidget* parent)
@@ -115,7 +117,8 @@ void StoryChooser::listStories(const StoryChooserRequest& request)
     for (const QString& entry : names) {
         const std::string name = toCp1252(entry);
         if (!extension.empty() &&
-            (name.size() < extension.size() || toUpper(name.substr(name.size() - extension.size())) != extension))
+            (name.size() < extension.size() ||
+             toUpper(name.substr(name.size() - extension.size())) != extension))
             continue;
         std::string title = BookTitle(name);
         const double number = numericPrefix(name);
@@ -155,7 +158,8 @@ void StoryChooser::keyPressEvent(QKeyEvent* event)
         onCancelClicked();
         return;
     }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && storyList->hasFocus()) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        storyList->hasFocus()) {
         onOkClicked();
         return;
     }

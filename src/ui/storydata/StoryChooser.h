@@ -6,7 +6,6 @@
 #include "ui/storydata/StoryDataRequests.h"
 
 #include <QDialog>
-
 #include <optional>
 #include <string>
 #include <vector>

@@ -36,9 +36,9 @@ struct MissingDataAnswer
 
 struct StoryChooserRequest
 {
-    std::string folder;              // where the story files lie
-    std::string extension = ".DAT";  // only files ending so (any letter case)
-    int firstBook = 0;               // with lastBook: only the books numbered so, when not 0
+    std::string folder;             // where the story files lie
+    std::string extension = ".DAT"; // only files ending so (any letter case)
+    int firstBook = 0;              // with lastBook: only the books numbered so, when not 0
     int lastBook = 0;
 };
 

@@ -1,15 +1,14 @@
-// The teacher's settings: the password gate of the reader's Settings command, the form's
+// The teacher's settings: the password gate of the reader's Settings command, the window's
 // choices saved to the right file, Cancel, and the reader starting afresh afterwards.
 
 #include "ReaderFixture.h"
-
 #include "core/session/GlobalSettings.h"
 #include "core/session/Password.h"
 #include "core/settings/ExerciseSettings.h"
 #include "ui/app/ShellWindow.h"
 #include "ui/pages/ReaderWindow.h"
-#include "ui/session/PasswordWindow.h"
 #include "ui/session/NameWindow.h"
+#include "ui/session/PasswordWindow.h"
 #include "ui/settings/SettingsWindow.h"
 
 #include <QAction>
@@ -23,18 +22,20 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
-
 #include <functional>
 
 using namespace tandle;
 
 namespace {
 
-SettingsWindow* settingsForm(ReaderFixture& f) { return f.app->shell()->findChild<SettingsWindow*>(); }
+SettingsWindow* settingsWindow(ReaderFixture& f)
+{
+    return f.app->shell()->findChild<SettingsWindow*>();
+}
 
 } // namespace
 
-class TestSettingsForm : public QObject
+class TestSettingsWindow : public QObject
 {
     Q_OBJECT
 
@@ -62,10 +63,11 @@ private slots:
             QTest::keyClick(p->passwordEdit, Qt::Key_Return);
         });
         reader->settingsAction->trigger();
-        QCOMPARE(settingsForm(f) != nullptr, opens);
+        QCOMPARE(settingsWindow(f) != nullptr, opens);
         QCOMPARE(f.app->state().session.settingsOpen, opens);
         QCOMPARE(f.app->reader() == nullptr, opens);
-        QCOMPARE(!f.messages.shown.empty() && f.messages.shown.back().text == "Wrong password", wrongSaid);
+        QCOMPARE(!f.messages.shown.empty() && f.messages.shown.back().text == "Wrong password",
+                 wrongSaid);
     }
 
     // OK saves the choices for everyone and the reader starts again with them; Cancel drops
@@ -83,22 +85,22 @@ private slots:
         QVERIFY(f.start());
         const QByteArray before = f.readFile(QStringLiteral("TEACHER.QO"));
         f.app->reader()->settingsAction->trigger(); // no password set: straight in
-        SettingsWindow* form = settingsForm(f);
-        QVERIFY(form);
-        QCOMPARE(form->ownerLabel->text(), QStringLiteral("Settings for Teacher"));
-        QVERIFY(!form->openAction->isEnabled());
-        QVERIFY(!form->saveAsAction->isEnabled());
-        QCOMPARE(form->storyCombo->count(), 16);
-        QCOMPARE(form->storyCombo->currentText(), QStringLiteral("33 Duck and the Milk"));
-        QVERIFY(form->hearOptions[0]->isChecked());
+        SettingsWindow* window = settingsWindow(f);
+        QVERIFY(window);
+        QCOMPARE(window->ownerLabel->text(), QStringLiteral("Settings for Teacher"));
+        QVERIFY(!window->openAction->isEnabled());
+        QVERIFY(!window->saveAsAction->isEnabled());
+        QCOMPARE(window->storyCombo->count(), 16);
+        QCOMPARE(window->storyCombo->currentText(), QStringLiteral("33 Duck and the Milk"));
+        QVERIFY(window->hearOptions[0]->isChecked());
 
-        form->storyCombo->setCurrentIndex(7); // 40 Kate and the Cat
-        form->hearOptions[2]->click();          // Never
-        form->otherStoriesCheck->click();              // no other stories
+        window->storyCombo->setCurrentIndex(7); // 40 Kate and the Cat
+        window->hearOptions[2]->click();        // Never
+        window->otherStoriesCheck->click();     // no other stories
         if (ok)
-            form->onOkClicked();
+            window->onOkClicked();
         else
-            form->onCancelClicked();
+            window->onCancelClicked();
 
         auto saved = LoadSettings(f.appDir(), "TEACHER.QO");
         QVERIFY(saved.ok());
@@ -137,33 +139,33 @@ private slots:
         });
         QVERIFY(f.start());
         f.app->reader()->settingsAction->trigger();
-        SettingsWindow* form = settingsForm(f);
-        QVERIFY(form);
-        QCOMPARE(form->ownerLabel->text(), QStringLiteral("Settings for Amy"));
-        QVERIFY(form->openAction->isEnabled());
+        SettingsWindow* window = settingsWindow(f);
+        QVERIFY(window);
+        QCOMPARE(window->ownerLabel->text(), QStringLiteral("Settings for Amy"));
+        QVERIFY(window->openAction->isEnabled());
 
-        form->otherStoriesCheck->click(); // a change
+        window->otherStoriesCheck->click(); // a change
         f.messages.answers = {false};
-        form->onOpen(); // "No": stays
+        window->onOpen(); // "No": stays
         QCOMPARE(f.messages.shown.back().title, std::string("Changes not saved"));
-        QCOMPARE(form->ownerLabel->text(), QStringLiteral("Settings for Amy"));
+        QCOMPARE(window->ownerLabel->text(), QStringLiteral("Settings for Amy"));
 
         f.messages.answers = {true};
         whenShown<NameWindow>([](NameWindow* w) {
             QVERIFY(!w->exitHint->isVisible()); // no exit keys here
-            w->nameList->setCurrentRow(1);   // Ben
+            w->nameList->setCurrentRow(1);      // Ben
             w->okButton->click();
         });
-        form->onOpen();
-        QCOMPARE(form->ownerLabel->text(), QStringLiteral("Settings for Ben"));
-        QVERIFY(form->hearOptions[1]->isChecked());
+        window->onOpen();
+        QCOMPARE(window->ownerLabel->text(), QStringLiteral("Settings for Ben"));
+        QVERIFY(window->hearOptions[1]->isChecked());
         QCOMPARE(f.app->state().session.userName, std::string("Amy"));
 
         // After OK the program goes on with Amy's own settings.
-        form->onOkClicked();
+        window->onOkClicked();
         QCOMPARE(f.app->state().settings.Options, 0);
     }
 };
 
-QTEST_MAIN(TestSettingsForm)
-#include "tst_settingsform.moc"
+QTEST_MAIN(TestSettingsWindow)
+#include "tst_settingswindow.moc"

@@ -11,11 +11,13 @@
 #include "ui/pages/PictureBox.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/pages/RectShape.h"
+#include "ui/storydata/MissingDataDialog.h"
 #include "ui/storydata/StoryChooser.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -294,6 +296,91 @@ private slots:
         QVERIFY(globals.ok());
         QCOMPARE(dataFolder(globals.value()), elsewhere);
         QVERIFY(f.app->reader()->pictures[1]->isVisible());
+    }
+
+    // A picture is missing where the data folder was: the dialog names the file, the user
+    // names the folder it is in, and the answer to the question that follows decides whether
+    // that folder is kept for good.
+    void pictureFoundInAnotherFolder_data()
+    {
+        QTest::addColumn<int>("keepAnswer");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("kept") << int(MissingDataChoice::KeepFolder) << true;
+        QTest::newRow("this session only") << int(MissingDataChoice::ThisSessionOnly) << false;
+        QTest::newRow("closed") << int(MissingDataChoice::Closed) << false;
+    }
+    void pictureFoundInAnotherFolder()
+    {
+        QFETCH(int, keepAnswer);
+        QFETCH(bool, kept);
+        ReaderFixture f;
+        QDir root(f.dir.path());
+        QVERIFY(root.mkdir(QStringLiteral("elsewhere")));
+        QVERIFY(root.rename(QStringLiteral("BMPS"), QStringLiteral("elsewhere/BMPS")));
+        const std::string elsewhere = f.appDir() + "/elsewhere";
+        std::vector<std::string> missing;
+        f.missingDataAnswer = [&](const MissingDataRequest& request) {
+            if (request.question == MissingDataQuestion::KeepNewFolder)
+                return MissingDataAnswer{MissingDataChoice(keepAnswer), request.dataDir};
+            missing.push_back(request.missingFile);
+            return MissingDataAnswer{MissingDataChoice::TryAgain, elsewhere};
+        };
+        QVERIFY(f.start());
+        const std::vector<MissingDataQuestion> asked{MissingDataQuestion::MissingFile,
+                                                     MissingDataQuestion::KeepNewFolder};
+        QVERIFY(f.missingDataQuestions == asked);
+        QCOMPARE(missing.size(), std::size_t(1));
+        QVERIFY2(missing[0].starts_with("BMPS\\33DUCK\\"), missing[0].c_str());
+        QCOMPARE(f.app->state().session.dataDir, elsewhere);
+        QVERIFY(f.app->reader()->pictures[1]->isVisible());
+        auto globals = LoadGlobalSettings(f.appDir());
+        QVERIFY(globals.ok());
+        QCOMPARE(dataFolder(globals.value()) == elsewhere, kept);
+    }
+
+    // The missing-data dialog's buttons and what each answers.
+    void missingDataDialogAnswers_data()
+    {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<QString>("typed"); // after Details; empty: the folder is not shown
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("folder");
+        const int file = int(MissingDataQuestion::MissingFile);
+        const int startup = int(MissingDataQuestion::StartupStories);
+        const int keep = int(MissingDataQuestion::KeepNewFolder);
+        // clang-format off
+        QTest::newRow("try again where it was") << startup << "" << "tryAgainButton" << int(MissingDataChoice::TryAgain) << "/media/cd";
+        QTest::newRow("try again, folder typed") << file << "  /mnt/zeb " << "tryAgainButton" << int(MissingDataChoice::TryAgain) << "/mnt/zeb";
+        QTest::newRow("quit")                   << file << "" << "quitButton" << int(MissingDataChoice::Quit) << "/media/cd";
+        QTest::newRow("keep: yes")              << keep << "" << "tryAgainButton" << int(MissingDataChoice::KeepFolder) << "/media/cd";
+        QTest::newRow("keep: no")               << keep << "" << "detailsButton" << int(MissingDataChoice::ThisSessionOnly) << "/media/cd";
+        // clang-format on
+    }
+    void missingDataDialogAnswers()
+    {
+        QFETCH(int, question);
+        QFETCH(QString, typed);
+        QFETCH(QString, button);
+        QFETCH(int, choice);
+        QFETCH(QString, folder);
+        ReaderFixture f;
+        QVERIFY(f.start());
+        MissingDataRequest request;
+        request.question = MissingDataQuestion(question);
+        request.missingFile = "BMPS\\33DUCK\\P01.BMP";
+        request.dataDir = "/media/cd";
+        MissingDataDialog dialog(*f.app, request);
+        QCOMPARE(int(dialog.answer().choice), int(MissingDataChoice::Closed));
+        if (!typed.isEmpty()) {
+            dialog.detailsButton->click();
+            QVERIFY(
+                dialog.instructionLabel->text().contains(QStringLiteral("BMPS\\33DUCK\\P01.BMP")));
+            dialog.folderEdit->setText(typed);
+        }
+        dialog.findChild<QPushButton*>(button)->click();
+        QCOMPARE(int(dialog.answer().choice), choice);
+        QCOMPARE(QString::fromStdString(dialog.answer().dataDir), folder);
     }
 
     // The chooser lists only catalogued blue-level books, under their titles, with the story

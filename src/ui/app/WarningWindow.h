@@ -39,7 +39,7 @@ private:
     void onQuitClicked();
 
     TandleApp& m_app;
-    WarningKind m_kind;
+    WarningKind m_kind = WarningKind::Colour;
     bool m_changed = false;
 };
 

@@ -50,7 +50,7 @@ private:
     bool exitKey(int key);
 
     TandleApp& m_app;
-    Purpose m_purpose;
+    Purpose m_purpose = Purpose::Startup;
     std::vector<std::string> m_names; // UserNames: element 0 the count, then the names
     std::optional<std::string> m_chosen;
 };

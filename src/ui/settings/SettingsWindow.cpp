@@ -78,7 +78,7 @@ SettingsWindow::SettingsWindow(TandleApp& app, QWidget* parent) : QWidget(parent
     const char* const options[] = {"Always", "Only on demand", "Never"};
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(QString::fromLatin1(options[i]), this);
-        option->setObjectName(QStringLiteral("hearOptions%1").arg(i));
+        option->setObjectName(QStringLiteral("hearOption%1").arg(i));
         group->addButton(option, i);
         hearOptions[static_cast<std::size_t>(i)] = option;
     }

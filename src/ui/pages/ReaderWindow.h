@@ -51,6 +51,8 @@ public:
     // New scales from the window's size, then the page again (a resize).
     void rescale();
 
+    // The margin buttons: the next frame, the first frame again, the choices said, the
+    // story chooser.
     void onNextClicked();
     void onStartClicked();
     void onHearClicked();
@@ -60,7 +62,8 @@ public:
     QtTextMeasure& measure() { return *m_measure; }
     const Twips& twips() const { return m_twips; }
 
-    // Control arrays, indexed from 1 (index 0 unused); slots only grow.
+    // The controls, reached by the rhyme exercise and the tests. The picture and line slots
+    // are indexed from 1 (index 0 unused) and only grow.
     std::vector<PictureBox*> pictures;
     std::vector<QLabel*> lineLabels;
     QLabel* creditsLabel = nullptr;
@@ -89,7 +92,7 @@ public:
     int pictureReads() const { return m_pictureReads; }
 
 signals:
-    // The rhyme exercise and the story chooser listen to these.
+    // The rhyme exercise listens to these.
     void choicesWanted();
     void choicesHidden();
     void hearWanted();

@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QFile>
-
 #include <cstdio>
 #include <ctime>
 

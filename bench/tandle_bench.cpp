@@ -1,5 +1,5 @@
 // The reader's own figures: time from launch to the first story page painted (the splash's
-// one-second wait left out), peak memory after reading a whole book, and the time ShowFrame
+// one-second wait left out), peak memory after reading a whole book, and the time showFrame
 // and a resize redraw take at a given window size.
 //
 //   tandle-bench first-paint PROGRAMFOLDER
@@ -7,12 +7,11 @@
 //   tandle-bench showframe PROGRAMFOLDER WIDTH HEIGHT   (the shell's outer size)
 
 #include "BenchCommon.h"
-
 #include "platform/QtClock.h"
 #include "ui/app/QtServices.h"
+#include "ui/app/ShellWindow.h"
 #include "ui/app/TandleApp.h"
-#include "ui/app/frmOvbig.h"
-#include "ui/pages/frmOv.h"
+#include "ui/pages/ReaderWindow.h"
 #include "ui/rhyme/RhymeExercise.h"
 
 #include <QApplication>
@@ -21,7 +20,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -74,7 +72,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: tandle-bench first-paint|memory|showframe PROGRAMFOLDER [W H]\n");
+        std::fprintf(stderr,
+                     "usage: tandle-bench first-paint|memory|showframe PROGRAMFOLDER [W H]\n");
         return 1;
     }
     const QString mode = args.at(1);
@@ -89,26 +88,26 @@ int main(int argc, char** argv)
     if (mode == QStringLiteral("first-paint")) {
         FirstPaint watcher;
         app.startNow();
-        app.reader()->Label[1]->installEventFilter(&watcher);
+        app.reader()->lineLabels[1]->installEventFilter(&watcher);
         return QApplication::exec();
     }
 
     app.startNow();
     QCoreApplication::processEvents();
-    tandle::frmOv* reader = app.reader();
+    tandle::ReaderWindow* reader = app.reader();
     tandle::AppState& st = app.state();
-    st.Settings.Options = 2; // words said on demand only: the figures are the page's own
+    st.settings.Options = 2; // words said on demand only: the figures are the page's own
 
     if (mode == QStringLiteral("memory")) {
         // Read the whole book, answering every question, as a child would.
         while (true) {
             QCoreApplication::processEvents();
             if (st.page.question.hasQuestion())
-                app.rhyme()->lblstart_MouseDown(st.page.question.RightChoice);
+                app.rhyme()->onRowChosen(st.page.question.RightChoice);
             QCoreApplication::processEvents();
             if (st.story.CurrentFrame >= st.story.FrameCount)
                 break;
-            reader->cmdNext_Click();
+            reader->onNextClicked();
         }
         std::printf("%ld\n", peakResidentKb());
         return 0;
@@ -117,7 +116,7 @@ int main(int argc, char** argv)
     if (mode == QStringLiteral("showframe") && args.size() >= 5) {
         const int width = args.at(3).toInt();
         const int height = args.at(4).toInt();
-        tandle::frmOvbig* shell = app.shell();
+        tandle::ShellWindow* shell = app.shell();
         // A window of that size; one the size of the screen is the maximised shell, as a
         // school's reader runs (the shell's 4:3 rule is for windows of normal size).
         const QRect screen = shell->screen()->geometry();
@@ -138,17 +137,18 @@ int main(int argc, char** argv)
         for (int i = 0; i < 64; ++i) {
             st.story.CurrentFrame = static_cast<std::int16_t>(2 + i % (st.story.FrameCount - 1));
             timer.start();
-            reader->ShowFrame();
+            reader->showFrame();
             show.push_back(double(timer.nsecsElapsed()) / 1e6);
             QCoreApplication::processEvents();
         }
         for (int i = 0; i < 32; ++i) {
             timer.start();
-            reader->Form_Resize();
+            reader->rescale();
             resize.push_back(double(timer.nsecsElapsed()) / 1e6);
             QCoreApplication::processEvents();
         }
-        std::printf("%.2f %.2f %dx%d\n", median(show), median(resize), reader->width(), reader->height());
+        std::printf("%.2f %.2f %dx%d\n", median(show), median(resize), reader->width(),
+                    reader->height());
         return 0;
     }
     std::fprintf(stderr, "unknown mode\n");

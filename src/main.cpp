@@ -16,7 +16,8 @@ int main(int argc, char** argv)
     // The data folder may be named by the whole argument text.
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    const std::string commandLine = QFile::encodeName(arguments.join(QLatin1Char(' '))).toStdString();
+    const std::string commandLine =
+        QFile::encodeName(arguments.join(QLatin1Char(' '))).toStdString();
     const std::string appDir = QFile::encodeName(QApplication::applicationDirPath()).toStdString();
 
     tandle::QtServices services(tandle::LazyWavePlayer::modulePathBesideProgram());

@@ -18,9 +18,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 // What the fake end of the program throws; the test catches it.
@@ -39,8 +39,8 @@ public:
         services.messages = &messages;
         services.clock = &clock;
         services.random = &random;
-        services.MM_No = &click;
-        services.MMControl2 = &words;
+        services.clickPlayer = &click;
+        services.wordPlayer = &words;
         services.colourBits = 24;
         services.fontIsAvailable = [](const std::string&) { return true; };
         services.endProgram = [this](int status) {
@@ -48,18 +48,15 @@ public:
             if (endThrows)
                 throw ProgramEnded{status};
         };
-        services.showChooser = [this] {
-            auto& session = app->state().session;
-            chooserRequests.push_back(session.DialogMessage);
-            session.DialogMessage.clear();
-            session.ChooserFolder = chooserAnswer; // empty: cancelled
+        services.storyChooser = [this](const tandle::StoryChooserRequest& request) {
+            chooserRequests.push_back(request);
+            return chooserAnswer; // nothing: cancelled
         };
-        services.showNoData = [this] {
-            noDataRequests.push_back(app->state().session.DialogMessage);
-            if (noDataAnswer)
-                noDataAnswer();
-            else
+        services.missingDataDialog = [this](const tandle::MissingDataRequest& request) {
+            missingDataQuestions.push_back(request.question);
+            if (!missingDataAnswer)
                 throw ProgramEnded{0}; // Quit
+            return missingDataAnswer(request);
         };
     }
 
@@ -83,15 +80,17 @@ public:
         for (const QString& name : from.entryList({QStringLiteral("*.QO")}, QDir::Files))
             QVERIFY(QFile::copy(from.filePath(name), dir.filePath(name)));
         QDir(dir.path()).mkpath(QStringLiteral("DATA"));
-        for (const QString& name : QDir(from.filePath(QStringLiteral("DATA"))).entryList(QDir::Files))
+        for (const QString& name :
+             QDir(from.filePath(QStringLiteral("DATA"))).entryList(QDir::Files))
             QVERIFY(QFile::copy(from.filePath(QStringLiteral("DATA/") + name),
                                 dir.filePath(QStringLiteral("DATA/") + name)));
         QDir(dir.path()).mkpath(QStringLiteral("BMPS"));
-        for (const QString& story :
-             QDir(from.filePath(QStringLiteral("BMPS"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QString& story : QDir(from.filePath(QStringLiteral("BMPS")))
+                                        .entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             QVERIFY(QFile::link(from.filePath(QStringLiteral("BMPS/") + story),
                                 dir.filePath(QStringLiteral("BMPS/") + story)));
-        QVERIFY(QFile::link(from.filePath(QStringLiteral("WAVS")), dir.filePath(QStringLiteral("WAVS"))));
+        QVERIFY(QFile::link(from.filePath(QStringLiteral("WAVS")),
+                            dir.filePath(QStringLiteral("WAVS"))));
 
         // The copy is an installation of its own: no data folder chosen yet.
         auto globals = tandle::LoadGlobalSettings(appDir());
@@ -151,10 +150,10 @@ public:
     RecordingWavePlayer words;
     tandle::Services services;
     std::string commandLine;
-    std::function<void()> noDataAnswer;
-    std::vector<std::string> noDataRequests;
-    std::string chooserAnswer;
-    std::vector<std::string> chooserRequests;
+    std::function<tandle::MissingDataAnswer(const tandle::MissingDataRequest&)> missingDataAnswer;
+    std::vector<tandle::MissingDataQuestion> missingDataQuestions;
+    std::optional<std::string> chooserAnswer;
+    std::vector<tandle::StoryChooserRequest> chooserRequests;
     std::unique_ptr<tandle::TandleApp> app;
     int ended = -1;
     std::vector<int> endings;
@@ -181,6 +180,7 @@ inline void setGlobals(ReaderFixture& f, std::int16_t namesMode, const char* pas
     auto globals = tandle::LoadGlobalSettings(f.appDir());
     QVERIFY(globals.ok());
     globals.value().NamesMode = namesMode;
-    globals.value().Password = password ? *tandle::passwordField(password) : tandle::noPasswordField();
+    globals.value().Password =
+        password ? *tandle::passwordField(password) : tandle::noPasswordField();
     QVERIFY(tandle::SaveGlobalSettings(f.appDir(), globals.value(), 0, f.messages));
 }

@@ -3,33 +3,33 @@
 // the missing-data questions and the log entry at the end.
 
 #include "ReaderFixture.h"
-
 #include "core/pages/ReaderLayout.h"
-#include "core/settings/ExerciseSettings.h"
 #include "core/session/GlobalSettings.h"
-#include "ui/app/frmOvbig.h"
-#include "ui/app/frmWarning.h"
+#include "core/settings/ExerciseSettings.h"
+#include "ui/app/ShellWindow.h"
+#include "ui/app/WarningWindow.h"
 #include "ui/pages/PictureBox.h"
+#include "ui/pages/ReaderWindow.h"
 #include "ui/pages/RectShape.h"
-#include "ui/pages/frmOv.h"
-#include "ui/storydata/frmGetfile.h"
+#include "ui/storydata/MissingDataDialog.h"
+#include "ui/storydata/StoryChooser.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QPushButton>
-#include <QTimer>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
-
 #include <cmath>
 
 using namespace tandle;
 
 namespace {
 
-QRect toPixels(const frmOv& reader, const TwipRect& r)
+QRect toPixels(const ReaderWindow& reader, const TwipRect& r)
 {
     const Twips& t = reader.twips();
     return QRect(int(std::lround(t.toPixels(r.left))), int(std::lround(t.toPixels(r.top))),
@@ -58,28 +58,28 @@ private slots:
     {
         ReaderFixture f;
         QVERIFY(f.start());
-        frmOv* reader = f.app->reader();
+        ReaderWindow* reader = f.app->reader();
         QVERIFY(reader);
         const AppState& st = f.app->state();
         QCOMPARE(st.story.CurrentFrame, std::int16_t(1));
         QCOMPARE(reader->windowTitle(), QStringLiteral("33 Duck and the Milk"));
-        QCOMPARE(st.session.ReaderStarted, std::string("Yes"));
+        QVERIFY(st.session.readerStarted);
 
         // The title is centred on 5160 design twips, whatever its stored place says.
-        QLabel* title = reader->Label[1];
+        QLabel* title = reader->lineLabels[1];
         QVERIFY(title->isVisible());
         QCOMPARE(title->text(), QStringLiteral("Duck and the Milk"));
         const double centre = reader->twips().toPixels(5160.0 * st.layout.scales.ScaleX);
         QVERIFY2(std::abs(title->geometry().center().x() - centre) <= 1.5,
                  qPrintable(QString::number(title->geometry().center().x())));
-        QVERIFY(reader->lblCredits->isVisible());
-        QCOMPARE(reader->lblCredits->text(), QStringLiteral("Tandle"));
-        QVERIFY(reader->Picframe[1]->isVisible());
-        QVERIFY(!reader->Picframe[1]->pixmap().isNull());
+        QVERIFY(reader->creditsLabel->isVisible());
+        QCOMPARE(reader->creditsLabel->text(), QStringLiteral("Tandle"));
+        QVERIFY(reader->pictures[1]->isVisible());
+        QVERIFY(!reader->pictures[1]->pixmap().isNull());
 
         // The click sound is opened for the whole run.
-        const std::vector<std::string> expected{
-            "Close", "Type WaveAudio", "File " + f.appDir() + "/WAVS/CLICK.WAV", "Open"};
+        const std::vector<std::string> expected{"Close", "Type WaveAudio",
+                                                "File " + f.appDir() + "/WAVS/CLICK.WAV", "Open"};
         QCOMPARE(f.click.log, expected);
         QVERIFY(f.messages.shown.empty());
     }
@@ -111,14 +111,14 @@ private slots:
         ReaderFixture f;
         setTeacherSettings(f, story.toStdString(), options);
         QVERIFY(f.start());
-        frmOv* reader = f.app->reader();
-        QCOMPARE(reader->mnuFileOpen->isEnabled(), (options & 1) == 0);
+        ReaderWindow* reader = f.app->reader();
+        QCOMPARE(reader->openAction->isEnabled(), (options & 1) == 0);
         f.app->state().story.CurrentFrame = std::int16_t(frame);
-        reader->ShowFrame();
-        QCOMPARE(reader->cmdNext->isVisible(), shown.contains(QLatin1Char('N')));
-        QCOMPARE(reader->cmdStart->isVisible(), shown.contains(QLatin1Char('S')));
-        QCOMPARE(reader->cmdBook->isVisible(), shown.contains(QLatin1Char('B')));
-        QCOMPARE(reader->cmdHear->isVisible(), shown.contains(QLatin1Char('H')));
+        reader->showFrame();
+        QCOMPARE(reader->nextButton->isVisible(), shown.contains(QLatin1Char('N')));
+        QCOMPARE(reader->startButton->isVisible(), shown.contains(QLatin1Char('S')));
+        QCOMPARE(reader->bookButton->isVisible(), shown.contains(QLatin1Char('B')));
+        QCOMPARE(reader->hearButton->isVisible(), shown.contains(QLatin1Char('H')));
     }
 
     // A window twice as wide as designed: places spread across, sizes keep their shape.
@@ -128,7 +128,7 @@ private slots:
         setTeacherSettings(f, "33duck", 2); // no Hear, which would let a pending resize in
         QVERIFY(f.start());
         QCoreApplication::processEvents();
-        frmOv* reader = f.app->reader();
+        ReaderWindow* reader = f.app->reader();
         AppState& st = f.app->state();
         st.layout.scales = computeScales(19200, 6630);
         const Scales& s = st.layout.scales;
@@ -137,25 +137,27 @@ private slots:
         const StoryModel& story = st.story;
 
         st.story.CurrentFrame = 2;
-        reader->ShowFrame();
-        QCOMPARE(reader->Picframe[1]->geometry(),
-                 toPixels(*reader, pictureRect(story.PicLeft(2, 1), story.PicTop(2, 1),
-                                               story.PicWidth(2, 1), story.PicHeight(2, 1), s, false)));
+        reader->showFrame();
+        QCOMPARE(
+            reader->pictures[1]->geometry(),
+            toPixels(*reader, pictureRect(story.PicLeft(2, 1), story.PicTop(2, 1),
+                                          story.PicWidth(2, 1), story.PicHeight(2, 1), s, false)));
         for (int i = 1; i <= story.MaxLines; ++i) {
             if (story.LineBoxLeft(2, i) <= 0)
                 continue;
-            QCOMPARE(reader->Label[std::size_t(i)]->geometry(),
-                     toPixels(*reader, lineLabelRect(story.LineBoxLeft(2, i), story.LineTop(2, i),
-                                                     story.LineBoxWidth(2, i), story.LineHeight(2, i),
-                                                     story.LineLeft(2, i), s)));
+            QCOMPARE(
+                reader->lineLabels[std::size_t(i)]->geometry(),
+                toPixels(*reader, lineLabelRect(story.LineBoxLeft(2, i), story.LineTop(2, i),
+                                                story.LineBoxWidth(2, i), story.LineHeight(2, i),
+                                                story.LineLeft(2, i), s)));
         }
         // The page font is the story's size at ScaleMin, here the design size.
-        QCOMPARE(reader->Label[1]->font().pointSizeF(), double(story.TextFontSize));
+        QCOMPARE(reader->lineLabels[1]->font().pointSizeF(), double(story.TextFontSize));
 
         // The cover picture keeps its centre where a picture stretched by ScaleX would have it.
         st.story.CurrentFrame = 1;
-        reader->ShowFrame();
-        const QRect cover = reader->Picframe[1]->geometry();
+        reader->showFrame();
+        const QRect cover = reader->pictures[1]->geometry();
         const double wantCentre =
             reader->twips().toPixels((story.PicLeft(1, 1) + story.PicWidth(1, 1) / 2.0) * 2.0);
         QVERIFY2(std::abs(cover.center().x() - wantCentre) <= 2,
@@ -176,7 +178,7 @@ private slots:
         QFETCH(QSize, kept);
         ReaderFixture f;
         QVERIFY(f.start());
-        frmOvbig* shell = f.app->shell();
+        ShellWindow* shell = f.app->shell();
         shell->showNormal();
         QCoreApplication::processEvents();
         // The user drags the outer edges: the frame is part of the size the rule sees.
@@ -184,10 +186,10 @@ private slots:
         shell->resize(dragged - frame);
         QTRY_COMPARE(shell->frameGeometry().size(), kept);
         // The page is laid out again at the kept size: the scales follow the reader.
-        frmOv* reader = f.app->reader();
+        ReaderWindow* reader = f.app->reader();
         QTRY_COMPARE(f.app->state().layout.scales.ScaleX,
                      snapScale(float(reader->twips().fromPixels(reader->width()) / kDesignWidth)));
-        QVERIFY(reader->Label[1]->isVisible());
+        QVERIFY(reader->lineLabels[1]->isVisible());
     }
 
     void fatalMessages_data()
@@ -280,23 +282,105 @@ private slots:
         QVERIFY(root.rename(QStringLiteral("DATA"), QStringLiteral("elsewhere/DATA")));
         QVERIFY(root.rename(QStringLiteral("BMPS"), QStringLiteral("elsewhere/BMPS")));
         const std::string elsewhere = f.appDir() + "/elsewhere";
-        f.noDataAnswer = [&] {
-            auto& session = f.app->state().session;
-            if (session.DialogMessage == "AGAIN") {
-                session.DialogMessage = "YES";
-            } else {
-                session.DataDir = elsewhere;
-                session.DialogMessage = "AGAIN";
-            }
+        f.missingDataAnswer = [&](const MissingDataRequest& request) {
+            if (request.question == MissingDataQuestion::KeepNewFolder)
+                return MissingDataAnswer{MissingDataChoice::KeepFolder, request.dataDir};
+            return MissingDataAnswer{MissingDataChoice::TryAgain, elsewhere};
         };
         QVERIFY(f.start());
-        const std::vector<std::string> asked{"STARTUPBLUE", "AGAIN"};
-        QCOMPARE(f.noDataRequests, asked);
-        QCOMPARE(f.app->state().session.DataDir, elsewhere);
+        const std::vector<MissingDataQuestion> asked{MissingDataQuestion::StartupStories,
+                                                     MissingDataQuestion::KeepNewFolder};
+        QVERIFY(f.missingDataQuestions == asked);
+        QCOMPARE(f.app->state().session.dataDir, elsewhere);
         auto globals = LoadGlobalSettings(f.appDir());
         QVERIFY(globals.ok());
         QCOMPARE(dataFolder(globals.value()), elsewhere);
-        QVERIFY(f.app->reader()->Picframe[1]->isVisible());
+        QVERIFY(f.app->reader()->pictures[1]->isVisible());
+    }
+
+    // A picture is missing where the data folder was: the dialog names the file, the user
+    // names the folder it is in, and the answer to the question that follows decides whether
+    // that folder is kept for good.
+    void pictureFoundInAnotherFolder_data()
+    {
+        QTest::addColumn<int>("keepAnswer");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("kept") << int(MissingDataChoice::KeepFolder) << true;
+        QTest::newRow("this session only") << int(MissingDataChoice::ThisSessionOnly) << false;
+        QTest::newRow("closed") << int(MissingDataChoice::Closed) << false;
+    }
+    void pictureFoundInAnotherFolder()
+    {
+        QFETCH(int, keepAnswer);
+        QFETCH(bool, kept);
+        ReaderFixture f;
+        QDir root(f.dir.path());
+        QVERIFY(root.mkdir(QStringLiteral("elsewhere")));
+        QVERIFY(root.rename(QStringLiteral("BMPS"), QStringLiteral("elsewhere/BMPS")));
+        const std::string elsewhere = f.appDir() + "/elsewhere";
+        std::vector<std::string> missing;
+        f.missingDataAnswer = [&](const MissingDataRequest& request) {
+            if (request.question == MissingDataQuestion::KeepNewFolder)
+                return MissingDataAnswer{MissingDataChoice(keepAnswer), request.dataDir};
+            missing.push_back(request.missingFile);
+            return MissingDataAnswer{MissingDataChoice::TryAgain, elsewhere};
+        };
+        QVERIFY(f.start());
+        const std::vector<MissingDataQuestion> asked{MissingDataQuestion::MissingFile,
+                                                     MissingDataQuestion::KeepNewFolder};
+        QVERIFY(f.missingDataQuestions == asked);
+        QCOMPARE(missing.size(), std::size_t(1));
+        QVERIFY2(missing[0].starts_with("BMPS\\33DUCK\\"), missing[0].c_str());
+        QCOMPARE(f.app->state().session.dataDir, elsewhere);
+        QVERIFY(f.app->reader()->pictures[1]->isVisible());
+        auto globals = LoadGlobalSettings(f.appDir());
+        QVERIFY(globals.ok());
+        QCOMPARE(dataFolder(globals.value()) == elsewhere, kept);
+    }
+
+    // The missing-data dialog's buttons and what each answers.
+    void missingDataDialogAnswers_data()
+    {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<QString>("typed"); // after Details; empty: the folder is not shown
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("folder");
+        const int file = int(MissingDataQuestion::MissingFile);
+        const int startup = int(MissingDataQuestion::StartupStories);
+        const int keep = int(MissingDataQuestion::KeepNewFolder);
+        // clang-format off
+        QTest::newRow("try again where it was") << startup << "" << "tryAgainButton" << int(MissingDataChoice::TryAgain) << "/media/cd";
+        QTest::newRow("try again, folder typed") << file << "  /mnt/zeb " << "tryAgainButton" << int(MissingDataChoice::TryAgain) << "/mnt/zeb";
+        QTest::newRow("quit")                   << file << "" << "quitButton" << int(MissingDataChoice::Quit) << "/media/cd";
+        QTest::newRow("keep: yes")              << keep << "" << "tryAgainButton" << int(MissingDataChoice::KeepFolder) << "/media/cd";
+        QTest::newRow("keep: no")               << keep << "" << "detailsButton" << int(MissingDataChoice::ThisSessionOnly) << "/media/cd";
+        // clang-format on
+    }
+    void missingDataDialogAnswers()
+    {
+        QFETCH(int, question);
+        QFETCH(QString, typed);
+        QFETCH(QString, button);
+        QFETCH(int, choice);
+        QFETCH(QString, folder);
+        ReaderFixture f;
+        QVERIFY(f.start());
+        MissingDataRequest request;
+        request.question = MissingDataQuestion(question);
+        request.missingFile = "BMPS\\33DUCK\\P01.BMP";
+        request.dataDir = "/media/cd";
+        MissingDataDialog dialog(*f.app, request);
+        QCOMPARE(int(dialog.answer().choice), int(MissingDataChoice::Closed));
+        if (!typed.isEmpty()) {
+            dialog.detailsButton->click();
+            QVERIFY(
+                dialog.instructionLabel->text().contains(QStringLiteral("BMPS\\33DUCK\\P01.BMP")));
+            dialog.folderEdit->setText(typed);
+        }
+        dialog.findChild<QPushButton*>(button)->click();
+        QCOMPARE(int(dialog.answer().choice), choice);
+        QCOMPARE(QString::fromStdString(dialog.answer().dataDir), folder);
     }
 
     // The chooser lists only catalogued blue-level books, under their titles, with the story
@@ -304,45 +388,49 @@ private slots:
     void storyChooserList()
     {
         ReaderFixture f;
-        for (const char* other : {"01sam.DAT", "_01_48.DAT", "33xyz.DAT", "49kite.DAT", "notes.txt"})
+        for (const char* other :
+             {"01sam.DAT", "_01_48.DAT", "33xyz.DAT", "49kite.DAT", "notes.txt"})
             f.writeFile(QStringLiteral("DATA/") + QLatin1String(other), "x");
         QVERIFY(f.start());
-        auto& session = f.app->state().session;
-        session.DialogMessage = "RESTRICT33:48";
-        session.ChooserFolder = f.appDir() + "/DATA";
-        session.ChooserPattern = "*.DAT";
-        frmGetfile chooser(*f.app);
-        chooser.Form_Load();
+        StoryChooserRequest request;
+        request.folder = f.appDir() + "/DATA";
+        request.firstBook = 33;
+        request.lastBook = 48;
+        StoryChooser chooser(*f.app, request);
         QCOMPARE(chooser.windowTitle(), QStringLiteral("Choose a story"));
-        QCOMPARE(chooser.list->count(), 16);
-        QCOMPARE(chooser.list->item(0)->text(), QStringLiteral("33 Duck and the Milk"));
-        QCOMPARE(chooser.list->item(15)->text(), QStringLiteral("48 The Little Mouse"));
-        QCOMPARE(chooser.list->currentRow(), 0);
-        chooser.list->setCurrentRow(7);
-        chooser.cmdYes_Click();
-        QCOMPARE(session.ChooserFolder, std::string("40kate.DAT"));
-        QCOMPARE(session.DialogMessage, std::string("40 Kate and the Cat"));
+        QCOMPARE(chooser.storyList->count(), 16);
+        QCOMPARE(chooser.storyList->item(0)->text(), QStringLiteral("33 Duck and the Milk"));
+        QCOMPARE(chooser.storyList->item(15)->text(), QStringLiteral("48 The Little Mouse"));
+        QCOMPARE(chooser.storyList->currentRow(), 0);
+        chooser.storyList->setCurrentRow(7);
+        QCOMPARE(chooser.storyList->currentItem()->text(), QStringLiteral("40 Kate and the Cat"));
+        chooser.onOkClicked();
+        QCOMPARE(chooser.pickedFile().value_or(std::string()), std::string("40kate.DAT"));
     }
 
     void bookButtonOpensAnotherStory()
     {
         ReaderFixture f;
         QVERIFY(f.start());
-        frmOv* reader = f.app->reader();
+        ReaderWindow* reader = f.app->reader();
         AppState& st = f.app->state();
-        reader->cmdNext_Click();
+        reader->onNextClicked();
         // Cancelled: the story and the page stay.
-        reader->cmdBook_Click();
+        reader->onBookClicked();
         QCOMPARE(st.story.StoryCode, std::string("33duck"));
         QCOMPARE(int(st.story.CurrentFrame), 2);
         f.chooserAnswer = "40kate.DAT";
-        reader->cmdBook_Click();
-        const std::vector<std::string> asked{"RESTRICT33:48", "RESTRICT33:48"};
-        QCOMPARE(f.chooserRequests, asked);
+        reader->onBookClicked();
+        QCOMPARE(f.chooserRequests.size(), std::size_t(2));
+        for (const StoryChooserRequest& request : f.chooserRequests) {
+            QCOMPARE(request.firstBook, 33);
+            QCOMPARE(request.lastBook, 48);
+            QCOMPARE(request.extension, std::string(".DAT"));
+        }
         QCOMPARE(st.story.StoryCode, std::string("40kate"));
         QCOMPARE(int(st.story.CurrentFrame), 1);
         QCOMPARE(reader->windowTitle(), QStringLiteral("40 Kate and the Cat"));
-        QCOMPARE(reader->Label[1]->text(), QStringLiteral("Kate and the Cat"));
+        QCOMPARE(reader->lineLabels[1]->text(), QStringLiteral("Kate and the Cat"));
     }
 
     // With no data folder stored yet, the command-line argument names it, and it is kept.
@@ -352,12 +440,13 @@ private slots:
         QDir root(f.dir.path());
         QVERIFY(root.mkdir(QStringLiteral("cd")));
         for (const char* folder : {"DATA", "BMPS", "WAVS"})
-            QVERIFY(root.rename(QLatin1String(folder), QStringLiteral("cd/") + QLatin1String(folder)));
+            QVERIFY(
+                root.rename(QLatin1String(folder), QStringLiteral("cd/") + QLatin1String(folder)));
         const std::string cd = f.appDir() + "/cd";
         f.commandLine = "  " + cd + " ";
         QVERIFY(f.start());
-        QCOMPARE(f.app->state().session.DataDir, cd);
-        QVERIFY(f.noDataRequests.empty());
+        QCOMPARE(f.app->state().session.dataDir, cd);
+        QVERIFY(f.missingDataQuestions.empty());
         auto globals = LoadGlobalSettings(f.appDir());
         QVERIFY(globals.ok());
         QCOMPARE(dataFolder(globals.value()), cd);
@@ -390,17 +479,18 @@ private slots:
         f.services.colourBits = bits;
         QString shownText;
         QTimer::singleShot(0, [&] {
-            auto* warning = qobject_cast<frmWarning*>(QApplication::activeModalWidget());
+            auto* warning = qobject_cast<WarningWindow*>(QApplication::activeModalWidget());
             if (!warning)
                 return;
-            shownText = warning->Label1->text();
-            warning->Check3D1->click();
-            warning->Command1->click();
+            shownText = warning->messageLabel->text();
+            warning->omitCheck->click();
+            warning->proceedButton->click();
         });
         QVERIFY(f.start());
         QCOMPARE(!shownText.isEmpty(), warned);
         if (warned)
-            QVERIFY2(shownText.contains(QStringLiteral("allows only 16 colours.")), qPrintable(shownText));
+            QVERIFY2(shownText.contains(QStringLiteral("allows only 16 colours.")),
+                     qPrintable(shownText));
         auto after = LoadGlobalSettings(f.appDir());
         QVERIFY(after.ok());
         QCOMPARE(int(after.value().OmitColourWarning), omitAfter);
@@ -432,7 +522,8 @@ private slots:
             QCOMPARE(log, before);
             return;
         }
-        QVERIFY2(log.contains("=====\r\nLog for Unknown\r\n\r\n3:05 pm, 4 December 2026.  Session time: 2 minutes.\r\n"),
+        QVERIFY2(log.contains("=====\r\nLog for Unknown\r\n\r\n3:05 pm, 4 December 2026.  Session "
+                              "time: 2 minutes.\r\n"),
                  log.constData());
         QVERIFY(log.contains("   Tandle  "));
         // The players are closed at the end.

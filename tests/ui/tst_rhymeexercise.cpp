@@ -2,14 +2,13 @@
 // the Choices window's rows, place and keys, Hear and its options, and clicked page words.
 
 #include "ReaderFixture.h"
-
 #include "core/rhyme/WaveFileName.h"
 #include "core/settings/ExerciseSettings.h"
 #include "platform/ConsoleColour.h"
+#include "ui/pages/ReaderWindow.h"
 #include "ui/pages/RectShape.h"
-#include "ui/pages/frmOv.h"
+#include "ui/rhyme/ChoicesWindow.h"
 #include "ui/rhyme/RhymeExercise.h"
-#include "ui/rhyme/frmOvsmall.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -33,7 +32,10 @@ std::string soundOf(const ReaderFixture& f, const std::string& word)
     return f.appDir() + "/WAVS/TANDLE/" + WaveFileName(word, 0) + ".WAV";
 }
 
-QColor textColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+QColor textColour(const QLabel* label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
 
 } // namespace
 
@@ -48,7 +50,7 @@ private slots:
         ReaderFixture f;
         f.random = FixedRandom({0.0, 0.9, 0.6, 0.2, 0.99, 0.7, 0.4, 0.1});
         QVERIFY(f.start());
-        frmOv* reader = f.app->reader();
+        ReaderWindow* reader = f.app->reader();
         RhymeExercise* rhyme = f.app->rhyme();
         AppState& st = f.app->state();
         const int frames = st.story.FrameCount;
@@ -58,14 +60,14 @@ private slots:
             const RhymeQuestion& q = st.page.question;
             if (!q.hasQuestion()) {
                 QVERIFY(!rhyme->choices()->isVisible());
-                QVERIFY(reader->cmdNext->isVisible());
-                reader->cmdNext_Click();
+                QVERIFY(reader->nextButton->isVisible());
+                reader->onNextClicked();
                 continue;
             }
-            frmOvsmall* choices = rhyme->choices();
+            ChoicesWindow* choices = rhyme->choices();
             QVERIFY(choices->isVisible());
-            QVERIFY(!reader->cmdNext->isVisible());
-            QVERIFY(reader->Shape2->isVisible());
+            QVERIFY(!reader->nextButton->isVisible());
+            QVERIFY(reader->rhymeBox->isVisible());
             // Hear said every candidate word in the order shown, as soon as the page came.
             std::vector<std::string> heard;
             for (int i = 0; i < q.ChoiceCount; ++i)
@@ -75,33 +77,33 @@ private slots:
 
             const int wrong = (q.RightChoice + 1) % q.ChoiceCount;
             f.click.log.clear();
-            rhyme->lblstart_MouseDown(wrong);
+            rhyme->onRowChosen(wrong);
             const std::vector<std::string> clicked{"Prev", "Play"};
             QCOMPARE(f.click.log, clicked);
-            QCOMPARE(textColour(choices->lblstart[std::size_t(wrong)]), consoleColour(7));
-            QCOMPARE(textColour(choices->lblend[std::size_t(wrong)]), consoleColour(7));
-            QCOMPARE(textColour(choices->lblstart[std::size_t(q.RightChoice)]), QColor(Qt::black));
+            QCOMPARE(textColour(choices->starts[std::size_t(wrong)]), consoleColour(7));
+            QCOMPARE(textColour(choices->ends[std::size_t(wrong)]), consoleColour(7));
+            QCOMPARE(textColour(choices->starts[std::size_t(q.RightChoice)]), QColor(Qt::black));
             QVERIFY(choices->isVisible());
-            QVERIFY(!reader->cmdNext->isVisible());
+            QVERIFY(!reader->nextButton->isVisible());
             QVERIFY(f.words.played.empty());
 
-            rhyme->lblstart_MouseDown(q.RightChoice);
+            rhyme->onRowChosen(q.RightChoice);
             const std::vector<std::string> said{soundOf(f, q.RhymeWord)};
             QCOMPARE(f.words.played, said);
             f.words.played.clear();
             QVERIFY(!choices->isVisible());
-            QCOMPARE(reader->Shape2->fillColour(), consoleColour(11));
-            QVERIFY(!reader->cmdHear->isVisible());
+            QCOMPARE(reader->rhymeBox->fillColour(), consoleColour(11));
+            QVERIFY(!reader->hearButton->isVisible());
             if (frame < frames) {
-                QVERIFY(reader->cmdNext->isVisible());
-                reader->cmdNext_Click();
+                QVERIFY(reader->nextButton->isVisible());
+                reader->onNextClicked();
             } else {
-                QVERIFY(!reader->cmdNext->isVisible());
-                QVERIFY(reader->cmdStart->isVisible());
-                QVERIFY(reader->cmdBook->isVisible());
+                QVERIFY(!reader->nextButton->isVisible());
+                QVERIFY(reader->startButton->isVisible());
+                QVERIFY(reader->bookButton->isVisible());
             }
         }
-        reader->cmdStart_Click();
+        reader->onStartClicked();
         QCOMPARE(int(st.story.CurrentFrame), 1);
     }
 
@@ -120,23 +122,24 @@ private slots:
         setOptions(f, 2);
         QVERIFY(f.start());
         f.app->state().story.CurrentFrame = std::int16_t(frame);
-        f.app->reader()->ShowFrame();
-        frmOvsmall* choices = f.app->rhyme()->choices();
+        f.app->reader()->showFrame();
+        ChoicesWindow* choices = f.app->rhyme()->choices();
         QVERIFY(choices->isVisible());
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(choices->lblstart[std::size_t(i)]->isVisible(), i < rows);
-            QCOMPARE(choices->lblend[std::size_t(i)]->isVisible(), i < rows);
+            QCOMPARE(choices->starts[std::size_t(i)]->isVisible(), i < rows);
+            QCOMPARE(choices->ends[std::size_t(i)]->isVisible(), i < rows);
         }
-        const int rowHeight = choices->lblstart[0]->height();
-        const int pad = choices->lblstart[0]->y();
+        const int rowHeight = choices->starts[0]->height();
+        const int pad = choices->starts[0]->y();
         QCOMPARE(choices->height(), rows * rowHeight + 2 * pad);
         // The rows read as whole words: start beside the common end.
-        QCOMPARE(choices->lblend[0]->x(), choices->lblstart[0]->geometry().right() + 1);
+        QCOMPARE(choices->ends[0]->x(), choices->starts[0]->geometry().right() + 1);
 
         // The window goes just above the word when its rows then clear the lines of text.
-        const QRect box(f.app->reader()->mapToGlobal(f.app->reader()->Shape2->pos()),
-                        f.app->reader()->Shape2->size());
-        QVERIFY(choices->frameGeometry().bottom() < box.top() || choices->frameGeometry().top() > box.bottom());
+        const QRect box(f.app->reader()->mapToGlobal(f.app->reader()->rhymeBox->pos()),
+                        f.app->reader()->rhymeBox->size());
+        QVERIFY(choices->frameGeometry().bottom() < box.top() ||
+                choices->frameGeometry().top() > box.bottom());
     }
 
     void keyboardChoice_data()
@@ -156,12 +159,12 @@ private slots:
         f.random = FixedRandom({double(row) / 3 + 0.01, 0.9});
         QVERIFY(f.start());
         f.app->state().story.CurrentFrame = 6; // three starts
-        f.app->reader()->ShowFrame();
+        f.app->reader()->showFrame();
         QCOMPARE(int(f.app->state().page.question.RightChoice), row);
-        frmOvsmall* choices = f.app->rhyme()->choices();
+        ChoicesWindow* choices = f.app->rhyme()->choices();
         QTest::keyClick(choices, Qt::Key(key), Qt::AltModifier);
         QVERIFY(!choices->isVisible());
-        QVERIFY(f.app->reader()->cmdNext->isVisible());
+        QVERIFY(f.app->reader()->nextButton->isVisible());
     }
 
     void hearOptions_data()
@@ -181,17 +184,17 @@ private slots:
         ReaderFixture f;
         setOptions(f, options);
         QVERIFY(f.start());
-        f.app->reader()->cmdNext_Click();
-        QCOMPARE(f.app->reader()->cmdHear->isVisible(), hearShown);
+        f.app->reader()->onNextClicked();
+        QCOMPARE(f.app->reader()->hearButton->isVisible(), hearShown);
         QCOMPARE(!f.words.played.empty(), saidAtOnce);
         // Page words are said whatever the option.
         f.words.played.clear();
         const WordTables& w = f.app->state().page.words;
         QVERIFY(w.WordCount > 0);
-        const QLabel* first = f.app->reader()->Label[1];
+        const QLabel* first = f.app->reader()->lineLabels[1];
         const Twips& t = f.app->reader()->twips();
-        f.app->rhyme()->Label_MouseDown(1, int(t.toPixels(w.WordLeft[1] + 30)) - first->x(),
-                                        int(t.toPixels(w.WordTop[1] + 30)) - first->y());
+        f.app->rhyme()->onLinePressed(1, int(t.toPixels(w.WordLeft[1] + 30)) - first->x(),
+                                      int(t.toPixels(w.WordTop[1] + 30)) - first->y());
         const std::vector<std::string> said{soundOf(f, w.WordText[1])};
         QCOMPARE(f.words.played, said);
     }
@@ -205,18 +208,19 @@ private slots:
         f.random = FixedRandom({0.5, 0.1});
         QVERIFY(f.start());
         f.app->state().story.CurrentFrame = 6;
-        f.app->reader()->ShowFrame();
+        f.app->reader()->showFrame();
         QVERIFY(f.words.played.empty());
         const RhymeQuestion q = f.app->state().page.question;
         RhymeExercise* rhyme = f.app->rhyme();
         f.words.playReadings = 5;
         std::vector<QColor> litWhileSaid;
         f.words.onPlay = [&] {
-            litWhileSaid.push_back(rhyme->choices()->lblstart[litWhileSaid.size()]->palette().color(QPalette::Window));
+            litWhileSaid.push_back(
+                rhyme->choices()->starts[litWhileSaid.size()]->palette().color(QPalette::Window));
             QVERIFY(rhyme->hearBusy());
-            rhyme->HearChoices(); // ignored while one runs
+            rhyme->hearChoices(); // ignored while one runs
         };
-        f.app->reader()->cmdHear_Click();
+        f.app->reader()->onHearClicked();
         QVERIFY(!rhyme->hearBusy());
         std::vector<std::string> heard;
         for (int i = 0; i < 3; ++i)
@@ -224,7 +228,7 @@ private slots:
         QCOMPARE(f.words.played, heard);
         QCOMPARE(litWhileSaid, std::vector<QColor>(3, consoleColour(10)));
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(rhyme->choices()->lblstart[std::size_t(i)]->palette().color(QPalette::Window),
+            QCOMPARE(rhyme->choices()->starts[std::size_t(i)]->palette().color(QPalette::Window),
                      consoleColour(14));
     }
 
@@ -235,10 +239,10 @@ private slots:
         f.random = FixedRandom({0.7, 0.1, 0.2, 0.9});
         QVERIFY(f.start());
         f.app->state().story.CurrentFrame = 6;
-        f.app->reader()->ShowFrame();
+        f.app->reader()->showFrame();
         const RhymeQuestion before = f.app->state().page.question;
         f.words.played.clear();
-        f.app->reader()->Form_Resize();
+        f.app->reader()->rescale();
         const RhymeQuestion& after = f.app->state().page.question;
         QCOMPARE(after.ChoiceStarts, before.ChoiceStarts);
         QCOMPARE(after.RightChoice, before.RightChoice);
@@ -253,24 +257,24 @@ private slots:
         ReaderFixture f;
         setOptions(f, 2);
         QVERIFY(f.start());
-        f.app->reader()->cmdNext_Click();
-        frmOv* reader = f.app->reader();
-        QLabel* line = reader->Label[1];
+        f.app->reader()->onNextClicked();
+        ReaderWindow* reader = f.app->reader();
+        QLabel* line = reader->lineLabels[1];
         f.words.played.clear();
-        f.app->rhyme()->Label_MouseDown(1, line->width() - 2, line->height() / 2);
+        f.app->rhyme()->onLinePressed(1, line->width() - 2, line->height() / 2);
         QVERIFY(f.words.played.empty());
 
         const WordTables& w = f.app->state().page.words;
         const Twips& t = reader->twips();
         f.words.playReadings = 3;
         bool barShown = false;
-        QTimer::singleShot(0, reader, [&] { barShown = reader->Shape1->isVisible(); });
-        f.app->rhyme()->Label_MouseDown(1, int(t.toPixels(w.WordLeft[2] + 20)) - line->x(),
-                                        int(t.toPixels(w.WordTop[2] + 20)) - line->y());
+        QTimer::singleShot(0, reader, [&] { barShown = reader->sayingBar->isVisible(); });
+        f.app->rhyme()->onLinePressed(1, int(t.toPixels(w.WordLeft[2] + 20)) - line->x(),
+                                      int(t.toPixels(w.WordTop[2] + 20)) - line->y());
         const std::vector<std::string> said{soundOf(f, w.WordText[2])};
         QCOMPARE(f.words.played, said);
         QVERIFY(barShown);
-        QVERIFY(!reader->Shape1->isVisible());
+        QVERIFY(!reader->sayingBar->isVisible());
     }
 };
 

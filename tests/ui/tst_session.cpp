@@ -2,13 +2,12 @@
 // settings, and the log entry under the chosen name.
 
 #include "ReaderFixture.h"
-
 #include "core/session/GlobalSettings.h"
 #include "core/session/Password.h"
 #include "core/settings/ExerciseSettings.h"
-#include "ui/app/frmOvbig.h"
-#include "ui/session/frmPass.h"
-#include "ui/session/frmUserName.h"
+#include "ui/app/ShellWindow.h"
+#include "ui/session/NameWindow.h"
+#include "ui/session/PasswordWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,21 +15,20 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
-
 #include <functional>
 
 using namespace tandle;
 
 namespace {
 
-void choose(frmUserName* window, const QString& name)
+void choose(NameWindow* window, const QString& name)
 {
-    const auto found = window->listnames->findItems(name, Qt::MatchExactly);
+    const auto found = window->nameList->findItems(name, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
-    window->listnames->setCurrentItem(found.front());
+    window->nameList->setCurrentItem(found.front());
     found.front()->setSelected(true);
-    QVERIFY(window->CmdOK->isVisible());
-    window->CmdOK->click();
+    QVERIFY(window->okButton->isVisible());
+    window->okButton->click();
 }
 
 } // namespace
@@ -47,22 +45,23 @@ private slots:
         QStringList listed;
         bool exitHint = false;
         bool okBeforeChoosing = true;
-        whenShown<frmUserName>([&](frmUserName* w) {
-            for (int i = 0; i < w->listnames->count(); ++i)
-                listed << w->listnames->item(i)->text();
-            exitHint = w->Label2->isVisible();
-            w->listnames->setFocus(); // focus alone selects nothing
-            okBeforeChoosing = w->CmdOK->isVisible();
-            QTest::keyClick(w->listnames, Qt::Key_Return); // nothing chosen yet: stays
+        whenShown<NameWindow>([&](NameWindow* w) {
+            for (int i = 0; i < w->nameList->count(); ++i)
+                listed << w->nameList->item(i)->text();
+            exitHint = w->exitHint->isVisible();
+            w->nameList->setFocus(); // focus alone selects nothing
+            okBeforeChoosing = w->okButton->isVisible();
+            QTest::keyClick(w->nameList, Qt::Key_Return); // nothing chosen yet: stays
             QVERIFY(w->isVisible());
             choose(w, QStringLiteral("Ben"));
         });
         QVERIFY(f.start());
-        QCOMPARE(listed, QStringList({QStringLiteral("Amy"), QStringLiteral("Ben"), QStringLiteral("Chloe"),
-                                      QStringLiteral("Dev"), QStringLiteral("Teacher")}));
+        QCOMPARE(listed,
+                 QStringList({QStringLiteral("Amy"), QStringLiteral("Ben"), QStringLiteral("Chloe"),
+                              QStringLiteral("Dev"), QStringLiteral("Teacher")}));
         QVERIFY(exitHint);
         QVERIFY(!okBeforeChoosing);
-        QCOMPARE(f.app->state().session.UserName, std::string("Ben"));
+        QCOMPARE(f.app->state().session.userName, std::string("Ben"));
         f.app->shell()->close();
         QVERIFY(f.readFile(QStringLiteral("LOG.QO")).contains("Log for Ben\r\n"));
     }
@@ -74,17 +73,19 @@ private slots:
         ReaderFixture f;
         setGlobals(f, 1, "CAT7");
         int asked = 0;
-        std::function<void(frmPass*)> answer = [&](frmPass* p) {
+        std::function<void(PasswordWindow*)> answer = [&](PasswordWindow* p) {
             ++asked;
-            QTest::keyClicks(p->Text1, asked == 1 ? QStringLiteral("dog!") : QStringLiteral("cat7"));
-            QCOMPARE(p->Text1->text(), asked == 1 ? QStringLiteral("DOG") : QStringLiteral("CAT7"));
-            QTest::keyClick(p->Text1, Qt::Key_Return);
+            QTest::keyClicks(p->passwordEdit,
+                             asked == 1 ? QStringLiteral("dog!") : QStringLiteral("cat7"));
+            QCOMPARE(p->passwordEdit->text(),
+                     asked == 1 ? QStringLiteral("DOG") : QStringLiteral("CAT7"));
+            QTest::keyClick(p->passwordEdit, Qt::Key_Return);
         };
-        whenShown<frmUserName>([&](frmUserName* w) {
-            whenShown<frmPass>(answer);
+        whenShown<NameWindow>([&](NameWindow* w) {
+            whenShown<PasswordWindow>(answer);
             choose(w, QStringLiteral("Teacher"));
             QVERIFY(w->isVisible()); // wrong: still choosing
-            whenShown<frmPass>(answer);
+            whenShown<PasswordWindow>(answer);
             choose(w, QStringLiteral("Teacher"));
         });
         QVERIFY(f.start());
@@ -92,7 +93,7 @@ private slots:
         QCOMPARE(f.messages.shown.size(), std::size_t(1));
         QCOMPARE(f.messages.shown[0].title, std::string("Password"));
         QCOMPARE(f.messages.shown[0].text, std::string("Wrong password"));
-        QCOMPARE(f.app->state().session.UserName, std::string("Teacher"));
+        QCOMPARE(f.app->state().session.userName, std::string("Teacher"));
     }
 
     // With each child's own settings, a child without a settings file cannot start.
@@ -100,18 +101,19 @@ private slots:
     {
         ReaderFixture f;
         setGlobals(f, 3, nullptr);
-        QVERIFY(QFile::copy(f.path(QStringLiteral("TEACHER.QO")), f.path(QStringLiteral("AMY.QO"))));
+        QVERIFY(
+            QFile::copy(f.path(QStringLiteral("TEACHER.QO")), f.path(QStringLiteral("AMY.QO"))));
         auto amy = LoadSettings(f.appDir(), "AMY.QO");
         QVERIFY(amy.ok());
         amy.value().Options = 4;
         QVERIFY(SaveSettings(f.appDir(), "AMY.QO", amy.value(), 0, f.messages));
-        whenShown<frmUserName>([](frmUserName* w) { choose(w, QStringLiteral("Amy")); });
+        whenShown<NameWindow>([](NameWindow* w) { choose(w, QStringLiteral("Amy")); });
         QVERIFY(f.start());
-        QCOMPARE(f.app->state().Settings.Options, 4);
+        QCOMPARE(f.app->state().settings.Options, 4);
 
         ReaderFixture g;
         setGlobals(g, 3, nullptr);
-        whenShown<frmUserName>([](frmUserName* w) { choose(w, QStringLiteral("Chloe")); });
+        whenShown<NameWindow>([](NameWindow* w) { choose(w, QStringLiteral("Chloe")); });
         QVERIFY(!g.start());
         QVERIFY2(g.lastMessage().find("CHLOE.QO") != std::string::npos, g.lastMessage().c_str());
         QVERIFY(g.lastMessage().starts_with("Fatal error.\r\n\r\nThe settings file is missing"));
@@ -129,7 +131,7 @@ private slots:
         ReaderFixture f;
         setGlobals(f, 1, nullptr);
         f.endThrows = false;
-        whenShown<frmUserName>([key](frmUserName* w) { QTest::keyClick(w->listnames, Qt::Key(key)); });
+        whenShown<NameWindow>([key](NameWindow* w) { QTest::keyClick(w->nameList, Qt::Key(key)); });
         f.start();
         QCOMPARE(f.endings.empty() ? -1 : f.endings.front(), 0);
     }

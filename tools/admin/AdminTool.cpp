@@ -721,7 +721,7 @@ int AdminTool::checkPassword(std::vector<std::string> args)
         m_err << "No password is set.\n";
         return kNoMatch;
     }
-    if (passwordResult(loaded.value().Password, word) == kPasswordMatched) {
+    if (judgePassword(loaded.value().Password, word) == PasswordAnswer::Matched) {
         m_out << "The password matches.\n";
         return kOk;
     }

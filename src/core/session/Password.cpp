@@ -108,13 +108,13 @@ std::string storedPassword(const GlobalSettings& settings)
     return UnscrambleText(settings.Password, kPasswordLength);
 }
 
-std::int16_t passwordResult(std::string_view storedField, std::string_view entry)
+PasswordAnswer judgePassword(std::string_view storedField, std::string_view entry)
 {
     const std::string typed = toUpper(trimBlanks(entry));
     if (typed.empty())
-        return kPasswordCancelled;
+        return PasswordAnswer::Cancelled;
     const std::string stored = toUpper(UnscrambleText(storedField, kPasswordLength));
-    return stored == typed ? kPasswordMatched : kPasswordWrong;
+    return stored == typed ? PasswordAnswer::Matched : PasswordAnswer::Wrong;
 }
 
 bool nameNeedsPassword(const GlobalSettings& settings, std::string_view userName)

@@ -22,10 +22,8 @@ inline constexpr std::int16_t kScrambleStep = 11;
 
 inline constexpr std::int16_t kPasswordLength = 8;
 
-// `PasswordResult` values.
-inline constexpr std::int16_t kPasswordMatched = -1;
-inline constexpr std::int16_t kPasswordWrong = 0;
-inline constexpr std::int16_t kPasswordCancelled = 2;
+// What an entry in the password window comes to.
+enum class PasswordAnswer { Matched, Wrong, Cancelled };
 
 // The plain text of a scrambled field of length characters (the text is padded with spaces or
 // cut to that length first), with leading and trailing spaces removed. Arithmetic is 16-bit
@@ -51,9 +49,9 @@ std::string noPasswordField();
 // The stored password in plain text, trimmed; empty when none is set.
 std::string storedPassword(const GlobalSettings& settings);
 
-// `PasswordResult` for an entry against the stored field: cancelled when the entry is empty
-// after trimming, matched when both agree in capitals, else wrong.
-std::int16_t passwordResult(std::string_view storedField, std::string_view entry);
+// An entry against the stored field: cancelled when the entry is empty after trimming, matched
+// when both agree in capitals, else wrong.
+PasswordAnswer judgePassword(std::string_view storedField, std::string_view entry);
 
 // Whether choosing a name at start-up asks the password: the name is exactly "Teacher" and a
 // password is set.

@@ -18,33 +18,26 @@ namespace tandle {
 // Values of the session: where things are, who is reading, what the program is doing.
 struct SessionState
 {
-    std::string AppDir;  // program folder: settings, users, log and help
-    std::string DataDir; // data folder: DATA, BMPS, WAVS
-    const std::string CRLF = "\r\n";
-    const std::string LF = "\n";
-    std::string CommandLine; // the whole argument text
-    std::string VersionText;
-    std::string UserName = "Unknown";
-    std::string DialogMessage;
-    std::string ChooserFolder;  // the story chooser's folder in, the picked file's name out
-    std::string ChooserPattern; // the story chooser's file pattern
-    std::string ReaderStarted; // "Yes" once the reader has opened its click sound
-    std::string WarningKind;   // "Colour" or "Font"
-    std::string SessionStamp;
-    double SessionStart = 0; // seconds since midnight
-    std::int16_t PasswordResult = 0; // the password window's answer
-    bool SettingsOpen = false;
-    int StartupDone = 0;
-    long ColourBits = 24;
+    std::string appDir;      // program folder: settings, users, log and help
+    std::string dataDir;     // data folder: DATA, BMPS, WAVS
+    std::string commandLine; // the whole argument text
+    std::string versionText;
+    std::string userName = "Unknown";
+    std::string sessionStamp;
+    double sessionStart = 0;    // seconds since midnight
+    bool readerStarted = false; // the reader has opened its click sound: the session is logged
+    bool settingsOpen = false;  // the settings window is up: the reader's layout does nothing
+    bool startupDone = false;   // start-up is over: the splash shows again only as the About box
+    long colourBits = 24;
 };
 
 // The reader's scales and the flags of its layout.
 struct LayoutState
 {
     Scales scales;
-    bool ScalesReady = false;
-    bool FreeResize = true;
-    bool Resizing = false;
+    bool scalesReady = false;
+    bool freeResize = true;
+    bool resizing = false;
 };
 
 // What the page shown holds beyond the story: its question and its measured words.
@@ -52,16 +45,16 @@ struct PageState
 {
     RhymeQuestion question;
     WordTables words;
-    std::int16_t RhymeWordLabel = 0;
-    std::string StartupStoryCode;
+    std::int16_t rhymeWordIndex = 0; // the page word boxed as the rhyme word, from 1
+    std::string startupStoryCode;
 };
 
 struct AppState
 {
     SessionState session;
-    tandle::GlobalSettings GlobalSettings;
-    ExerciseSettings Settings;
-    ExerciseSettings SettingsBuffer;
+    GlobalSettings globals;
+    ExerciseSettings settings;       // in force
+    ExerciseSettings settingsBuffer; // as read from or written to a settings file
     StoryModel story;
     LayoutState layout;
     PageState page;

@@ -20,8 +20,8 @@ Services QtServices::services()
     s.messages = &m_messages;
     s.clock = m_clockInUse;
     s.random = &m_random;
-    s.MM_No = &m_click;
-    s.MMControl2 = &m_words;
+    s.clickPlayer = &m_click;
+    s.wordPlayer = &m_words;
     s.help = &m_help;
     s.fontIsAvailable = [](const std::string& name) { return tandle::fontIsAvailable(name); };
     s.endProgram = [](int status) { std::exit(status); };

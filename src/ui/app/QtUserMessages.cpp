@@ -11,11 +11,16 @@ namespace {
 QMessageBox::Icon qtIcon(MessageIcon icon)
 {
     switch (icon) {
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Exclamation: return QMessageBox::Warning;
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::Critical: return QMessageBox::Critical;
-    case MessageIcon::None: break;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -29,7 +34,8 @@ QString messageText(const std::string& text)
 }
 } // namespace
 
-void QtUserMessages::showMessage(const std::string& title, const std::string& text, MessageIcon icon)
+void QtUserMessages::showMessage(const std::string& title, const std::string& text,
+                                 MessageIcon icon)
 {
     const bool wasBusy = m_busy;
     setBusy(false);

@@ -3,29 +3,28 @@
 #include "core/common/ByteText.h"
 #include "core/common/Clock.h"
 #include "core/common/UserMessages.h"
+#include "core/session/Password.h"
 #include "core/session/TrackingLog.h"
 #include "platform/EventWait.h"
 #include "platform/HelpViewer.h"
 #include "platform/Twips.h"
 #include "platform/WavePlayer.h"
-#include "ui/app/frmOvbig.h"
-#include "ui/app/frmSplash.h"
-#include "ui/app/frmWarning.h"
-#include "ui/pages/frmOv.h"
+#include "ui/app/ShellWindow.h"
+#include "ui/app/SplashWindow.h"
+#include "ui/app/WarningWindow.h"
+#include "ui/pages/ReaderWindow.h"
 #include "ui/rhyme/RhymeExercise.h"
-#include "core/session/Password.h"
-#include "ui/session/frmPass.h"
-#include "ui/session/frmUserName.h"
-#include "ui/settings/frmOvSet.h"
-#include "ui/storydata/frmGetfile.h"
-#include "ui/storydata/frmNoData.h"
+#include "ui/session/NameWindow.h"
+#include "ui/session/PasswordWindow.h"
+#include "ui/settings/SettingsWindow.h"
+#include "ui/storydata/MissingDataDialog.h"
+#include "ui/storydata/StoryChooser.h"
 
-#include <QGuiApplication>
 #include <QAction>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QScreen>
 #include <QTimer>
-
 #include <cstdlib>
 
 namespace tandle {
@@ -33,9 +32,9 @@ namespace tandle {
 TandleApp::TandleApp(Services services, std::string appDir, std::string commandLine)
     : m_services(std::move(services))
 {
-    m_state.session.AppDir = std::move(appDir);
-    m_state.session.DataDir = m_state.session.AppDir;
-    m_state.session.CommandLine = std::move(commandLine);
+    m_state.session.appDir = std::move(appDir);
+    m_state.session.dataDir = m_state.session.appDir;
+    m_state.session.commandLine = std::move(commandLine);
     if (!m_services.endProgram)
         m_services.endProgram = [](int status) { std::exit(status); };
     m_waits = std::make_unique<EventWait>(*m_services.clock);
@@ -47,131 +46,143 @@ TandleApp::~TandleApp()
     delete m_splash;
 }
 
-frmOvbig* TandleApp::shell() const { return m_shell; }
+ShellWindow* TandleApp::shell() const
+{
+    return m_shell;
+}
 
-RhymeExercise* TandleApp::rhyme() const { return m_rhyme; }
+RhymeExercise* TandleApp::rhyme() const
+{
+    return m_rhyme;
+}
 
-frmOv* TandleApp::reader() const { return m_reader; }
+ReaderWindow* TandleApp::reader() const
+{
+    return m_reader;
+}
 
 void TandleApp::start()
 {
-    splashLoad();
+    prepareSplash();
     m_splash->show();
-    // The splash's timer: a tenth of a second, then the one-second wait and the shell.
-    QTimer::singleShot(100, this, &TandleApp::splashTimerTick);
+    // A tenth of a second for the splash to show, then the one-second wait and the shell.
+    QTimer::singleShot(100, this, &TandleApp::onSplashTimeout);
 }
 
 void TandleApp::startNow()
 {
-    splashLoad();
-    splashTimerTick();
-    shellFirstActivation();
+    prepareSplash();
+    onSplashTimeout();
+    onShellShown();
 }
 
-void TandleApp::splashLoad()
+void TandleApp::prepareSplash()
 {
     SessionState& s = m_state.session;
-    s.VersionText = "Version 3.10 December 2010";
-    m_state.layout.FreeResize = true;
-    s.DataDir = s.AppDir;
+    s.versionText = "Version 3.10 December 2010";
+    m_state.layout.freeResize = true;
+    s.dataDir = s.appDir;
 
-    m_splash = new frmSplash(*this);
-    m_splash->Form_Load();
+    m_splash = new SplashWindow(*this);
+    m_splash->placeOnScreen();
 
-    auto globals = LoadGlobalSettings(s.AppDir);
+    auto globals = LoadGlobalSettings(s.appDir);
     if (!globals)
-        FatalError(globals.failure().path, globals.failure().kind);
-    m_state.GlobalSettings = globals.value();
+        fatalError(globals.failure().path, globals.failure().kind);
+    m_state.globals = globals.value();
 
-    const std::string stored = dataFolder(m_state.GlobalSettings);
+    const std::string stored = dataFolder(m_state.globals);
     if (stored.empty()) {
-        const std::string argument = trimBlanks(s.CommandLine);
+        const std::string argument = trimBlanks(s.commandLine);
         if (!argument.empty())
-            s.DataDir = argument;
-        m_state.GlobalSettings.DataFolder = padRight(s.DataDir, GlobalLayout::DataFolderSize);
-        SaveGlobalSettings(s.AppDir, m_state.GlobalSettings, 0, *m_services.messages);
+            s.dataDir = argument;
+        m_state.globals.DataFolder = padRight(s.dataDir, GlobalLayout::DataFolderSize);
+        SaveGlobalSettings(s.appDir, m_state.globals, 0, *m_services.messages);
     } else {
-        s.DataDir = stored;
+        s.dataDir = stored;
     }
 }
 
-void TandleApp::splashTimerTick()
+void TandleApp::onSplashTimeout()
 {
     if (m_shell)
         return;
     m_services.messages->setBusy(true);
     m_services.clock->waitSeconds(1.0);
-    m_shell = new frmOvbig(*this);
-    m_shell->Form_Load();
+    m_shell = new ShellWindow(*this);
+    m_shell->placeOnScreen();
+    prepareSession();
     m_shell->maximise();
 }
 
-void TandleApp::shellLoad()
+void TandleApp::prepareSession()
 {
     SessionState& s = m_state.session;
-    GlobalSettings& g = m_state.GlobalSettings;
+    GlobalSettings& g = m_state.globals;
 
     // Colour depth, then the font.
-    s.ColourBits = m_services.colourBits;
-    if (s.ColourBits <= 0) {
+    s.colourBits = m_services.colourBits;
+    if (s.colourBits <= 0) {
         const QScreen* screen = QGuiApplication::primaryScreen();
-        s.ColourBits = screen ? screen->depth() : 24;
+        s.colourBits = screen ? screen->depth() : 24;
     }
-    const bool fewColours = s.ColourBits < 8;
+    const bool fewColours = s.colourBits < 8;
     if (fewColours) {
         if (g.OmitColourWarning == 0)
-            showWarning("Colour");
+            showWarning(WarningKind::Colour);
     } else if (g.OmitColourWarning == -1) {
         g.OmitColourWarning = 0;
-        SaveGlobalSettings(s.AppDir, g, 0, *m_services.messages);
+        SaveGlobalSettings(s.appDir, g, 0, *m_services.messages);
     }
-    if (g.OmitFontWarning == 0 && m_services.fontIsAvailable && !m_services.fontIsAvailable("Arial"))
-        showWarning("Font");
+    if (g.OmitFontWarning == 0 && m_services.fontIsAvailable &&
+        !m_services.fontIsAvailable("Arial"))
+        showWarning(WarningKind::Font);
 
-    s.UserName = "Unknown";
+    s.userName = "Unknown";
     if (namesAsked(g)) {
-        s.DialogMessage = frmUserName::startupPrompt();
         if (m_splash)
             m_splash->close();
         m_services.messages->setBusy(false);
-        frmUserName::ask(*this);
+        // Without a name (the window ends the program with F3 or Escape) the user stays unknown.
+        if (auto name = NameWindow::ask(*this, NameWindow::Purpose::Startup))
+            s.userName = std::move(*name);
     }
 
-    s.SessionStamp = sessionStamp(m_services.clock->now());
-    s.SessionStart = m_services.clock->secondsSinceMidnight();
+    s.sessionStamp = sessionStamp(m_services.clock->now());
+    s.sessionStart = m_services.clock->secondsSinceMidnight();
 
     loadSettingsFile();
-    s.StartupDone = 1;
+    s.startupDone = true;
 }
 
 void TandleApp::loadSettingsFile()
 {
     const std::string file =
-        settingsFileFor(m_state.GlobalSettings, m_state.session.UserName, m_state.Settings.SayAAsAy);
-    auto loaded = LoadSettings(m_state.session.AppDir, file);
+        settingsFileFor(m_state.globals, m_state.session.userName, m_state.settings.SayAAsAy);
+    auto loaded = LoadSettings(m_state.session.appDir, file);
     if (!loaded)
-        FatalError(loaded.failure().path, loaded.failure().kind);
-    m_state.SettingsBuffer = loaded.value();
-    m_state.Settings = m_state.SettingsBuffer;
+        fatalError(loaded.failure().path, loaded.failure().kind);
+    m_state.settingsBuffer = loaded.value();
+    m_state.settings = m_state.settingsBuffer;
 }
 
-void TandleApp::showWarning(const std::string& kind)
+void TandleApp::showWarning(WarningKind kind)
 {
-    m_state.session.WarningKind = kind;
     m_services.messages->setBusy(false);
-    frmWarning warning(*this);
+    WarningWindow warning(*this, kind);
     warning.exec();
 }
 
-void TandleApp::shellFirstActivation()
+void TandleApp::onShellShown()
 {
-    if (m_state.layout.ScalesReady || !m_shell)
+    if (m_state.layout.scalesReady || !m_shell)
         return;
     m_shell->maximise();
     const QSize inner = m_shell->mdiArea()->viewport()->size();
     const Twips twips = Twips::forScreen(m_shell->screen());
-    m_state.layout.scales = computeScales(twips.fromPixels(inner.width()), twips.fromPixels(inner.height()));
-    m_state.layout.ScalesReady = true;
+    m_state.layout.scales =
+        computeScales(twips.fromPixels(inner.width()), twips.fromPixels(inner.height()));
+    m_state.layout.scalesReady = true;
 
     openReader();
     if (m_splash) {
@@ -183,33 +194,34 @@ void TandleApp::shellFirstActivation()
 
 void TandleApp::openReader()
 {
-    auto* reader = new frmOv(*this);
+    auto* reader = new ReaderWindow(*this);
     m_reader = reader;
     m_shell->addChild(reader, reader->menus());
     m_rhyme = new RhymeExercise(*this, *reader, *m_waits);
-    connect(reader->mnuSettings, &QAction::triggered, this, &TandleApp::mnuSettings_Click);
-    reader->Form_Load();
+    connect(reader->settingsAction, &QAction::triggered, this, &TandleApp::openSettings);
+    reader->startReader();
 }
 
-void TandleApp::mnuSettings_Click()
+void TandleApp::openSettings()
 {
     SessionState& s = m_state.session;
-    if (settingsNeedPassword(m_state.GlobalSettings, s.UserName)) {
-        const std::int16_t result = frmPass::ask(*this, m_shell);
-        if (result == kPasswordCancelled)
+    if (settingsNeedPassword(m_state.globals, s.userName)) {
+        const PasswordAnswer answer = PasswordWindow::ask(*this, m_shell);
+        if (answer == PasswordAnswer::Cancelled)
             return;
-        if (result == kPasswordWrong) {
-            m_services.messages->showMessage("Password", "Wrong password", MessageIcon::Exclamation);
+        if (answer == PasswordAnswer::Wrong) {
+            m_services.messages->showMessage("Password", "Wrong password",
+                                             MessageIcon::Exclamation);
             return;
         }
     }
-    s.SettingsOpen = true;
+    s.settingsOpen = true;
     if (m_rhyme)
         m_rhyme->hideChoices();
-    auto* form = new frmOvSet(*this);
-    m_settingsForm = form;
-    form->Form_Load(); // while the reader is still there: it lists the stories
-    m_shell->addChild(form, form->menus());
+    auto* settings = new SettingsWindow(*this);
+    m_settingsWindow = settings;
+    settings->load(); // while the reader is still there: it lists the stories
+    m_shell->addChild(settings, settings->menus());
     if (m_reader) {
         QWidget* window = m_reader->parentWidget();
         m_reader = nullptr;
@@ -221,49 +233,54 @@ void TandleApp::mnuSettings_Click()
 void TandleApp::closeSettings()
 {
     openReader();
-    if (m_settingsForm) {
-        QWidget* window = m_settingsForm->parentWidget();
-        m_settingsForm = nullptr;
+    if (m_settingsWindow) {
+        QWidget* window = m_settingsWindow->parentWidget();
+        m_settingsWindow = nullptr;
         if (window)
             window->close();
     }
 }
 
-void TandleApp::mnuHelpContents_Click()
+void TandleApp::showHelpContents()
 {
     if (m_services.help)
         m_services.help->showContents();
 }
 
-void TandleApp::mnuHelpSearch_Click()
+void TandleApp::showHelpSearch()
 {
     if (m_services.help)
         m_services.help->showSearch();
 }
 
-void TandleApp::ShowAboutBox()
+void TandleApp::showAbout()
 {
-    // StartupDone is set, so the splash lays itself out, shows its OK button and starts
-    // nothing.
-    frmSplash about(*this, m_shell);
-    about.Form_Load();
+    // Start-up is done, so the splash shows its OK button and starts nothing.
+    SplashWindow about(*this, m_shell);
+    about.placeOnScreen();
     about.exec();
 }
 
-void TandleApp::askNoData()
+MissingDataAnswer TandleApp::askMissingData(const MissingDataRequest& request)
 {
-    if (m_services.showNoData)
-        m_services.showNoData();
-    else
-        frmNoData::ask(*this);
+    const MissingDataAnswer answer = m_services.missingDataDialog
+                                         ? m_services.missingDataDialog(request)
+                                         : MissingDataDialog::ask(*this, request);
+    if (answer.choice == MissingDataChoice::Quit) {
+        // The shell's close runs the shutdown steps, then the process ends.
+        if (m_shell)
+            m_shell->close();
+        m_services.endProgram(0);
+        std::abort(); // endProgram does not return
+    }
+    return answer;
 }
 
-void TandleApp::askChooser()
+std::optional<std::string> TandleApp::chooseStory(const StoryChooserRequest& request)
 {
-    if (m_services.showChooser)
-        m_services.showChooser();
-    else
-        frmGetfile::ask(*this);
+    if (m_services.storyChooser)
+        return m_services.storyChooser(request);
+    return StoryChooser::ask(*this, request);
 }
 
 void TandleApp::shutdown()
@@ -272,31 +289,31 @@ void TandleApp::shutdown()
         return;
     m_shutDown = true;
     SessionState& s = m_state.session;
-    s.SettingsOpen = true;
+    s.settingsOpen = true;
     m_waits->abort(); // a word being said or a Hear in progress ends here
     if (m_services.help)
         m_services.help->quit();
     if (m_rhyme)
         m_rhyme->hideChoices();
-    if (m_services.MM_No)
-        m_services.MM_No->command(WaveCommand::Close);
-    if (m_services.MMControl2)
-        m_services.MMControl2->command(WaveCommand::Close);
-    if (!s.ReaderStarted.empty() && trackingOn(m_state.GlobalSettings)) {
+    if (m_services.clickPlayer)
+        m_services.clickPlayer->command(WaveCommand::Close);
+    if (m_services.wordPlayer)
+        m_services.wordPlayer->command(WaveCommand::Close);
+    if (s.readerStarted && trackingOn(m_state.globals)) {
         const float end = static_cast<float>(m_services.clock->secondsSinceMidnight());
         const std::string entry =
-            trackingEntry(s.SessionStamp, static_cast<float>(s.SessionStart), end);
-        recordSession(s.AppDir, entry, s.UserName, *m_services.messages, *m_services.clock,
+            trackingEntry(s.sessionStamp, static_cast<float>(s.sessionStart), end);
+        recordSession(s.appDir, entry, s.userName, *m_services.messages, *m_services.clock,
                       *m_services.random);
     }
     QCoreApplication::quit();
 }
 
-void TandleApp::FatalError(const std::string& detail, FatalKind kind)
+void TandleApp::fatalError(const std::string& detail, FatalKind kind)
 {
     m_services.messages->setBusy(false);
     m_services.messages->showMessage(fatalTitle(kind),
-                                     fatalMessage(kind, detail, m_state.session.DataDir),
+                                     fatalMessage(kind, detail, m_state.session.dataDir),
                                      MessageIcon::Exclamation);
     // The process ends without the shutdown steps: no log entry for a run that failed.
     m_shutDown = true;

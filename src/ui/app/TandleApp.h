@@ -4,15 +4,15 @@
 // runs start-up and shutdown in their fixed order. Windows call back into it for the steps
 // that belong to the program as a whole.
 
-#include "ui/app/AppState.h"
-
 #include "core/common/FatalError.h"
+#include "ui/app/AppState.h"
+#include "ui/storydata/StoryDataRequests.h"
 
 #include <QObject>
 #include <QPointer>
-
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tandle {
@@ -23,12 +23,14 @@ class UserMessages;
 class WavePlayer;
 class HelpViewer;
 class TextMeasure;
-class frmSplash;
-class frmOvbig;
-class frmOv;
-class frmOvSet;
+class SplashWindow;
+class ShellWindow;
+class ReaderWindow;
+class SettingsWindow;
 class EventWait;
 class RhymeExercise;
+
+enum class WarningKind;
 
 // The services the program uses, so tests can give fakes. Owned by the caller.
 struct Services
@@ -36,19 +38,18 @@ struct Services
     UserMessages* messages = nullptr;
     Clock* clock = nullptr;
     RandomSource* random = nullptr;
-    WavePlayer* MM_No = nullptr;      // holds the click sound
-    WavePlayer* MMControl2 = nullptr; // says words
-    HelpViewer* help = nullptr;       // may be missing: the Help menu then does nothing
+    WavePlayer* clickPlayer = nullptr; // holds the click sound
+    WavePlayer* wordPlayer = nullptr;  // says words
+    HelpViewer* help = nullptr;        // may be missing: the Help menu then does nothing
     // Ends the process with the given status; the program exits, tests may throw instead.
     std::function<void(int)> endProgram;
     // Reports whether a font by this name (or a metric-compatible substitute) can be had.
     std::function<bool(const std::string&)> fontIsAvailable;
-    // Shows the missing-data dialog for the request in DialogMessage and leaves the answer
-    // there; empty shows the program's own dialog.
-    std::function<void()> showNoData;
-    // Shows the story chooser for the request in DialogMessage, ChooserFolder and
-    // ChooserPattern; empty shows the program's own.
-    std::function<void()> showChooser;
+    // Stands in for the missing-data dialog; empty shows the program's own.
+    std::function<MissingDataAnswer(const MissingDataRequest&)> missingDataDialog;
+    // Stands in for the story chooser: the picked file's name, or nothing when cancelled;
+    // empty shows the program's own.
+    std::function<std::optional<std::string>(const StoryChooserRequest&)> storyChooser;
     // The display's colour depth in bits; 0 asks the screen.
     long colourBits = 0;
 };
@@ -63,61 +64,64 @@ public:
 
     AppState& state() { return m_state; }
     Services& services() { return m_services; }
-    frmOvbig* shell() const;
-    frmOv* reader() const;
+    ShellWindow* shell() const;
+    ReaderWindow* reader() const;
     RhymeExercise* rhyme() const;
     // The waits that let other events run; they end when the shell closes.
     EventWait& waits() { return *m_waits; }
 
-    // Start-up: the splash's load, then its timer shows the shell about a second later.
+    // Start-up: the splash with the global settings and the data folder, then about a second
+    // later the shell.
     void start();
-    // The same steps without the timer and the event loop: splash load, the wait, the shell's
-    // load and its first activation. For tests and for a start with no visible splash.
+    // The same steps without the timer and the event loop: the splash's steps, the wait, the
+    // shell with its session and its first showing. For tests and for a start with no
+    // visible splash.
     void startNow();
 
-    // The splash timer's first tick: the wait, then the shell.
-    void splashTimerTick();
-    // The shell's load and first activation (called by the shell).
-    void shellLoad();
-    void shellFirstActivation();
+    // The splash's time is up: the wait, then the shell and the session.
+    void onSplashTimeout();
+    // The shell's first showing: the reader's scales from the shell's size, then the reader.
+    void onShellShown();
 
     // The Help menu of every window: contents, search, and the About box (the splash again,
     // with its OK button).
-    void mnuHelpContents_Click();
-    void mnuHelpSearch_Click();
-    void ShowAboutBox();
+    void showHelpContents();
+    void showHelpSearch();
+    void showAbout();
 
-    // The missing-data dialog, modal, for the request in DialogMessage.
-    void askNoData();
-    // The story chooser, modal.
-    void askChooser();
+    // The missing-data dialog, modal. Quit ends the program here and does not return.
+    MissingDataAnswer askMissingData(const MissingDataRequest& request);
+    // The story chooser, modal: the picked file's name, or nothing when cancelled.
+    std::optional<std::string> chooseStory(const StoryChooserRequest& request);
 
     // The reader inside the shell, starting afresh (its start-up runs).
     void openReader();
-    // The reader's Settings command: the password gate, then the settings form in place of
+    // The reader's Settings command: the password gate, then the settings window in place of
     // the reader.
-    void mnuSettings_Click();
-    // The settings form's OK and Cancel: the reader again, from the settings in force.
+    void openSettings();
+    // The settings window's OK and Cancel: the reader again, from the settings in force.
     void closeSettings();
 
-    // Shutdown as the shell's unload runs it: devices closed, the session logged.
+    // Shutdown as the shell's close runs it: devices closed, the session logged.
     void shutdown();
 
     // Shows the fatal message of the kind and ends the program; does not return.
-    [[noreturn]] void FatalError(const std::string& detail, FatalKind kind);
+    [[noreturn]] void fatalError(const std::string& detail, FatalKind kind);
 
 private:
-    void splashLoad();
+    void prepareSplash();
+    // Colour and font warnings, the user's name, the session's start and its settings.
+    void prepareSession();
     void loadSettingsFile();
-    void showWarning(const std::string& kind);
+    void showWarning(WarningKind kind);
 
     AppState m_state;
     Services m_services;
-    QPointer<frmSplash> m_splash;
-    QPointer<frmOvbig> m_shell;
+    QPointer<SplashWindow> m_splash;
+    QPointer<ShellWindow> m_shell;
     QPointer<RhymeExercise> m_rhyme;
-    QPointer<frmOv> m_reader;
-    QPointer<frmOvSet> m_settingsForm;
+    QPointer<ReaderWindow> m_reader;
+    QPointer<SettingsWindow> m_settingsWindow;
     std::unique_ptr<EventWait> m_waits;
     bool m_shutDown = false;
 };

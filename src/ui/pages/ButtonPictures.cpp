@@ -134,10 +134,18 @@ QPixmap buttonPicture(ButtonCell cell, int sizePixels)
     p.setRenderHint(QPainter::Antialiasing);
     const double s = size;
     switch (cell) {
-    case ButtonCell::Next: drawNext(p, s); break;
-    case ButtonCell::Start: drawStart(p, s); break;
-    case ButtonCell::Hear: drawHear(p, s); break;
-    case ButtonCell::Book: drawBook(p, s); break;
+    case ButtonCell::Next:
+        drawNext(p, s);
+        break;
+    case ButtonCell::Start:
+        drawStart(p, s);
+        break;
+    case ButtonCell::Hear:
+        drawHear(p, s);
+        break;
+    case ButtonCell::Book:
+        drawBook(p, s);
+        break;
     }
     return pixmap;
 }

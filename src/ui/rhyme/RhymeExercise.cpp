@@ -10,46 +10,51 @@
 #include "platform/QtText.h"
 #include "platform/QtTextMeasure.h"
 #include "platform/WavePlayer.h"
+#include "ui/app/ShellWindow.h"
 #include "ui/app/TandleApp.h"
-#include "ui/app/frmOvbig.h"
+#include "ui/pages/ReaderWindow.h"
 #include "ui/pages/RectShape.h"
-#include "ui/pages/frmOv.h"
-#include "ui/rhyme/frmOvsmall.h"
+#include "ui/rhyme/ChoicesWindow.h"
 #include "ui/storydata/ReaderDataHandler.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QToolButton>
-
 #include <algorithm>
 #include <cmath>
 
 namespace tandle {
 
 namespace {
-int px(double value) { return static_cast<int>(std::lround(value)); }
+int px(double value)
+{
+    return static_cast<int>(std::lround(value));
+}
 } // namespace
 
-RhymeExercise::RhymeExercise(TandleApp& app, frmOv& reader, EventWait& waits)
+RhymeExercise::RhymeExercise(TandleApp& app, ReaderWindow& reader, EventWait& waits)
     : QObject(&reader), m_app(app), m_reader(reader), m_waits(waits)
 {
     // The window lives as long as the shell, above it and hidden with it.
-    m_choices = new frmOvsmall(app.shell() ? static_cast<QWidget*>(app.shell()) : &reader);
-    connect(m_choices, &frmOvsmall::rowChosen, this, &RhymeExercise::lblstart_MouseDown);
-    connect(&reader, &frmOv::choicesWanted, this, &RhymeExercise::ShowChoices);
-    connect(&reader, &frmOv::choicesHidden, this, &RhymeExercise::hideChoices);
-    connect(&reader, &frmOv::hearWanted, this, &RhymeExercise::HearChoices);
-    connect(&reader, &frmOv::labelPressed, this, &RhymeExercise::Label_MouseDown);
-    if (frmOvbig* shell = app.shell()) {
-        connect(shell, &frmOvbig::shellStateChanged, this, [this] {
+    m_choices = new ChoicesWindow(app.shell() ? static_cast<QWidget*>(app.shell()) : &reader);
+    connect(m_choices, &ChoicesWindow::rowChosen, this, &RhymeExercise::onRowChosen);
+    connect(&reader, &ReaderWindow::choicesWanted, this, &RhymeExercise::showChoices);
+    connect(&reader, &ReaderWindow::choicesHidden, this, &RhymeExercise::hideChoices);
+    connect(&reader, &ReaderWindow::hearWanted, this, &RhymeExercise::hearChoices);
+    connect(&reader, &ReaderWindow::linePressed, this, &RhymeExercise::onLinePressed);
+    if (ShellWindow* shell = app.shell()) {
+        connect(shell, &ShellWindow::shellStateChanged, this, [this] {
             if (m_app.shell() && m_app.shell()->isMinimized())
                 hideChoices();
         });
     }
 }
 
-frmOvsmall* RhymeExercise::choices() const { return m_choices; }
+ChoicesWindow* RhymeExercise::choices() const
+{
+    return m_choices;
+}
 
 RhymeExercise::~RhymeExercise()
 {
@@ -62,10 +67,10 @@ void RhymeExercise::hideChoices()
         m_choices->hide();
 }
 
-void RhymeExercise::ShowChoices()
+void RhymeExercise::showChoices()
 {
     AppState& st = m_app.state();
-    frmOvbig* shell = m_app.shell();
+    ShellWindow* shell = m_app.shell();
     if (!m_choices)
         return;
     if (shell && shell->isMinimized()) {
@@ -78,9 +83,11 @@ void RhymeExercise::ShowChoices()
     // The rows in bold Arial at the size of the page text, measured in that font.
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
-    const double pageSize = m_reader.Label.size() > 1 ? m_reader.Label[1]->font().pointSizeF() : 12;
+    const double pageSize =
+        m_reader.lineLabels.size() > 1 ? m_reader.lineLabels[1]->font().pointSizeF() : 12;
     font.setPointSizeF(pageSize > 1 ? pageSize : 12);
-    QtTextMeasure measure(static_cast<int>(m_reader.twips().dpi()), static_cast<int>(m_reader.twips().dpi()));
+    QtTextMeasure measure(static_cast<int>(m_reader.twips().dpi()),
+                          static_cast<int>(m_reader.twips().dpi()));
     measure.setFont({"Arial", font.pointSizeF(), true, false});
     const Twips& twips = m_reader.twips();
     auto measured = [&](const std::string& text) { return roundHalfEven(measure.textWidth(text)); };
@@ -95,8 +102,8 @@ void RhymeExercise::ShowChoices()
     const int endPx = px(twips.toPixels(endW + 240));
     const int pad = px(twips.toPixels(30));
     for (int i = 0; i < 3; ++i) {
-        QLabel* start = m_choices->lblstart[static_cast<std::size_t>(i)];
-        QLabel* end = m_choices->lblend[static_cast<std::size_t>(i)];
+        QLabel* start = m_choices->starts[static_cast<std::size_t>(i)];
+        QLabel* end = m_choices->ends[static_cast<std::size_t>(i)];
         if (i >= count) {
             start->hide();
             end->hide();
@@ -115,7 +122,7 @@ void RhymeExercise::ShowChoices()
     }
     m_choices->setFixedSize(2 * pad + startPx + endPx, 2 * pad + count * rowH);
 
-    if (!st.layout.Resizing)
+    if (!st.layout.resizing)
         m_choicesShown = true;
     if (!m_choicesShown)
         return;
@@ -129,11 +136,11 @@ void RhymeExercise::ShowChoices()
         const QPoint origin = m_reader.mapToGlobal(QPoint(0, 0));
         g.readerLeft = origin.x();
         g.readerTop = origin.y();
-        g.boxLeft = m_reader.Shape2->x();
-        g.boxTop = m_reader.Shape2->y();
-        g.boxWidth = m_reader.Shape2->width();
-        g.boxHeight = m_reader.Shape2->height();
-        if (!m_reader.Shape2->isVisible()) {
+        g.boxLeft = m_reader.rhymeBox->x();
+        g.boxTop = m_reader.rhymeBox->y();
+        g.boxWidth = m_reader.rhymeBox->width();
+        g.boxHeight = m_reader.rhymeBox->height();
+        if (!m_reader.rhymeBox->isVisible()) {
             // No box on the page: keep to the middle of the page.
             g.boxLeft = m_reader.width() / 2;
             g.boxTop = m_reader.height() * 2 / 3;
@@ -151,12 +158,13 @@ void RhymeExercise::ShowChoices()
                 continue;
             const double top = scales.ScaleY * (story.LineTop(story.CurrentFrame, n) - 8);
             const double bottom = scales.ScaleY * (story.LineTop(story.CurrentFrame, n) +
-                                                    story.LineHeight(story.CurrentFrame, n) + 8);
+                                                   story.LineHeight(story.CurrentFrame, n) + 8);
             g.lines.push_back({px(twips.toPixels(top)), px(twips.toPixels(bottom))});
         }
         g.gap = px(twips.toPixels(30));
         g.step = std::max(1, px(twips.toPixels(90)));
-        const QScreen* screen = m_reader.screen() ? m_reader.screen() : QGuiApplication::primaryScreen();
+        const QScreen* screen =
+            m_reader.screen() ? m_reader.screen() : QGuiApplication::primaryScreen();
         const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
         g.screenWidth = area.width();
         g.screenHeight = area.height();
@@ -172,44 +180,45 @@ void RhymeExercise::ShowChoices()
         placeWindow();
 }
 
-void RhymeExercise::lblstart_MouseDown(int index)
+void RhymeExercise::onRowChosen(int index)
 {
     AppState& st = m_app.state();
     const RhymeQuestion& q = st.page.question;
     if (!q.hasQuestion() || !m_choices || !m_choices->isVisible())
         return;
     if (index == q.RightChoice) {
-        PlayWord(q.RhymeWord);
+        playWord(q.RhymeWord);
         m_choices->hide();
-        m_reader.Shape2->setFillColour(consoleColour(11));
-        m_reader.Shape2->setBorderColour(consoleColour(11));
-        m_reader.Shape2->lower();
-        m_reader.Shape2->repaint();
-        m_reader.cmdHear->hide();
+        m_reader.rhymeBox->setFillColour(consoleColour(11));
+        m_reader.rhymeBox->setBorderColour(consoleColour(11));
+        m_reader.rhymeBox->lower();
+        m_reader.rhymeBox->repaint();
+        m_reader.hearButton->hide();
         if (st.story.CurrentFrame >= st.story.FrameCount) {
-            m_reader.cmdStart->show();
-            if ((st.Settings.Options & 1) == 0)
-                m_reader.cmdBook->show();
+            m_reader.startButton->show();
+            if ((st.settings.Options & 1) == 0)
+                m_reader.bookButton->show();
         } else {
-            m_reader.cmdNext->show();
+            m_reader.nextButton->show();
         }
         return;
     }
-    PlayClick();
+    playClick();
     m_choices->setRowTextColours(index, consoleColour(7), consoleColour(7));
 }
 
 std::string RhymeExercise::wavePath(const std::string& word)
 {
     SessionState& s = m_app.state().session;
-    std::string relative = "WAVS\\TANDLE\\" + WaveFileName(word, m_app.state().Settings.SayAAsAy) + ".WAV";
+    std::string relative =
+        "WAVS\\TANDLE\\" + WaveFileName(word, m_app.state().settings.SayAAsAy) + ".WAV";
     ReaderDataHandler handler(m_app);
-    return FindDataFile(relative, false, s.AppDir, s.DataDir, handler);
+    return FindDataFile(relative, false, s.appDir, s.dataDir, handler);
 }
 
-void RhymeExercise::PlayWord(const std::string& word)
+void RhymeExercise::playWord(const std::string& word)
 {
-    WavePlayer* player = m_app.services().MMControl2;
+    WavePlayer* player = m_app.services().wordPlayer;
     if (!player)
         return;
     player->command(WaveCommand::Close);
@@ -219,22 +228,22 @@ void RhymeExercise::PlayWord(const std::string& word)
     player->command(WaveCommand::Play);
 }
 
-void RhymeExercise::PlayClick()
+void RhymeExercise::playClick()
 {
-    if (WavePlayer* click = m_app.services().MM_No) {
+    if (WavePlayer* click = m_app.services().clickPlayer) {
         click->command(WaveCommand::Prev);
         click->command(WaveCommand::Play);
     }
 }
 
-void RhymeExercise::HearChoices()
+void RhymeExercise::hearChoices()
 {
     const RhymeQuestion& q = m_app.state().page.question;
     if (!q.hasQuestion() || m_hearBusy)
         return;
     m_hearBusy = true;
     QPointer<RhymeExercise> alive(this);
-    WavePlayer* player = m_app.services().MMControl2;
+    WavePlayer* player = m_app.services().wordPlayer;
     for (int i = 0; i < 3; ++i) {
         const std::string start = q.ChoiceStarts[static_cast<std::size_t>(i)];
         if (start.empty())
@@ -242,7 +251,7 @@ void RhymeExercise::HearChoices()
         if (m_waits.pause(0.4) == WaitEnd::Aborted || !alive || !m_choices)
             break;
         m_choices->setRowBackground(i, consoleColour(10));
-        PlayWord(start + q.ChoiceEnd);
+        playWord(start + q.ChoiceEnd);
         const WaitEnd end = m_waits.waitWhile([player] { return player && player->isPlaying(); });
         if (!alive || !m_choices)
             break;
@@ -254,14 +263,14 @@ void RhymeExercise::HearChoices()
         m_hearBusy = false;
 }
 
-void RhymeExercise::Label_MouseDown(int index, int x, int y)
+void RhymeExercise::onLinePressed(int index, int x, int y)
 {
     AppState& st = m_app.state();
-    if (m_reader.Shape1->isVisible())
+    if (m_reader.sayingBar->isVisible())
         return;
-    if (index < 1 || static_cast<std::size_t>(index) >= m_reader.Label.size())
+    if (index < 1 || static_cast<std::size_t>(index) >= m_reader.lineLabels.size())
         return;
-    const QLabel* label = m_reader.Label[static_cast<std::size_t>(index)];
+    const QLabel* label = m_reader.lineLabels[static_cast<std::size_t>(index)];
     const Twips& twips = m_reader.twips();
     const long cx = std::lround(twips.fromPixels(label->x() + x));
     const long cy = std::lround(twips.fromPixels(label->y() + y));
@@ -278,17 +287,17 @@ void RhymeExercise::Label_MouseDown(int index, int x, int y)
     const auto n = static_cast<std::size_t>(hit);
     const double scaleMin = st.layout.scales.ScaleMin;
     const double top = w.WordTop[n] + w.WordHeight[n] - 105 * scaleMin;
-    m_reader.Shape1->setGeometry(px(twips.toPixels(w.WordInkLeft[n])), px(twips.toPixels(top)),
-                                 px(twips.toPixels(w.WordInkWidth[n])),
-                                 std::max(2, px(twips.toPixels(90 * scaleMin))));
-    m_reader.Shape1->show();
-    m_reader.Shape1->repaint();
-    PlayWord(w.WordText[n]);
-    QPointer<frmOv> reader(&m_reader);
-    WavePlayer* player = m_app.services().MMControl2;
+    m_reader.sayingBar->setGeometry(px(twips.toPixels(w.WordInkLeft[n])), px(twips.toPixels(top)),
+                                    px(twips.toPixels(w.WordInkWidth[n])),
+                                    std::max(2, px(twips.toPixels(90 * scaleMin))));
+    m_reader.sayingBar->show();
+    m_reader.sayingBar->repaint();
+    playWord(w.WordText[n]);
+    QPointer<ReaderWindow> reader(&m_reader);
+    WavePlayer* player = m_app.services().wordPlayer;
     m_waits.waitWhile([player] { return player && player->isPlaying(); });
     if (reader)
-        reader->Shape1->hide();
+        reader->sayingBar->hide();
 }
 
 } // namespace tandle

@@ -5,14 +5,13 @@
 
 #include <QObject>
 #include <QPointer>
-
 #include <string>
 
 namespace tandle {
 
 class TandleApp;
-class frmOv;
-class frmOvsmall;
+class ReaderWindow;
+class ChoicesWindow;
 class EventWait;
 
 class RhymeExercise final : public QObject
@@ -20,30 +19,35 @@ class RhymeExercise final : public QObject
     Q_OBJECT
 
 public:
-    RhymeExercise(TandleApp& app, frmOv& reader, EventWait& waits);
+    RhymeExercise(TandleApp& app, ReaderWindow& reader, EventWait& waits);
     ~RhymeExercise() override;
 
-    frmOvsmall* choices() const;
+    ChoicesWindow* choices() const;
 
-    void ShowChoices();
+    // The Choices window filled with the page's question and placed by the rhyme box.
+    void showChoices();
     void hideChoices();
-    void lblstart_MouseDown(int index);
-    void HearChoices();
-    void Label_MouseDown(int index, int x, int y);
+    // A row of the Choices window chosen: the right start says the word and lets the child
+    // on; a wrong one clicks and greys the row.
+    void onRowChosen(int index);
+    // Says the candidate words one after another, lighting each row.
+    void hearChoices();
+    // A press on a text line: the word under it is underlined and said.
+    void onLinePressed(int index, int x, int y);
 
     // Sound names through the data-file locator, without asking for missing files.
     std::string wavePath(const std::string& word);
-    void PlayWord(const std::string& word);
-    void PlayClick();
+    void playWord(const std::string& word);
+    void playClick();
 
     bool hearBusy() const { return m_hearBusy; }
     bool choicesShown() const { return m_choicesShown; }
 
 private:
     TandleApp& m_app;
-    frmOv& m_reader;
+    ReaderWindow& m_reader;
     EventWait& m_waits;
-    QPointer<frmOvsmall> m_choices;
+    QPointer<ChoicesWindow> m_choices;
     bool m_hearBusy = false;
     bool m_choicesShown = false;
 };

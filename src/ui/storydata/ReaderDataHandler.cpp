@@ -4,19 +4,36 @@
 #include "core/common/Clock.h"
 #include "core/common/UserMessages.h"
 #include "core/session/GlobalSettings.h"
+#include "ui/app/ShellWindow.h"
 #include "ui/app/TandleApp.h"
-#include "ui/app/frmOvbig.h"
 
 namespace tandle {
 
 std::string ReaderDataHandler::showNoData(const std::string& request, std::string& dataDir)
 {
-    AppState& state = m_app.state();
-    state.session.DialogMessage = request;
-    state.session.DataDir = dataDir;
-    m_app.askNoData();
-    dataDir = state.session.DataDir;
-    return state.session.DialogMessage;
+    // The locator speaks in the dialog's request and answer words; the dialog in values.
+    MissingDataRequest asked;
+    if (request == "AGAIN") {
+        asked.question = MissingDataQuestion::KeepNewFolder;
+    } else {
+        asked.question = MissingDataQuestion::MissingFile;
+        asked.missingFile = request;
+    }
+    asked.dataDir = dataDir;
+    const MissingDataAnswer answer = m_app.askMissingData(asked);
+    switch (answer.choice) {
+    case MissingDataChoice::KeepFolder:
+        return "YES";
+    case MissingDataChoice::ThisSessionOnly:
+        return "no";
+    case MissingDataChoice::Closed:
+        return request; // neither "AGAIN" nor "YES": nothing changes
+    case MissingDataChoice::TryAgain:
+    case MissingDataChoice::Quit: // askMissingData does not return for Quit
+        break;
+    }
+    dataDir = answer.dataDir;
+    return "AGAIN";
 }
 
 void ReaderDataHandler::waitAboutASecond()
@@ -29,8 +46,8 @@ void ReaderDataHandler::waitAboutASecond()
 void ReaderDataHandler::keepDataFolder(const std::string& dataDir)
 {
     AppState& state = m_app.state();
-    state.GlobalSettings.DataFolder = padRight(dataDir, GlobalLayout::DataFolderSize);
-    SaveGlobalSettings(state.session.AppDir, state.GlobalSettings, 1, *m_app.services().messages);
+    state.globals.DataFolder = padRight(dataDir, GlobalLayout::DataFolderSize);
+    SaveGlobalSettings(state.session.appDir, state.globals, 1, *m_app.services().messages);
 }
 
 } // namespace tandle

@@ -13,7 +13,7 @@
 #include "platform/QtTextMeasure.h"
 #include "platform/WavePlayer.h"
 #include "ui/app/TandleApp.h"
-#include "ui/pages/frmOv.h"
+#include "ui/pages/ReaderWindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -28,41 +28,41 @@ bool isBlueLevelName(const std::string& name)
 }
 } // namespace
 
-void frmOv::ReaderStartup()
+void ReaderWindow::startReader()
 {
     AppState& st = m_app.state();
     SessionState& s = st.session;
     Services& services = m_app.services();
-    if (s.SettingsOpen)
+    if (s.settingsOpen)
         return;
-    const std::string startDataDir = s.DataDir;
+    const std::string startDataDir = s.dataDir;
 
     for (;;) {
         bool needData = false;
 
-        if (WavePlayer* click = services.MM_No) {
+        if (WavePlayer* click = services.clickPlayer) {
             click->command(WaveCommand::Close);
             click->setDeviceType("WaveAudio");
-            const std::string path = PathJoin(s.DataDir, "WAVS\\CLICK.WAV");
+            const std::string path = PathJoin(s.dataDir, "WAVS\\CLICK.WAV");
             click->setFileName(resolvePath(path).value_or(path));
             click->command(WaveCommand::Open);
         }
-        s.ReaderStarted = "Yes";
+        s.readerStarted = true;
 
         if (!fillFileList())
             needData = true;
 
-        st.story.StoryCode = trimBlanks(st.Settings.StartStory);
-        st.page.StartupStoryCode = st.story.StoryCode;
-        mnuFileOpen->setEnabled((st.Settings.Options & 1) == 0);
+        st.story.StoryCode = trimBlanks(st.settings.StartStory);
+        st.page.startupStoryCode = st.story.StoryCode;
+        openAction->setEnabled((st.settings.Options & 1) == 0);
         st.story.ShownNextPic.clear();
 
-        const std::string code = st.page.StartupStoryCode;
-        const auto length = isPlainStoryCode(code) ? fileLength(storyFilePath(s.DataDir, code))
-                                                   : std::nullopt;
+        const std::string code = st.page.startupStoryCode;
+        const auto length =
+            isPlainStoryCode(code) ? fileLength(storyFilePath(s.dataDir, code)) : std::nullopt;
         if (!length || *length == 0) {
             std::string picked;
-            for (const QString& entry : filebox) {
+            for (const QString& entry : m_storyFiles) {
                 const std::string name = trimBlanks(toCp1252(entry));
                 if (isBlueLevelName(name)) {
                     picked = name;
@@ -74,78 +74,84 @@ void frmOv::ReaderStartup()
             if (picked.size() >= 4 && toUpper(picked.substr(picked.size() - 4)) == ".DAT")
                 picked.erase(picked.size() - 4);
             st.story.StoryCode = picked;
-            st.page.StartupStoryCode = picked;
-            st.Settings.StartStory = padRight(picked, SettingsLayout::StartStorySize);
-            st.SettingsBuffer = st.Settings;
+            st.page.startupStoryCode = picked;
+            st.settings.StartStory = padRight(picked, SettingsLayout::StartStorySize);
+            st.settingsBuffer = st.settings;
             if (!needData)
-                SaveSettings(s.AppDir, kTeacherSettingsFile, st.SettingsBuffer, 0, *services.messages);
+                SaveSettings(s.appDir, kTeacherSettingsFile, st.settingsBuffer, 0,
+                             *services.messages);
         }
         if (!needData)
             break;
 
-        s.DialogMessage = "STARTUPBLUE";
-        m_app.askNoData();
+        MissingDataRequest request;
+        request.question = MissingDataQuestion::StartupStories;
+        request.dataDir = s.dataDir;
+        s.dataDir = m_app.askMissingData(request).dataDir; // Try again is the only way on
         services.messages->setBusy(true);
         repaint();
         services.clock->waitSeconds(1.0);
         services.messages->setBusy(false);
     }
 
-    if (s.DataDir != startDataDir) {
-        s.DialogMessage = "AGAIN";
-        m_app.askNoData();
-        if (s.DialogMessage == "YES") {
-            st.GlobalSettings.DataFolder = padRight(s.DataDir, GlobalLayout::DataFolderSize);
-            SaveGlobalSettings(s.AppDir, st.GlobalSettings, 1, *services.messages);
+    if (s.dataDir != startDataDir) {
+        MissingDataRequest request;
+        request.question = MissingDataQuestion::KeepNewFolder;
+        request.dataDir = s.dataDir;
+        if (m_app.askMissingData(request).choice == MissingDataChoice::KeepFolder) {
+            st.globals.DataFolder = padRight(s.dataDir, GlobalLayout::DataFolderSize);
+            SaveGlobalSettings(s.appDir, st.globals, 1, *services.messages);
         }
     }
 
     st.story.StoryTitle = BookTitle(st.story.StoryCode);
     if (st.story.StoryTitle.empty())
-        m_app.FatalError("", FatalKind::BadStart);
+        m_app.fatalError("", FatalKind::BadStart);
     setWindowTitle(toQString(st.story.StoryTitle));
 
     loadStory();
-    LoadStoryPalette();
-    LayoutControls();
-    ShowFrame();
+    loadStoryPalette();
+    layOutControls();
+    showFrame();
     services.messages->setBusy(false);
 }
 
-void frmOv::loadStory()
+void ReaderWindow::loadStory()
 {
     AppState& st = m_app.state();
-    const StoryFont font{st.Settings.FontName, st.Settings.FontBold != 0, st.Settings.FontItalic != 0};
-    if (auto error = LoadStory(st.story, st.session.DataDir, st.story.StoryCode, font, *m_measure))
-        m_app.FatalError(error->path, error->kind);
+    const StoryFont font{st.settings.FontName, st.settings.FontBold != 0,
+                         st.settings.FontItalic != 0};
+    if (auto error = LoadStory(st.story, st.session.dataDir, st.story.StoryCode, font, *m_measure))
+        m_app.fatalError(error->path, error->kind);
     st.story.CurrentFrame = 1;
     growSlots(st.story.MaxPictures, st.story.MaxLines);
 }
 
-void frmOv::OpenStory()
+void ReaderWindow::openStory()
 {
     AppState& st = m_app.state();
     SessionState& s = st.session;
-    s.DialogMessage = "RESTRICT33:48";
-    s.ChooserFolder = PathJoin(s.DataDir, "DATA");
-    s.ChooserPattern = "*.DAT";
-    m_app.askChooser();
+    StoryChooserRequest request;
+    request.folder = PathJoin(s.dataDir, "DATA");
+    request.firstBook = kFirstBlueBook;
+    request.lastBook = kLastBlueBook;
+    const std::optional<std::string> picked = m_app.chooseStory(request);
     repaint();
-    if (s.ChooserFolder.empty())
+    if (!picked)
         return; // cancelled: the story and page stay as they were
 
     m_app.services().messages->setBusy(true);
     st.story.ShownNextPic.clear();
-    std::string code = s.ChooserFolder;
+    std::string code = *picked;
     if (const auto dot = code.find('.'); dot != std::string::npos)
         code.erase(dot);
     st.story.StoryCode = code;
     st.story.StoryTitle = BookTitle(code);
     setWindowTitle(toQString(st.story.StoryTitle));
     loadStory();
-    LoadStoryPalette();
-    DIBholder->show();
-    ShowFrame();
+    loadStoryPalette();
+    paletteHolder->show();
+    showFrame();
     m_app.services().messages->setBusy(false);
 }
 

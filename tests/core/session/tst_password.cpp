@@ -120,27 +120,27 @@ private slots:
         QVERIFY(!ScrambleText("CAF\xc9", 8));
     }
 
-    void result_data()
+    void answer_data()
     {
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QByteArray>("entry");
-        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("answer");
         // clang-format off
-        QTest::newRow("match")              << QByteArray("CAT42") << QByteArray("CAT42") << int(kPasswordMatched);
-        QTest::newRow("either case")        << QByteArray("CAT42") << QByteArray("cat42") << int(kPasswordMatched);
-        QTest::newRow("spaces round entry") << QByteArray("CAT42") << QByteArray(" CAT42 ") << int(kPasswordMatched);
-        QTest::newRow("wrong")              << QByteArray("CAT42") << QByteArray("CAT4")  << int(kPasswordWrong);
-        QTest::newRow("empty cancels")      << QByteArray("CAT42") << QByteArray("")      << int(kPasswordCancelled);
-        QTest::newRow("blank cancels")      << QByteArray("CAT42") << QByteArray("   ")   << int(kPasswordCancelled);
+        QTest::newRow("match")              << QByteArray("CAT42") << QByteArray("CAT42") << int(PasswordAnswer::Matched);
+        QTest::newRow("either case")        << QByteArray("CAT42") << QByteArray("cat42") << int(PasswordAnswer::Matched);
+        QTest::newRow("spaces round entry") << QByteArray("CAT42") << QByteArray(" CAT42 ") << int(PasswordAnswer::Matched);
+        QTest::newRow("wrong")              << QByteArray("CAT42") << QByteArray("CAT4")  << int(PasswordAnswer::Wrong);
+        QTest::newRow("empty cancels")      << QByteArray("CAT42") << QByteArray("")      << int(PasswordAnswer::Cancelled);
+        QTest::newRow("blank cancels")      << QByteArray("CAT42") << QByteArray("   ")   << int(PasswordAnswer::Cancelled);
         // clang-format on
     }
-    void result()
+    void answer()
     {
         QFETCH(QByteArray, stored);
         QFETCH(QByteArray, entry);
-        QFETCH(int, result);
+        QFETCH(int, answer);
         const GlobalSettings s = withPassword(stored.constData());
-        QCOMPARE(int(passwordResult(s.Password, entry.toStdString())), result);
+        QCOMPARE(int(judgePassword(s.Password, entry.toStdString())), answer);
     }
 
     void gates_data()

@@ -1,4 +1,4 @@
-#include "ui/storydata/frmGetfile.h"
+#include "ui/storydata/StoryChooser.h"
 
 #include "core/common/ByteText.h"
 #include "core/common/FileLookup.h"
@@ -6,8 +6,8 @@
 #include "core/storydata/BookCatalogue.h"
 #include "platform/QtText.h"
 #include "platform/Twips.h"
+#include "ui/app/ShellWindow.h"
 #include "ui/app/TandleApp.h"
-#include "ui/app/frmOvbig.h"
 #include "ui/pages/ButtonPictures.h"
 
 #include <QDir>
@@ -17,46 +17,50 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-
 #include <algorithm>
 #include <cmath>
 
 namespace tandle {
 
 namespace {
-int px(double value) { return static_cast<int>(std::lround(value)); }
+int px(double value)
+{
+    return static_cast<int>(std::lround(value));
+}
 } // namespace
 
-frmGetfile::frmGetfile(TandleApp& app, QWidget* parent) : QDialog(parent), m_app(app)
+StoryChooser::StoryChooser(TandleApp& app, const StoryChooserRequest& request, QWidget* parent)
+    : QDialog(parent), m_app(app)
 {
-    setObjectName(QStringLiteral("frmGetfile"));
+    setObjectName(QStringLiteral("StoryChooser"));
     setWindowTitle(QStringLiteral("Tandle"));
     setModal(true);
-    list = new QListWidget(this);
-    list->setObjectName(QStringLiteral("list"));
-    cmdYes = new QPushButton(this);
-    cmdYes->setObjectName(QStringLiteral("cmdYes"));
-    cmdYes->setToolTip(QStringLiteral("OK"));
-    cmdNo = new QPushButton(this);
-    cmdNo->setObjectName(QStringLiteral("cmdNo"));
-    cmdNo->setToolTip(QStringLiteral("Cancel"));
-    cmdYes->setAutoDefault(false);
-    cmdNo->setAutoDefault(false);
-    connect(cmdYes, &QPushButton::clicked, this, &frmGetfile::cmdYes_Click);
-    connect(cmdNo, &QPushButton::clicked, this, &frmGetfile::cmdNo_Click);
-    connect(list, &QListWidget::itemDoubleClicked, this, &frmGetfile::cmdYes_Click);
+    storyList = new QListWidget(this);
+    storyList->setObjectName(QStringLiteral("storyList"));
+    okButton = new QPushButton(this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setToolTip(QStringLiteral("OK"));
+    cancelButton = new QPushButton(this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->setToolTip(QStringLiteral("Cancel"));
+    okButton->setAutoDefault(false);
+    cancelButton->setAutoDefault(false);
+    connect(okButton, &QPushButton::clicked, this, &StoryChooser::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &StoryChooser::onCancelClicked);
+    connect(storyList, &QListWidget::itemDoubleClicked, this, &StoryChooser::onOkClicked);
+    placeOnScreen();
+    listStories(request);
 }
 
-void frmGetfile::ask(TandleApp& app)
+std::optional<std::string> StoryChooser::ask(TandleApp& app, const StoryChooserRequest& request)
 {
-    frmGetfile chooser(app, app.shell());
-    chooser.Form_Load();
+    StoryChooser chooser(app, request, app.shell());
     chooser.exec();
+    return chooser.pickedFile();
 }
 
-void frmGetfile::Form_Load()
+void StoryChooser::placeOnScreen()
 {
-    SessionState& s = m_app.state().session;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 640, 480);
     const Twips twips = Twips::forScreen(screen);
@@ -84,42 +88,37 @@ void frmGetfile::Form_Load()
         w->setGeometry(px(twips.toPixels(l * x)), px(twips.toPixels(t * y)),
                        px(twips.toPixels(wd * scale)), px(twips.toPixels(ht * scale)));
     };
-    place(list, 120, 75, 3540, 2850);
-    place(cmdNo, 3780, 1800, 855, 855);
-    place(cmdYes, 3780, 360, 855, 855);
+    place(storyList, 120, 75, 3540, 2850);
+    place(cancelButton, 3780, 1800, 855, 855);
+    place(okButton, 3780, 360, 855, 855);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(std::max(1.0, 12 * scale));
-    list->setFont(font);
-    const int icon = std::max(8, cmdYes->width() - 12);
-    cmdYes->setIcon(QIcon(tickPicture(icon)));
-    cmdYes->setIconSize(QSize(icon, icon));
-    cmdNo->setIcon(QIcon(crossPicture(icon)));
-    cmdNo->setIconSize(QSize(icon, icon));
+    storyList->setFont(font);
+    const int icon = std::max(8, okButton->width() - 12);
+    okButton->setIcon(QIcon(tickPicture(icon)));
+    okButton->setIconSize(QSize(icon, icon));
+    cancelButton->setIcon(QIcon(crossPicture(icon)));
+    cancelButton->setIconSize(QSize(icon, icon));
+}
 
-    int lower = 0;
-    int upper = 0;
-    const std::string request = s.DialogMessage;
-    if (request.starts_with("RESTRICT") && request.size() >= 13) {
-        lower = static_cast<int>(numericPrefix(request.substr(8, 2)));
-        upper = static_cast<int>(numericPrefix(request.substr(11, 2)));
+void StoryChooser::listStories(const StoryChooserRequest& request)
+{
+    const int lower = request.firstBook;
+    const int upper = request.lastBook;
+    if (lower != 0)
         setWindowTitle(QStringLiteral("Choose a story"));
-    }
-
-    const std::string folder = s.ChooserFolder;
-    const std::string pattern = toUpper(s.ChooserPattern);
-    s.DialogMessage.clear();
-    s.ChooserFolder.clear();
 
     QStringList names;
-    if (const auto resolved = resolvePath(folder))
+    if (const auto resolved = resolvePath(request.folder))
         names = QDir(QFile::decodeName(resolved->c_str())).entryList(QDir::Files, QDir::Name);
-    const std::string extension = pattern.size() > 1 ? pattern.substr(1) : std::string(); // "*.DAT"
+    const std::string extension = toUpper(request.extension);
     const std::string current = toLower(m_app.state().story.StoryCode);
     int select = -1;
     for (const QString& entry : names) {
         const std::string name = toCp1252(entry);
         if (!extension.empty() &&
-            (name.size() < extension.size() || toUpper(name.substr(name.size() - extension.size())) != extension))
+            (name.size() < extension.size() ||
+             toUpper(name.substr(name.size() - extension.size())) != extension))
             continue;
         std::string title = BookTitle(name);
         const double number = numericPrefix(name);
@@ -127,43 +126,41 @@ void frmGetfile::Form_Load()
             title.clear();
         if (title.empty())
             continue;
-        list->addItem(toQString(title));
+        storyList->addItem(toQString(title));
         m_fileNames.push_back(name);
         if (!current.empty() && toLower(name).starts_with(current))
-            select = list->count() - 1;
+            select = storyList->count() - 1;
     }
     if (select >= 0)
-        list->setCurrentRow(select);
+        storyList->setCurrentRow(select);
 }
 
-void frmGetfile::cmdYes_Click()
+void StoryChooser::onOkClicked()
 {
-    const int row = list->currentRow();
-    if (row < 0 || !list->currentItem() || !list->currentItem()->isSelected()) {
-        cmdNo_Click();
+    const int row = storyList->currentRow();
+    if (row < 0 || !storyList->currentItem() || !storyList->currentItem()->isSelected()) {
+        onCancelClicked();
         return;
     }
-    SessionState& s = m_app.state().session;
-    s.DialogMessage = toCp1252(list->item(row)->text());
-    s.ChooserFolder = m_fileNames[static_cast<std::size_t>(row)];
+    m_picked = m_fileNames[static_cast<std::size_t>(row)];
     accept();
 }
 
-void frmGetfile::cmdNo_Click()
+void StoryChooser::onCancelClicked()
 {
-    m_app.state().session.DialogMessage.clear();
-    m_app.state().session.ChooserFolder.clear();
+    m_picked.reset();
     reject();
 }
 
-void frmGetfile::keyPressEvent(QKeyEvent* event)
+void StoryChooser::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        cmdNo_Click();
+        onCancelClicked();
         return;
     }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && list->hasFocus()) {
-        cmdYes_Click();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        storyList->hasFocus()) {
+        onOkClicked();
         return;
     }
     QDialog::keyPressEvent(event);

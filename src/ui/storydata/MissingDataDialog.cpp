@@ -1,10 +1,10 @@
-#include "ui/storydata/frmNoData.h"
+#include "ui/storydata/MissingDataDialog.h"
 
 #include "core/common/ByteText.h"
 #include "core/common/UserMessages.h"
 #include "platform/QtText.h"
+#include "ui/app/ShellWindow.h"
 #include "ui/app/TandleApp.h"
-#include "ui/app/frmOvbig.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-
 #include <initializer_list>
 
 namespace tandle {
@@ -34,50 +33,51 @@ std::string lines(std::initializer_list<std::string> parts)
 }
 } // namespace
 
-frmNoData::frmNoData(TandleApp& app, QWidget* parent)
-    : QDialog(parent), m_app(app), m_request(app.state().session.DialogMessage)
+MissingDataDialog::MissingDataDialog(TandleApp& app, MissingDataRequest request, QWidget* parent)
+    : QDialog(parent), m_app(app), m_request(std::move(request))
 {
-    setObjectName(QStringLiteral("frmNoData"));
+    setObjectName(QStringLiteral("MissingDataDialog"));
     setWindowTitle(QStringLiteral("Tandle"));
     setModal(true);
 
-    const auto& session = app.state().session;
-    lblInstr = new QLabel(toQString(instructionText(m_request, session.DataDir)), this);
-    lblInstr->setObjectName(QStringLiteral("lblInstr"));
-    lblInstr->setWordWrap(true);
-    lblInstr->setMinimumWidth(460);
-    Text1 = new QLineEdit(toQString(session.DataDir), this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->hide();
-    cmdAgain = new QPushButton(QStringLiteral("&Try again"), this);
-    cmdAgain->setObjectName(QStringLiteral("cmdAgain"));
-    cmdDetails = new QPushButton(QStringLiteral("&Details..."), this);
-    cmdDetails->setObjectName(QStringLiteral("cmdDetails"));
-    cmdQuit = new QPushButton(QStringLiteral("&Quit"), this);
-    cmdQuit->setObjectName(QStringLiteral("cmdQuit"));
-    cmdAgain->setAutoDefault(false);
-    cmdDetails->setAutoDefault(false);
-    cmdQuit->setAutoDefault(false);
+    m_answer.choice = MissingDataChoice::Closed;
+    m_answer.dataDir = m_request.dataDir;
+    instructionLabel = new QLabel(toQString(instructionText(m_request)), this);
+    instructionLabel->setObjectName(QStringLiteral("instructionLabel"));
+    instructionLabel->setWordWrap(true);
+    instructionLabel->setMinimumWidth(460);
+    folderEdit = new QLineEdit(toQString(m_request.dataDir), this);
+    folderEdit->setObjectName(QStringLiteral("folderEdit"));
+    folderEdit->hide();
+    tryAgainButton = new QPushButton(QStringLiteral("&Try again"), this);
+    tryAgainButton->setObjectName(QStringLiteral("tryAgainButton"));
+    detailsButton = new QPushButton(QStringLiteral("&Details..."), this);
+    detailsButton->setObjectName(QStringLiteral("detailsButton"));
+    quitButton = new QPushButton(QStringLiteral("&Quit"), this);
+    quitButton->setObjectName(QStringLiteral("quitButton"));
+    tryAgainButton->setAutoDefault(false);
+    detailsButton->setAutoDefault(false);
+    quitButton->setAutoDefault(false);
 
-    if (m_request == "AGAIN") {
-        cmdQuit->hide();
-        cmdAgain->setText(QStringLiteral("&Yes"));
-        cmdDetails->setText(QStringLiteral("&No"));
+    if (m_request.question == MissingDataQuestion::KeepNewFolder) {
+        quitButton->hide();
+        tryAgainButton->setText(QStringLiteral("&Yes"));
+        detailsButton->setText(QStringLiteral("&No"));
     }
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdAgain);
-    buttons->addWidget(cmdDetails);
-    buttons->addWidget(cmdQuit);
+    buttons->addWidget(tryAgainButton);
+    buttons->addWidget(detailsButton);
+    buttons->addWidget(quitButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblInstr);
-    layout->addWidget(Text1);
+    layout->addWidget(instructionLabel);
+    layout->addWidget(folderEdit);
     layout->addLayout(buttons);
 
-    connect(cmdAgain, &QPushButton::clicked, this, &frmNoData::cmdAgain_Click);
-    connect(Text1, &QLineEdit::returnPressed, this, &frmNoData::cmdAgain_Click);
-    connect(cmdDetails, &QPushButton::clicked, this, &frmNoData::cmdDetails_Click);
-    connect(cmdQuit, &QPushButton::clicked, this, &frmNoData::cmdQuit_Click);
+    connect(tryAgainButton, &QPushButton::clicked, this, &MissingDataDialog::onTryAgainClicked);
+    connect(folderEdit, &QLineEdit::returnPressed, this, &MissingDataDialog::onTryAgainClicked);
+    connect(detailsButton, &QPushButton::clicked, this, &MissingDataDialog::onDetailsClicked);
+    connect(quitButton, &QPushButton::clicked, this, &MissingDataDialog::onQuitClicked);
 
     app.services().messages->setBusy(false);
     adjustSize();
@@ -87,15 +87,16 @@ frmNoData::frmNoData(TandleApp& app, QWidget* parent)
         clipboard->setText(QStringLiteral("ZR_VK_DINNU"));
 }
 
-void frmNoData::ask(TandleApp& app)
+MissingDataAnswer MissingDataDialog::ask(TandleApp& app, const MissingDataRequest& request)
 {
-    frmNoData dialog(app, app.shell());
+    MissingDataDialog dialog(app, request, app.shell());
     dialog.exec();
+    return dialog.answer();
 }
 
-std::string frmNoData::instructionText(const std::string& request, const std::string& dataDir)
+std::string MissingDataDialog::instructionText(const MissingDataRequest& request)
 {
-    if (request == "STARTUPBLUE") {
+    if (request.question == MissingDataQuestion::StartupStories) {
         return lines({"QO BLUE CD not found!", "",
                       "If you are running from CD, please insert the QO BLUE CD now, then click "
                       "on 'Try again'.",
@@ -108,10 +109,10 @@ std::string frmNoData::instructionText(const std::string& request, const std::st
                       "from which you installed it), or if you are not running from CD, please "
                       "click on 'Details'."});
     }
-    if (request == "AGAIN") {
+    if (request.question == MissingDataQuestion::KeepNewFolder) {
         return lines({"SUCCESS!", "",
                       "The file was found at the new data directory which you gave, namely", "",
-                      dataDir, "",
+                      request.dataDir, "",
                       "Do you want to save this change, and use this new directory PERMANENTLY "
                       "as the data directory?",
                       "", "(If you answer \"No\", the change will apply for this session only.)"});
@@ -122,26 +123,26 @@ std::string frmNoData::instructionText(const std::string& request, const std::st
                   "a full explanation."});
 }
 
-std::string frmNoData::detailsText(const std::string& request, const std::string& dataDir,
-                                   const std::string& appDir)
+std::string MissingDataDialog::detailsText(const MissingDataRequest& request,
+                                           const std::string& appDir)
 {
-    if (request == "STARTUPBLUE") {
+    if (request.question == MissingDataQuestion::StartupStories) {
         return lines({"Various data files are missing.", "", "The expected location is",
-                      toUpper(dataDir), "",
+                      toUpper(request.dataDir), "",
                       "One possibility is that network or CD drive letters have changed.  You "
                       "can type a new location in the box below then click on \"Try again\".  "
                       "If you are using a CD in drive E: then type",
                       "", "E:\\ZEB", "", "If this does not help, re-install the software."});
     }
-    return lines({"The file that cannot be found is", toUpper(request), "",
-                  "The expected location is the data directory", toUpper(dataDir),
+    return lines({"The file that cannot be found is", toUpper(request.missingFile), "",
+                  "The expected location is the data directory", toUpper(request.dataDir),
                   "or the installation directory", toUpper(appDir), "(These may be the same.)", "",
                   "To try another location (for example if network or CD drive letters have been "
                   "altered), type it in the box below then click on \"Try again\".  If you are "
                   "using a CD in drive E: then the path should be E:\\ZEB"});
 }
 
-void frmNoData::clearClipboard()
+void MissingDataDialog::clearClipboard()
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
         clipboard->setText(QStringLiteral("OK"));
@@ -149,44 +150,38 @@ void frmNoData::clearClipboard()
     }
 }
 
-void frmNoData::cmdAgain_Click()
+void MissingDataDialog::onTryAgainClicked()
 {
-    auto& session = m_app.state().session;
-    std::string answer;
-    if (m_request == "AGAIN") {
-        answer = "YES";
+    if (m_request.question == MissingDataQuestion::KeepNewFolder) {
+        m_answer = {MissingDataChoice::KeepFolder, m_request.dataDir};
     } else {
         // The folder as typed, trimmed; it is upper-cased only where the system ignores case,
         // which this one does not, so the letters stay as typed.
-        session.DataDir = trimBlanks(toCp1252(Text1->text()));
-        answer = "AGAIN";
+        m_answer = {MissingDataChoice::TryAgain, trimBlanks(toCp1252(folderEdit->text()))};
     }
-    session.DialogMessage = answer;
     clearClipboard();
     accept();
 }
 
-void frmNoData::cmdDetails_Click()
+void MissingDataDialog::onDetailsClicked()
 {
-    auto& session = m_app.state().session;
-    if (m_request == "AGAIN") {
-        session.DialogMessage = "no";
+    if (m_request.question == MissingDataQuestion::KeepNewFolder) {
+        m_answer = {MissingDataChoice::ThisSessionOnly, m_request.dataDir};
         accept();
         clearClipboard();
         return;
     }
-    Text1->show();
-    cmdDetails->hide();
-    lblInstr->setText(toQString(detailsText(m_request, session.DataDir, session.AppDir)));
+    folderEdit->show();
+    detailsButton->hide();
+    instructionLabel->setText(toQString(detailsText(m_request, m_app.state().session.appDir)));
     adjustSize();
 }
 
-void frmNoData::cmdQuit_Click()
+void MissingDataDialog::onQuitClicked()
 {
     clearClipboard();
-    if (frmOvbig* shell = m_app.shell())
-        shell->close();
-    m_app.services().endProgram(0);
+    m_answer = {MissingDataChoice::Quit, m_request.dataDir};
+    reject();
 }
 
 } // namespace tandle

@@ -1,17 +1,16 @@
-#include "ui/app/FormLayout.h"
+#include "ui/app/DesignLayout.h"
 
 #include "core/common/NumericPrefix.h"
 #include "platform/Twips.h"
 
 #include <QFont>
 #include <QWidget>
-
 #include <cmath>
 
 namespace tandle {
 
-void placeDesignedForm(QWidget& form, int designWidth, int designHeight, QSize screenPixels,
-                       const Twips& twips)
+void placeDesignedWindow(QWidget& window, int designWidth, int designHeight, QSize screenPixels,
+                         const Twips& twips)
 {
     const double screenW = twips.fromPixels(screenPixels.width());
     const double screenH = twips.fromPixels(screenPixels.height());
@@ -19,27 +18,29 @@ void placeDesignedForm(QWidget& form, int designWidth, int designHeight, QSize s
     const auto heightTwips = static_cast<long long>(roundHalfEven(designHeight * screenH)) / 7200;
     const int w = static_cast<int>(std::lround(twips.toPixels(static_cast<double>(widthTwips))));
     const int h = static_cast<int>(std::lround(twips.toPixels(static_cast<double>(heightTwips))));
-    form.resize(w, h);
-    form.move((screenPixels.width() - w) / 2, (screenPixels.height() - h) / 2);
+    window.resize(w, h);
+    window.move((screenPixels.width() - w) / 2, (screenPixels.height() - h) / 2);
 }
 
-DesignFactors designFactors(const QWidget& form, int designWidth, int designHeight,
+DesignFactors designFactors(const QWidget& window, int designWidth, int designHeight,
                             const Twips& twips)
 {
     DesignFactors f;
-    f.x = twips.fromPixels(form.width()) / designWidth;
-    f.y = twips.fromPixels(form.height()) / designHeight;
+    f.x = twips.fromPixels(window.width()) / designWidth;
+    f.y = twips.fromPixels(window.height()) / designHeight;
     f.font = f.x <= f.y ? f.x : f.y;
     f.pixelsPerTwip = twips.toPixels(1.0);
     return f;
 }
 
-void placeControl(QWidget& control, DesignRect rect, const DesignFactors& f, const QString& fontName,
-                  double designPointSize, bool square)
+void placeControl(QWidget& control, DesignRect rect, const DesignFactors& f,
+                  const QString& fontName, double designPointSize, bool square)
 {
     const double sx = square ? f.font : f.x;
     const double sy = square ? f.font : f.y;
-    const auto px = [&](double twipsValue) { return static_cast<int>(std::lround(twipsValue * f.pixelsPerTwip)); };
+    const auto px = [&](double twipsValue) {
+        return static_cast<int>(std::lround(twipsValue * f.pixelsPerTwip));
+    };
     control.setGeometry(px(rect.left * f.x), px(rect.top * f.y), px(rect.width * sx),
                         px(rect.height * sy));
     QFont font(fontName);

@@ -1,4 +1,4 @@
-#include "ui/app/frmOvbig.h"
+#include "ui/app/ShellWindow.h"
 
 #include "core/pages/ReaderLayout.h"
 #include "ui/app/TandleApp.h"
@@ -18,59 +18,58 @@ namespace {
 const char* const kChildMenus = "tandleMenus";
 }
 
-frmOvbig::frmOvbig(TandleApp& app) : m_app(app)
+ShellWindow::ShellWindow(TandleApp& app) : m_app(app)
 {
-    setObjectName(QStringLiteral("frmOvbig"));
+    setObjectName(QStringLiteral("ShellWindow"));
     setWindowTitle(QStringLiteral("Tandle"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     m_mdi = new QMdiArea(this);
-    m_mdi->setObjectName(QStringLiteral("Picture1"));
+    m_mdi->setObjectName(QStringLiteral("childArea"));
     m_mdi->setBackground(QColor(0x80, 0x80, 0x80));
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCentralWidget(m_mdi);
 
-    auto* mnuFile = new QMenu(QStringLiteral("&File"), this);
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+    auto* fileMenu = new QMenu(QStringLiteral("&File"), this);
+    fileMenu->setObjectName(QStringLiteral("fileMenu"));
+    exitAction = fileMenu->addAction(QStringLiteral("E&xit"));
+    exitAction->setObjectName(QStringLiteral("exitAction"));
+    connect(exitAction, &QAction::triggered, this, &QWidget::close);
 
-    auto* mnuHelp = new QMenu(QStringLiteral("&Help"), this);
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpContents = mnuHelp->addAction(QStringLiteral("&Contents"));
-    mnuHelpContents->setObjectName(QStringLiteral("mnuHelpContents"));
-    mnuHelpSearch = mnuHelp->addAction(QStringLiteral("&Search for help on..."));
-    mnuHelpSearch->setObjectName(QStringLiteral("mnuHelpSearch"));
-    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuBlank"));
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("&About QO Story Books ..."));
-    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
-    m_ownMenus = {mnuFile, mnuHelp};
-    connect(mnuHelpContents, &QAction::triggered, this, [this] { m_app.mnuHelpContents_Click(); });
-    connect(mnuHelpSearch, &QAction::triggered, this, [this] { m_app.mnuHelpSearch_Click(); });
-    connect(mnuHelpAbout, &QAction::triggered, this, [this] { m_app.ShowAboutBox(); });
+    auto* helpMenu = new QMenu(QStringLiteral("&Help"), this);
+    helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    helpContentsAction = helpMenu->addAction(QStringLiteral("&Contents"));
+    helpContentsAction->setObjectName(QStringLiteral("helpContentsAction"));
+    helpSearchAction = helpMenu->addAction(QStringLiteral("&Search for help on..."));
+    helpSearchAction->setObjectName(QStringLiteral("helpSearchAction"));
+    helpMenu->addSeparator()->setObjectName(QStringLiteral("helpSeparator"));
+    aboutAction = helpMenu->addAction(QStringLiteral("&About QO Story Books ..."));
+    aboutAction->setObjectName(QStringLiteral("aboutAction"));
+    m_ownMenus = {fileMenu, helpMenu};
+    connect(helpContentsAction, &QAction::triggered, this, [this] { m_app.showHelpContents(); });
+    connect(helpSearchAction, &QAction::triggered, this, [this] { m_app.showHelpSearch(); });
+    connect(aboutAction, &QAction::triggered, this, [this] { m_app.showAbout(); });
     showMenus(m_ownMenus);
 
-    connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmOvbig::childActivated);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &ShellWindow::onChildActivated);
 }
 
-frmOvbig::~frmOvbig()
+ShellWindow::~ShellWindow()
 {
     // The area's children go after this part of the window: no more menu changes.
     disconnect(m_mdi, nullptr, this, nullptr);
 }
 
-void frmOvbig::Form_Load()
+void ShellWindow::placeOnScreen()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize s = screen->size();
         setGeometry(s.width() / 6, s.height() / 6, 2 * s.width() / 3, 2 * s.height() / 3);
     }
-    m_app.shellLoad();
 }
 
-QMdiSubWindow* frmOvbig::addChild(QWidget* child, const QList<QMenu*>& menus)
+QMdiSubWindow* ShellWindow::addChild(QWidget* child, const QList<QMenu*>& menus)
 {
     QMdiSubWindow* window = m_mdi->addSubWindow(child, Qt::FramelessWindowHint);
     window->setProperty(kChildMenus, QVariant::fromValue(menus));
@@ -80,9 +79,12 @@ QMdiSubWindow* frmOvbig::addChild(QWidget* child, const QList<QMenu*>& menus)
     return window;
 }
 
-QRect frmOvbig::outerRect() const { return frameGeometry(); }
+QRect ShellWindow::outerRect() const
+{
+    return frameGeometry();
+}
 
-bool frmOvbig::filledScreen() const
+bool ShellWindow::filledScreen() const
 {
     if (isMaximized() || isFullScreen())
         return true;
@@ -90,7 +92,7 @@ bool frmOvbig::filledScreen() const
     return s && !isMinimized() && frameGeometry().contains(s->availableGeometry());
 }
 
-bool frmOvbig::keepShape()
+bool ShellWindow::keepShape()
 {
     if (filledScreen() || isMinimized())
         return false;
@@ -102,7 +104,7 @@ bool frmOvbig::keepShape()
     return false;
 }
 
-void frmOvbig::maximise()
+void ShellWindow::maximise()
 {
     showMaximized();
     // Without a window manager nothing maximises the window, whatever its state says.
@@ -112,7 +114,7 @@ void frmOvbig::maximise()
     }
 }
 
-void frmOvbig::moveOuter(int width, int height)
+void ShellWindow::moveOuter(int width, int height)
 {
     const QRect frame = frameGeometry();
     const QRect inner = geometry();
@@ -123,14 +125,14 @@ void frmOvbig::moveOuter(int width, int height)
     repaint();
 }
 
-void frmOvbig::showMenus(const QList<QMenu*>& menus)
+void ShellWindow::showMenus(const QList<QMenu*>& menus)
 {
     menuBar()->clear();
     for (QMenu* menu : menus)
         menuBar()->addMenu(menu);
 }
 
-void frmOvbig::childActivated(QMdiSubWindow* window)
+void ShellWindow::onChildActivated(QMdiSubWindow* window)
 {
     if (!window) {
         return; // keep the menus of the last active child while the shell loses focus
@@ -139,23 +141,23 @@ void frmOvbig::childActivated(QMdiSubWindow* window)
     showMenus(menus.isEmpty() ? m_ownMenus : menus);
 }
 
-void frmOvbig::showEvent(QShowEvent* event)
+void ShellWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!m_activated) {
         m_activated = true;
         // The first activation comes once the window is up, as its own event.
-        QTimer::singleShot(0, this, [this] { m_app.shellFirstActivation(); });
+        QTimer::singleShot(0, this, [this] { m_app.onShellShown(); });
     }
 }
 
-void frmOvbig::closeEvent(QCloseEvent* event)
+void ShellWindow::closeEvent(QCloseEvent* event)
 {
     m_app.shutdown();
     event->accept();
 }
 
-void frmOvbig::changeEvent(QEvent* event)
+void ShellWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)

@@ -1,6 +1,6 @@
 #pragma once
 
-// The shell: a multiple-document window in which the reader (and later the settings form)
+// The shell: a multiple-document window in which the reader (and later the settings window)
 // open maximised. The menu bar shown is that of the active child window, else the shell's own.
 
 #include <QList>
@@ -15,16 +15,16 @@ namespace tandle {
 
 class TandleApp;
 
-class frmOvbig final : public QMainWindow
+class ShellWindow final : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit frmOvbig(TandleApp& app);
-    ~frmOvbig() override;
+    explicit ShellWindow(TandleApp& app);
+    ~ShellWindow() override;
 
-    // Places the shell and runs the application's shell load.
-    void Form_Load();
+    // The shell's normal place: the middle two thirds of the screen.
+    void placeOnScreen();
 
     QMdiArea* mdiArea() const { return m_mdi; }
 
@@ -46,10 +46,10 @@ public:
     void maximise();
     void moveOuter(int width, int height);
 
-    QAction* mnuExit = nullptr;
-    QAction* mnuHelpContents = nullptr;
-    QAction* mnuHelpSearch = nullptr;
-    QAction* mnuHelpAbout = nullptr;
+    QAction* exitAction = nullptr;
+    QAction* helpContentsAction = nullptr;
+    QAction* helpSearchAction = nullptr;
+    QAction* aboutAction = nullptr;
 
 signals:
     void shellStateChanged();
@@ -61,7 +61,7 @@ protected:
 
 private:
     void showMenus(const QList<QMenu*>& menus);
-    void childActivated(QMdiSubWindow* window);
+    void onChildActivated(QMdiSubWindow* window);
 
     TandleApp& m_app;
     QMdiArea* m_mdi = nullptr;

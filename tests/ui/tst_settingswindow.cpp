@@ -1,16 +1,15 @@
-// The teacher's settings: the password gate of the reader's Settings command, the form's
+// The teacher's settings: the password gate of the reader's Settings command, the window's
 // choices saved to the right file, Cancel, and the reader starting afresh afterwards.
 
 #include "ReaderFixture.h"
-
 #include "core/session/GlobalSettings.h"
 #include "core/session/Password.h"
 #include "core/settings/ExerciseSettings.h"
-#include "ui/app/frmOvbig.h"
-#include "ui/pages/frmOv.h"
-#include "ui/session/frmPass.h"
-#include "ui/session/frmUserName.h"
-#include "ui/settings/frmOvSet.h"
+#include "ui/app/ShellWindow.h"
+#include "ui/pages/ReaderWindow.h"
+#include "ui/session/NameWindow.h"
+#include "ui/session/PasswordWindow.h"
+#include "ui/settings/SettingsWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,18 +22,20 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
-
 #include <functional>
 
 using namespace tandle;
 
 namespace {
 
-frmOvSet* settingsForm(ReaderFixture& f) { return f.app->shell()->findChild<frmOvSet*>(); }
+SettingsWindow* settingsWindow(ReaderFixture& f)
+{
+    return f.app->shell()->findChild<SettingsWindow*>();
+}
 
 } // namespace
 
-class TestSettingsForm : public QObject
+class TestSettingsWindow : public QObject
 {
     Q_OBJECT
 
@@ -56,16 +57,17 @@ private slots:
         ReaderFixture f;
         setGlobals(f, 0, "CAT7");
         QVERIFY(f.start());
-        frmOv* reader = f.app->reader();
-        whenShown<frmPass>([typed](frmPass* p) {
-            QTest::keyClicks(p->Text1, typed);
-            QTest::keyClick(p->Text1, Qt::Key_Return);
+        ReaderWindow* reader = f.app->reader();
+        whenShown<PasswordWindow>([typed](PasswordWindow* p) {
+            QTest::keyClicks(p->passwordEdit, typed);
+            QTest::keyClick(p->passwordEdit, Qt::Key_Return);
         });
-        reader->mnuSettings->trigger();
-        QCOMPARE(settingsForm(f) != nullptr, opens);
-        QCOMPARE(f.app->state().session.SettingsOpen, opens);
+        reader->settingsAction->trigger();
+        QCOMPARE(settingsWindow(f) != nullptr, opens);
+        QCOMPARE(f.app->state().session.settingsOpen, opens);
         QCOMPARE(f.app->reader() == nullptr, opens);
-        QCOMPARE(!f.messages.shown.empty() && f.messages.shown.back().text == "Wrong password", wrongSaid);
+        QCOMPARE(!f.messages.shown.empty() && f.messages.shown.back().text == "Wrong password",
+                 wrongSaid);
     }
 
     // OK saves the choices for everyone and the reader starts again with them; Cancel drops
@@ -82,39 +84,39 @@ private slots:
         ReaderFixture f;
         QVERIFY(f.start());
         const QByteArray before = f.readFile(QStringLiteral("TEACHER.QO"));
-        f.app->reader()->mnuSettings->trigger(); // no password set: straight in
-        frmOvSet* form = settingsForm(f);
-        QVERIFY(form);
-        QCOMPARE(form->lblOwner->text(), QStringLiteral("Settings for Teacher"));
-        QVERIFY(!form->mnuFileOpen->isEnabled());
-        QVERIFY(!form->mnuFileSaveAs->isEnabled());
-        QCOMPARE(form->combo_file->count(), 16);
-        QCOMPARE(form->combo_file->currentText(), QStringLiteral("33 Duck and the Milk"));
-        QVERIFY(form->Option3D1[0]->isChecked());
+        f.app->reader()->settingsAction->trigger(); // no password set: straight in
+        SettingsWindow* window = settingsWindow(f);
+        QVERIFY(window);
+        QCOMPARE(window->ownerLabel->text(), QStringLiteral("Settings for Teacher"));
+        QVERIFY(!window->openAction->isEnabled());
+        QVERIFY(!window->saveAsAction->isEnabled());
+        QCOMPARE(window->storyCombo->count(), 16);
+        QCOMPARE(window->storyCombo->currentText(), QStringLiteral("33 Duck and the Milk"));
+        QVERIFY(window->hearOptions[0]->isChecked());
 
-        form->combo_file->setCurrentIndex(7); // 40 Kate and the Cat
-        form->Option3D1[2]->click();          // Never
-        form->Check3D1->click();              // no other stories
+        window->storyCombo->setCurrentIndex(7); // 40 Kate and the Cat
+        window->hearOptions[2]->click();        // Never
+        window->otherStoriesCheck->click();     // no other stories
         if (ok)
-            form->cmdSave_Click();
+            window->onOkClicked();
         else
-            form->cmdCancel_Click();
+            window->onCancelClicked();
 
         auto saved = LoadSettings(f.appDir(), "TEACHER.QO");
         QVERIFY(saved.ok());
         AppState& st = f.app->state();
-        QVERIFY(!st.session.SettingsOpen);
+        QVERIFY(!st.session.settingsOpen);
         QVERIFY(f.app->reader());
         if (ok) {
             QCOMPARE(saved.value().Options, 5);
             QCOMPARE(saved.value().StartStory, std::string("40kate  "));
             QCOMPARE(st.story.StoryCode, std::string("40kate"));
-            QVERIFY(!f.app->reader()->cmdBook->isVisible());
-            QVERIFY(!f.app->reader()->mnuFileOpen->isEnabled());
+            QVERIFY(!f.app->reader()->bookButton->isVisible());
+            QVERIFY(!f.app->reader()->openAction->isEnabled());
         } else {
             QCOMPARE(f.readFile(QStringLiteral("TEACHER.QO")), before);
             QCOMPARE(st.story.StoryCode, std::string("33duck"));
-            QVERIFY(f.app->reader()->cmdBook->isVisible());
+            QVERIFY(f.app->reader()->bookButton->isVisible());
         }
         QCOMPARE(int(st.story.CurrentFrame), 1);
     }
@@ -131,39 +133,39 @@ private slots:
         QVERIFY(ben.ok());
         ben.value().Options = 2;
         QVERIFY(SaveSettings(f.appDir(), "BEN.QO", ben.value(), 0, f.messages));
-        whenShown<frmUserName>([](frmUserName* w) {
-            w->listnames->setCurrentRow(0); // Amy
-            w->CmdOK->click();
+        whenShown<NameWindow>([](NameWindow* w) {
+            w->nameList->setCurrentRow(0); // Amy
+            w->okButton->click();
         });
         QVERIFY(f.start());
-        f.app->reader()->mnuSettings->trigger();
-        frmOvSet* form = settingsForm(f);
-        QVERIFY(form);
-        QCOMPARE(form->lblOwner->text(), QStringLiteral("Settings for Amy"));
-        QVERIFY(form->mnuFileOpen->isEnabled());
+        f.app->reader()->settingsAction->trigger();
+        SettingsWindow* window = settingsWindow(f);
+        QVERIFY(window);
+        QCOMPARE(window->ownerLabel->text(), QStringLiteral("Settings for Amy"));
+        QVERIFY(window->openAction->isEnabled());
 
-        form->Check3D1->click(); // a change
+        window->otherStoriesCheck->click(); // a change
         f.messages.answers = {false};
-        form->mnuFileOpen_Click(); // "No": stays
+        window->onOpen(); // "No": stays
         QCOMPARE(f.messages.shown.back().title, std::string("Changes not saved"));
-        QCOMPARE(form->lblOwner->text(), QStringLiteral("Settings for Amy"));
+        QCOMPARE(window->ownerLabel->text(), QStringLiteral("Settings for Amy"));
 
         f.messages.answers = {true};
-        whenShown<frmUserName>([](frmUserName* w) {
-            QVERIFY(!w->Label2->isVisible()); // no exit keys here
-            w->listnames->setCurrentRow(1);   // Ben
-            w->CmdOK->click();
+        whenShown<NameWindow>([](NameWindow* w) {
+            QVERIFY(!w->exitHint->isVisible()); // no exit keys here
+            w->nameList->setCurrentRow(1);      // Ben
+            w->okButton->click();
         });
-        form->mnuFileOpen_Click();
-        QCOMPARE(form->lblOwner->text(), QStringLiteral("Settings for Ben"));
-        QVERIFY(form->Option3D1[1]->isChecked());
-        QCOMPARE(f.app->state().session.UserName, std::string("Amy"));
+        window->onOpen();
+        QCOMPARE(window->ownerLabel->text(), QStringLiteral("Settings for Ben"));
+        QVERIFY(window->hearOptions[1]->isChecked());
+        QCOMPARE(f.app->state().session.userName, std::string("Amy"));
 
         // After OK the program goes on with Amy's own settings.
-        form->cmdSave_Click();
-        QCOMPARE(f.app->state().Settings.Options, 0);
+        window->onOkClicked();
+        QCOMPARE(f.app->state().settings.Options, 0);
     }
 };
 
-QTEST_MAIN(TestSettingsForm)
-#include "tst_settingsform.moc"
+QTEST_MAIN(TestSettingsWindow)
+#include "tst_settingswindow.moc"

@@ -29,15 +29,15 @@ struct DesignFactors
 
 // Sizes the window to (designWidth x screen width) / 9600 by (designHeight x screen height)
 // / 7200 twips and centres it on the screen.
-void placeDesignedForm(QWidget& form, int designWidth, int designHeight, QSize screenPixels,
-                       const Twips& twips);
+void placeDesignedWindow(QWidget& window, int designWidth, int designHeight, QSize screenPixels,
+                         const Twips& twips);
 
-DesignFactors designFactors(const QWidget& form, int designWidth, int designHeight,
+DesignFactors designFactors(const QWidget& window, int designWidth, int designHeight,
                             const Twips& twips);
 
 // Places a control by its design rectangle; square picture buttons pass square = true and
 // take the font factor both ways.
-void placeControl(QWidget& control, DesignRect rect, const DesignFactors& f, const QString& fontName,
-                  double designPointSize, bool square = false);
+void placeControl(QWidget& control, DesignRect rect, const DesignFactors& f,
+                  const QString& fontName, double designPointSize, bool square = false);
 
 } // namespace tandle

@@ -1,4 +1,4 @@
-#include "ui/app/frmWarning.h"
+#include "ui/app/WarningWindow.h"
 
 #include "core/session/GlobalSettings.h"
 #include "platform/QtText.h"
@@ -14,46 +14,47 @@
 
 namespace tandle {
 
-frmWarning::frmWarning(TandleApp& app, QWidget* parent) : QDialog(parent), m_app(app)
+WarningWindow::WarningWindow(TandleApp& app, WarningKind kind, QWidget* parent)
+    : QDialog(parent), m_app(app), m_kind(kind)
 {
-    setObjectName(QStringLiteral("frmWarning"));
+    setObjectName(QStringLiteral("WarningWindow"));
     setWindowTitle(QStringLiteral("QO Story Books Software"));
     setModal(true);
 
     const auto& session = app.state().session;
-    Label1 = new QLabel(toQString(messageText(session.WarningKind, session.ColourBits)), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    Label1->setMinimumWidth(420);
+    messageLabel = new QLabel(toQString(messageText(kind, session.colourBits)), this);
+    messageLabel->setObjectName(QStringLiteral("messageLabel"));
+    messageLabel->setWordWrap(true);
+    messageLabel->setMinimumWidth(420);
 
-    Check3D1 = new QCheckBox(QStringLiteral("  Omit this warning in future."), this);
-    Check3D1->setObjectName(QStringLiteral("Check3D1"));
-    Command1 = new QPushButton(QStringLiteral("Yes - proceed"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("No - quit"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    omitCheck = new QCheckBox(QStringLiteral("  Omit this warning in future."), this);
+    omitCheck->setObjectName(QStringLiteral("omitCheck"));
+    proceedButton = new QPushButton(QStringLiteral("Yes - proceed"), this);
+    proceedButton->setObjectName(QStringLiteral("proceedButton"));
+    quitButton = new QPushButton(QStringLiteral("No - quit"), this);
+    quitButton->setObjectName(QStringLiteral("quitButton"));
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
+    buttons->addWidget(proceedButton);
+    buttons->addWidget(quitButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(Check3D1);
+    layout->addWidget(messageLabel);
+    layout->addWidget(omitCheck);
     layout->addLayout(buttons);
 
-    connect(Check3D1, &QCheckBox::clicked, this, &frmWarning::Check3D1_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmWarning::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmWarning::Command2_Click);
+    connect(omitCheck, &QCheckBox::clicked, this, &WarningWindow::onOmitClicked);
+    connect(proceedButton, &QPushButton::clicked, this, &WarningWindow::onProceedClicked);
+    connect(quitButton, &QPushButton::clicked, this, &WarningWindow::onQuitClicked);
 
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 }
 
-std::string frmWarning::messageText(const std::string& kind, long colourBits)
+std::string WarningWindow::messageText(WarningKind kind, long colourBits)
 {
     const std::string crlf = "\r\n";
-    if (kind == "Colour") {
+    if (kind == WarningKind::Colour) {
         const long colours = colourBits >= 0 && colourBits < 31 ? (1L << colourBits) : 0;
         return "The QO software includes colour illustrations which are designed for display on "
                "a screen showing at least 256 colours.  Your present Windows setup allows only " +
@@ -70,27 +71,27 @@ std::string frmWarning::messageText(const std::string& kind, long colourBits)
            crlf + crlf + "Do you wish to proceed?";
 }
 
-void frmWarning::Check3D1_Click()
+void WarningWindow::onOmitClicked()
 {
     m_changed = true;
-    const std::int16_t value = Check3D1->isChecked() ? -1 : 0;
-    auto& globals = m_app.state().GlobalSettings;
-    if (m_app.state().session.WarningKind == "Colour")
+    const std::int16_t value = omitCheck->isChecked() ? -1 : 0;
+    auto& globals = m_app.state().globals;
+    if (m_kind == WarningKind::Colour)
         globals.OmitColourWarning = value;
     else
         globals.OmitFontWarning = value;
 }
 
-void frmWarning::Command1_Click()
+void WarningWindow::onProceedClicked()
 {
     if (m_changed) {
-        SaveGlobalSettings(m_app.state().session.AppDir, m_app.state().GlobalSettings, 0,
+        SaveGlobalSettings(m_app.state().session.appDir, m_app.state().globals, 0,
                            *m_app.services().messages);
     }
     accept();
 }
 
-void frmWarning::Command2_Click()
+void WarningWindow::onQuitClicked()
 {
     // Ends the program at once: no shutdown steps, no log entry.
     done(QDialog::Rejected);

@@ -1,4 +1,4 @@
-#include "ui/rhyme/frmOvsmall.h"
+#include "ui/rhyme/ChoicesWindow.h"
 
 #include "platform/ConsoleColour.h"
 
@@ -10,9 +10,9 @@ namespace tandle {
 
 // A tool window of the shell: above the shell, not above other programs, and hidden with the
 // shell when it is minimised.
-frmOvsmall::frmOvsmall(QWidget* shell) : QWidget(shell, Qt::Tool)
+ChoicesWindow::ChoicesWindow(QWidget* shell) : QWidget(shell, Qt::Tool)
 {
-    setObjectName(QStringLiteral("frmOvsmall"));
+    setObjectName(QStringLiteral("ChoicesWindow"));
     setWindowTitle(QStringLiteral("Choices"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
@@ -22,9 +22,9 @@ frmOvsmall::frmOvsmall(QWidget* shell) : QWidget(shell, Qt::Tool)
 
     for (int i = 0; i < 3; ++i) {
         auto* start = new QLabel(QStringLiteral("Start%1").arg(i), this);
-        start->setObjectName(QStringLiteral("lblstart%1").arg(i));
+        start->setObjectName(QStringLiteral("start%1").arg(i));
         auto* end = new QLabel(QStringLiteral("End%1").arg(i), this);
-        end->setObjectName(QStringLiteral("lblend%1").arg(i));
+        end->setObjectName(QStringLiteral("end%1").arg(i));
         for (QLabel* label : {start, end}) {
             label->setAutoFillBackground(true);
             label->setTextFormat(Qt::PlainText);
@@ -33,27 +33,28 @@ frmOvsmall::frmOvsmall(QWidget* shell) : QWidget(shell, Qt::Tool)
         }
         start->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         end->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        lblstart[static_cast<std::size_t>(i)] = start;
-        lblend[static_cast<std::size_t>(i)] = end;
+        starts[static_cast<std::size_t>(i)] = start;
+        ends[static_cast<std::size_t>(i)] = end;
         setRowBackground(i, consoleColour(14));
         setRowTextColours(i, Qt::black, consoleColour(9));
     }
 }
 
-void frmOvsmall::setRowTextColours(int row, const QColor& start, const QColor& end)
+void ChoicesWindow::setRowTextColours(int row, const QColor& start, const QColor& end)
 {
     auto paint = [](QLabel* label, const QColor& colour) {
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, colour);
         label->setPalette(p);
     };
-    paint(lblstart[static_cast<std::size_t>(row)], start);
-    paint(lblend[static_cast<std::size_t>(row)], end);
+    paint(starts[static_cast<std::size_t>(row)], start);
+    paint(ends[static_cast<std::size_t>(row)], end);
 }
 
-void frmOvsmall::setRowBackground(int row, const QColor& background)
+void ChoicesWindow::setRowBackground(int row, const QColor& background)
 {
-    for (QLabel* label : {lblstart[static_cast<std::size_t>(row)], lblend[static_cast<std::size_t>(row)]}) {
+    for (QLabel* label :
+         {starts[static_cast<std::size_t>(row)], ends[static_cast<std::size_t>(row)]}) {
         QPalette p = label->palette();
         p.setColor(QPalette::Window, background);
         label->setPalette(p);
@@ -61,12 +62,13 @@ void frmOvsmall::setRowBackground(int row, const QColor& background)
     }
 }
 
-bool frmOvsmall::eventFilter(QObject* watched, QEvent* event)
+bool ChoicesWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         for (int i = 0; i < 3; ++i) {
             // The end of a row counts the same as its start.
-            if (watched == lblstart[static_cast<std::size_t>(i)] || watched == lblend[static_cast<std::size_t>(i)]) {
+            if (watched == starts[static_cast<std::size_t>(i)] ||
+                watched == ends[static_cast<std::size_t>(i)]) {
                 emit rowChosen(i);
                 return true;
             }
@@ -75,12 +77,12 @@ bool frmOvsmall::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmOvsmall::keyPressEvent(QKeyEvent* event)
+void ChoicesWindow::keyPressEvent(QKeyEvent* event)
 {
     // Alt with 1, 2 or 3 chooses the first, second or third row.
     if (event->modifiers() & Qt::AltModifier) {
         const int row = event->key() - Qt::Key_1;
-        if (row >= 0 && row < 3 && lblstart[static_cast<std::size_t>(row)]->isVisible()) {
+        if (row >= 0 && row < 3 && starts[static_cast<std::size_t>(row)]->isVisible()) {
             emit rowChosen(row);
             return;
         }

@@ -5,22 +5,21 @@
 // with it.
 
 #include <QWidget>
-
 #include <array>
 
 class QLabel;
 
 namespace tandle {
 
-class frmOvsmall final : public QWidget
+class ChoicesWindow final : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit frmOvsmall(QWidget* shell);
+    explicit ChoicesWindow(QWidget* shell);
 
-    std::array<QLabel*, 3> lblstart{};
-    std::array<QLabel*, 3> lblend{};
+    std::array<QLabel*, 3> starts{};
+    std::array<QLabel*, 3> ends{};
 
     // Colours of a row: text of start and end, and the background of both.
     void setRowTextColours(int row, const QColor& start, const QColor& end);

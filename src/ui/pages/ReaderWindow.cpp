@@ -1,0 +1,518 @@
+#include "ui/pages/ReaderWindow.h"
+
+#include "core/common/FileLookup.h"
+#include "core/common/NumericPrefix.h"
+#include "core/common/PathJoin.h"
+#include "core/common/UserMessages.h"
+#include "core/pages/ReaderLayout.h"
+#include "core/pages/WordLayout.h"
+#include "core/rhyme/WaveFileName.h"
+#include "core/storydata/DataFileLocator.h"
+#include "platform/ConsoleColour.h"
+#include "platform/QtText.h"
+#include "platform/QtTextMeasure.h"
+#include "ui/app/ShellWindow.h"
+#include "ui/app/TandleApp.h"
+#include "ui/pages/ButtonPictures.h"
+#include "ui/pages/PictureBox.h"
+#include "ui/pages/RectShape.h"
+#include "ui/storydata/ReaderDataHandler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QToolButton>
+#include <cmath>
+
+namespace tandle {
+
+namespace {
+int px(double value)
+{
+    return static_cast<int>(std::lround(value));
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    label->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    label->hide();
+    return label;
+}
+} // namespace
+
+ReaderWindow::ReaderWindow(TandleApp& app, QWidget* parent)
+    : QWidget(parent), m_app(app), m_twips(Twips::forScreen(QGuiApplication::primaryScreen())),
+      m_measure(std::make_unique<QtTextMeasure>(static_cast<int>(m_twips.dpi()),
+                                                static_cast<int>(m_twips.dpi()))),
+      m_dataHandler(std::make_unique<ReaderDataHandler>(app))
+{
+    setObjectName(QStringLiteral("ReaderWindow"));
+    setAutoFillBackground(true);
+    QPalette page = palette();
+    page.setColor(QPalette::Window, Qt::white);
+    setPalette(page);
+
+    marginShape = new RectShape(this);
+    marginShape->setObjectName(QStringLiteral("marginShape"));
+    marginShape->setFillColour(QColor(0xe4, 0xee, 0xff));
+    marginShape->setBorderColour(QColor(0xe4, 0xee, 0xff));
+    marginLine = new QWidget(this);
+    marginLine->setObjectName(QStringLiteral("marginLine"));
+    marginLine->setAutoFillBackground(true);
+    QPalette line = marginLine->palette();
+    line.setColor(QPalette::Window, QColor(0x1e, 0x50, 0xb4));
+    marginLine->setPalette(line);
+
+    sayingBar = new RectShape(this);
+    sayingBar->setObjectName(QStringLiteral("sayingBar"));
+    sayingBar->setFillColour(consoleColour(9));
+    sayingBar->setBorderColour(consoleColour(9));
+    sayingBar->hide();
+
+    rhymeBox = new RectShape(this);
+    rhymeBox->setObjectName(QStringLiteral("rhymeBox"));
+    rhymeBox->setBorderWidth(3);
+    rhymeBox->hide();
+
+    pictures.push_back(nullptr);
+    lineLabels.push_back(nullptr);
+    growSlots(1, 1);
+
+    creditsLabel = makeLabel(this, QStringLiteral("creditsLabel"));
+    creditsLabel->setText(QStringLiteral("Tandle"));
+    creditsLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    creditsLabel->setStyleSheet(QStringLiteral("color: #1e50b4; background: transparent;"));
+
+    auto makeButton = [this](const QString& name, const QString& caption) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(name);
+        button->setText(caption);
+        button->setAutoRaise(false);
+        button->hide();
+        return button;
+    };
+    startButton = makeButton(QStringLiteral("startButton"), QStringLiteral("&Start"));
+    nextButton = makeButton(QStringLiteral("nextButton"), QStringLiteral("&Next"));
+    hearButton = makeButton(QStringLiteral("hearButton"), QStringLiteral("&Hear"));
+    bookButton = makeButton(QStringLiteral("bookButton"), QStringLiteral("&Book"));
+    connect(startButton, &QToolButton::clicked, this, &ReaderWindow::onStartClicked);
+    connect(nextButton, &QToolButton::clicked, this, &ReaderWindow::onNextClicked);
+    connect(hearButton, &QToolButton::clicked, this, &ReaderWindow::onHearClicked);
+    connect(bookButton, &QToolButton::clicked, this, &ReaderWindow::onBookClicked);
+
+    paletteHolder = new QLabel(this);
+    paletteHolder->setObjectName(QStringLiteral("paletteHolder"));
+    paletteHolder->setGeometry(0, 0, 1, 1);
+    paletteHolder->setScaledContents(true);
+
+    buildMenus();
+}
+
+ReaderWindow::~ReaderWindow() = default;
+
+void ReaderWindow::buildMenus()
+{
+    auto* fileMenu = new QMenu(QStringLiteral("&File"), this);
+    fileMenu->setObjectName(QStringLiteral("fileMenu"));
+    openAction = fileMenu->addAction(QStringLiteral("&Open"));
+    openAction->setObjectName(QStringLiteral("openAction"));
+    connect(openAction, &QAction::triggered, this, &ReaderWindow::onBookClicked);
+    fileMenu->addSeparator()->setObjectName(QStringLiteral("fileSeparator"));
+    exitAction = fileMenu->addAction(QStringLiteral("E&xit"));
+    exitAction->setObjectName(QStringLiteral("exitAction"));
+    connect(exitAction, &QAction::triggered, this, [this] {
+        if (ShellWindow* shell = m_app.shell())
+            shell->close();
+    });
+
+    auto* settingsMenu = new QMenu(QStringLiteral("&Settings"), this);
+    settingsMenu->setObjectName(QStringLiteral("settingsMenu"));
+    settingsAction = settingsMenu->addAction(QStringLiteral("&Alter the settings"));
+    settingsAction->setObjectName(QStringLiteral("settingsAction"));
+
+    auto* helpMenu = new QMenu(QStringLiteral("&Help"), this);
+    helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    helpContentsAction = helpMenu->addAction(QStringLiteral("&Contents"));
+    helpContentsAction->setObjectName(QStringLiteral("helpContentsAction"));
+    helpSearchAction = helpMenu->addAction(QStringLiteral("&Search for help on ..."));
+    helpSearchAction->setObjectName(QStringLiteral("helpSearchAction"));
+    helpMenu->addSeparator()->setObjectName(QStringLiteral("helpSeparator"));
+    aboutAction = helpMenu->addAction(QStringLiteral("&About QO Story Books ..."));
+    aboutAction->setObjectName(QStringLiteral("aboutAction"));
+
+    connect(helpContentsAction, &QAction::triggered, this, [this] { m_app.showHelpContents(); });
+    connect(helpSearchAction, &QAction::triggered, this, [this] { m_app.showHelpSearch(); });
+    connect(aboutAction, &QAction::triggered, this, [this] { m_app.showAbout(); });
+
+    scaleAction = new QAction(QStringLiteral("S&cale"), this);
+    scaleAction->setObjectName(QStringLiteral("scaleAction"));
+    scaleAction->setVisible(false);
+
+    m_menus = {fileMenu, settingsMenu, helpMenu};
+}
+
+void ReaderWindow::growSlots(int pictureCount, int lineCount)
+{
+    while (static_cast<int>(pictures.size()) <= pictureCount) {
+        auto* picture = new PictureBox(this);
+        picture->setObjectName(QStringLiteral("picture%1").arg(pictures.size()));
+        picture->hide();
+        picture->lower();
+        pictures.push_back(picture);
+    }
+    while (static_cast<int>(lineLabels.size()) <= lineCount) {
+        QLabel* label = makeLabel(this, QStringLiteral("line%1").arg(lineLabels.size()));
+        label->installEventFilter(this);
+        lineLabels.push_back(label);
+    }
+    // The word boxes: the bar under a word sits behind everything, the rhyme box in front.
+    sayingBar->lower();
+    marginShape->lower();
+    rhymeBox->raise();
+}
+
+void ReaderWindow::place(QWidget* widget, const TwipRect& rect)
+{
+    widget->setGeometry(px(m_twips.toPixels(rect.left)), px(m_twips.toPixels(rect.top)),
+                        px(m_twips.toPixels(rect.width)), px(m_twips.toPixels(rect.height)));
+}
+
+std::string ReaderWindow::findDataFile(std::string relativePath, bool prompt)
+{
+    SessionState& s = m_app.state().session;
+    return tandle::FindDataFile(relativePath, prompt, s.appDir, s.dataDir, *m_dataHandler);
+}
+
+void ReaderWindow::loadFramePicture(int slot)
+{
+    const AppState& st = m_app.state();
+    const StoryModel& story = st.story;
+    const int f = story.CurrentFrame;
+    const std::string& name = story.PicName(f, slot);
+    PictureBox* picture = pictures[static_cast<std::size_t>(slot)];
+    if (!story.ShownNextPic.empty() && name == story.ShownNextPic && !m_nextPicture.isNull()) {
+        picture->setPixmap(QPixmap::fromImage(m_nextPicture));
+        return;
+    }
+    const std::string path = findDataFile("BMPS\\" + story.StoryCode + "\\" + name + ".BMP", true);
+    QImage image;
+    if (!path.empty()) {
+        ++m_pictureReads;
+        image.load(QFile::decodeName(path.c_str()));
+    }
+    if (image.isNull())
+        m_app.fatalError(path.empty() ? "BMPS\\" + story.StoryCode + "\\" + name + ".BMP" : path,
+                         FatalKind::File);
+    picture->setPixmap(QPixmap::fromImage(image));
+}
+
+void ReaderWindow::fetchNextPicture()
+{
+    StoryModel& story = m_app.state().story;
+    const std::string& next = story.FrameNextPic(story.CurrentFrame);
+    const long bits = m_app.state().session.colourBits;
+    if (next.empty() || bits > 8 || next == story.ShownNextPic)
+        return;
+    const std::string path = findDataFile("BMPS\\" + story.StoryCode + "\\" + next + ".BMP", false);
+    if (path.empty())
+        return;
+    QImage image;
+    ++m_pictureReads;
+    if (!image.load(QFile::decodeName(path.c_str())))
+        return;
+    m_nextPicture = image;
+    story.ShownNextPic = next;
+}
+
+void ReaderWindow::loadStoryPalette()
+{
+    const StoryModel& story = m_app.state().story;
+    const std::string path =
+        findDataFile("BMPS\\" + story.StoryCode + "\\" + story.StoryCode + ".DIB", true);
+    QImage palette;
+    if (!path.empty() && palette.load(QFile::decodeName(path.c_str()), "BMP"))
+        paletteHolder->setPixmap(QPixmap::fromImage(palette));
+    paletteHolder->repaint();
+}
+
+void ReaderWindow::placePicture(int slot, bool titleAdjust)
+{
+    const AppState& st = m_app.state();
+    const StoryModel& story = st.story;
+    const int f = story.CurrentFrame;
+    PictureBox* picture = pictures[static_cast<std::size_t>(slot)];
+    place(picture,
+          pictureRect(story.PicLeft(f, slot), story.PicTop(f, slot), story.PicWidth(f, slot),
+                      story.PicHeight(f, slot), st.layout.scales, titleAdjust && f == 1));
+    loadFramePicture(slot);
+    picture->show();
+    picture->update(); // painted as soon as the page is done, scaled once there
+}
+
+void ReaderWindow::showFrame()
+{
+    AppState& st = m_app.state();
+    StoryModel& story = st.story;
+    const Scales& scales = st.layout.scales;
+    if (story.CurrentFrame == 0 || st.session.settingsOpen)
+        return;
+    if (m_app.shell() && m_app.shell()->isMinimized()) {
+        emit choicesHidden();
+        return;
+    }
+    const int f = story.CurrentFrame;
+    if (f == 1)
+        emit choicesHidden();
+    if (!st.layout.resizing)
+        SetRhymeQuestion(st.page.question, story.StoryCode, story.CurrentFrame, true,
+                         *m_app.services().random);
+
+    FontSpec pageFont = m_measure->font();
+    pageFont.pointSize = story.TextFontSize * static_cast<double>(scales.ScaleMin);
+    m_measure->setFont(pageFont);
+
+    // Clear the page: every picture and line slot there is, those a larger story made too.
+    growSlots(story.MaxPictures, story.MaxLines);
+    for (std::size_t i = 1; i < pictures.size(); ++i)
+        pictures[i]->hide();
+    creditsLabel->hide();
+    QFont credits(QStringLiteral("Arial"));
+    credits.setPointSizeF(24.0 * scales.ScaleMin > 1 ? 24.0 * scales.ScaleMin : 1);
+    creditsLabel->setFont(credits);
+    for (std::size_t i = 1; i < lineLabels.size(); ++i) {
+        lineLabels[i]->hide();
+        lineLabels[i]->setFont(m_measure->qFont());
+    }
+
+    if (story.PicLeft(f, 1) >= 1)
+        placePicture(1, true);
+
+    std::vector<LineLabel> lines;
+    for (int i = 1; i <= story.MaxLines; ++i) {
+        if (story.LineBoxLeft(f, i) <= 0)
+            continue;
+        QLabel* label = lineLabels[static_cast<std::size_t>(i)];
+        label->setText(toQString(story.LineText(f, i)));
+        TwipRect rect =
+            lineLabelRect(story.LineBoxLeft(f, i), story.LineTop(f, i), story.LineBoxWidth(f, i),
+                          story.LineHeight(f, i), story.LineLeft(f, i), scales);
+        if (f == 1 && i == 1) {
+            const auto w =
+                static_cast<int>(roundHalfEven(m_measure->textWidth(story.LineText(1, 1))));
+            rect = titleLabelRect(w, story.LineTop(1, 1), story.LineHeight(1, 1), scales);
+        }
+        place(label, rect);
+        label->show();
+        lines.push_back({story.LineText(f, i), rect.left, rect.top, rect.width});
+    }
+    if (f == 1) {
+        place(creditsLabel, creditsRect(scales));
+        creditsLabel->show();
+    }
+    for (int i = 2; i <= story.MaxPictures; ++i) {
+        if (story.PicLeft(f, i) > 0)
+            placePicture(i, false);
+    }
+    marginShape->show();
+    marginLine->show();
+
+    const bool mayLoadOthers = (st.settings.Options & 1) == 0;
+    bookButton->setVisible(f == 1 && mayLoadOthers);
+    const bool question = st.page.question.hasQuestion();
+    if (question) {
+        nextButton->hide();
+        startButton->hide();
+    } else if (f == story.FrameCount) {
+        nextButton->hide();
+        startButton->show();
+        if (mayLoadOthers)
+            bookButton->show();
+    } else {
+        nextButton->show();
+        startButton->hide();
+    }
+
+    fetchNextPicture();
+
+    // The words, in the page font; a line too wide makes the whole page smaller.
+    LayoutPage(lines, *m_measure, story.MaxMarks, st.page.words);
+    for (std::size_t i = 1; i < lineLabels.size(); ++i)
+        lineLabels[i]->setFont(m_measure->qFont());
+
+    // The box goes round the last word of the page that says the rhyme word.
+    bool boxed = false;
+    if (question) {
+        const std::string key = WaveFileName(st.page.question.RhymeWord, st.settings.SayAAsAy);
+        const WordTables& w = st.page.words;
+        for (int k = story.MaxMarks; k >= 1; --k) {
+            const auto n = static_cast<std::size_t>(k);
+            if (n >= w.WordText.size() || WaveFileName(w.WordText[n], st.settings.SayAAsAy) != key)
+                continue;
+            const double margin = 30.0 * scales.ScaleMin;
+            rhymeBox->setBorderColour(consoleColour(9));
+            rhymeBox->setFillColour(QColor());
+            place(rhymeBox, {w.WordInkLeft[n] - margin, w.WordTop[n] - margin,
+                             w.WordInkWidth[n] + 2 * margin, w.WordHeight[n] + 2 * margin});
+            rhymeBox->raise();
+            st.page.rhymeWordIndex = static_cast<std::int16_t>(k);
+            boxed = true;
+            break;
+        }
+    }
+    if (question) {
+        // A rhyme word that is on no page word gets no box (and the choices still come).
+        rhymeBox->setVisible(boxed);
+        emit choicesWanted();
+        if ((st.settings.Options & 4) == 0)
+            hearButton->show();
+    } else {
+        rhymeBox->hide();
+    }
+    if (!st.layout.resizing && (st.settings.Options & 6) == 0)
+        emit hearWanted();
+}
+
+void ReaderWindow::layOutControls()
+{
+    const Scales& scales = m_app.state().layout.scales;
+    QFont credits(QStringLiteral("Arial"));
+    credits.setPointSizeF(10);
+    creditsLabel->setFont(credits);
+    scaleAction->setVisible(false);
+
+    place(marginShape, marginControlRect(MarginControl::Margin, scales));
+    const double lineX = m_twips.toPixels(marginLineX(scales));
+    marginLine->setGeometry(px(lineX), 0, 2, px(m_twips.toPixels(marginLineBottom(scales))));
+    place(startButton, marginControlRect(MarginControl::Start, scales));
+    place(nextButton, marginControlRect(MarginControl::Next, scales));
+    place(hearButton, marginControlRect(MarginControl::Hear, scales));
+    place(bookButton, marginControlRect(MarginControl::Book, scales));
+
+    const bool big = bigButtons(scales);
+    setButtonPicture(nextButton, 1, big);
+    setButtonPicture(startButton, 2, big);
+    setButtonPicture(hearButton, 3, big);
+    setButtonPicture(bookButton, 4, big);
+
+    credits.setPointSizeF(24.0 * scales.ScaleMin > 1 ? 24.0 * scales.ScaleMin : 1);
+    creditsLabel->setFont(credits);
+}
+
+void ReaderWindow::setButtonPicture(QToolButton* button, int cell, bool big)
+{
+    static const char* const captions[] = {"", "&Next", "&Start", "&Hear", "&Book"};
+    const QSize size = button->size();
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPointSizeF(big ? 10 : 8);
+    button->setFont(font);
+    const int captionHeight = big ? QFontMetrics(font).height() + 6 : 0;
+    int side = std::min(size.width() - 8, size.height() - captionHeight - 8);
+    side = std::max(side, 8);
+    // Drawn again only when its size changes.
+    if (button->iconSize() != QSize(side, side) || button->icon().isNull()) {
+        button->setIcon(QIcon(buttonPicture(static_cast<ButtonCell>(cell), side)));
+        button->setIconSize(QSize(side, side));
+    }
+    button->setText(big ? QString::fromLatin1(captions[cell]) : QString());
+    button->setToolButtonStyle(big ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    // Keep Alt+N and the rest working when the captions are hidden.
+    if (!big)
+        button->setShortcut(QKeySequence::mnemonic(QString::fromLatin1(captions[cell])));
+}
+
+void ReaderWindow::rescale()
+{
+    AppState& st = m_app.state();
+    if (!st.layout.scalesReady || st.session.settingsOpen)
+        return;
+    ShellWindow* shell = m_app.shell();
+    const bool maximised = shell && shell->filledScreen();
+    if (!maximised && !st.layout.freeResize)
+        return;
+    if (shell && shell->keepShape())
+        return;
+    if (shell && shell->isMinimized())
+        return;
+    st.layout.scales = computeScales(m_twips.fromPixels(width()), m_twips.fromPixels(height()));
+    layOutControls();
+    st.layout.resizing = true;
+    showFrame();
+    st.layout.resizing = false;
+}
+
+void ReaderWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    rescale();
+}
+
+bool ReaderWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (std::size_t i = 1; i < lineLabels.size(); ++i) {
+            if (watched == lineLabels[i]) {
+                const auto* press = static_cast<QMouseEvent*>(event);
+                const QPoint at = press->position().toPoint();
+                emit linePressed(static_cast<int>(i), at.x(), at.y());
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ReaderWindow::onNextClicked()
+{
+    StoryModel& story = m_app.state().story;
+    if (story.CurrentFrame >= story.FrameCount)
+        return;
+    ++story.CurrentFrame;
+    bookButton->hide();
+    marginShape->update();
+    showFrame();
+}
+
+void ReaderWindow::onStartClicked()
+{
+    m_app.state().story.CurrentFrame = 1;
+    showFrame();
+}
+
+void ReaderWindow::onHearClicked()
+{
+    emit hearWanted();
+}
+
+void ReaderWindow::onBookClicked()
+{
+    openStory();
+}
+
+bool ReaderWindow::fillFileList()
+{
+    m_storyFiles.clear();
+    const auto resolved = resolvePath(PathJoin(m_app.state().session.dataDir, "DATA"));
+    if (!resolved)
+        return false;
+    const QDir dir(QFile::decodeName(resolved->c_str()));
+    if (!dir.exists())
+        return false;
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        if (name.endsWith(QStringLiteral(".DAT"), Qt::CaseInsensitive))
+            m_storyFiles.append(name);
+    }
+    return true;
+}
+
+} // namespace tandle

@@ -1,0 +1,129 @@
+#pragma once
+
+// The reader window: one frame of the story at a time, its pictures and text lines placed by
+// the window's scales, the rhyme box, and the margin buttons Start, Next, Hear and Book.
+
+#include "platform/Twips.h"
+
+#include <QImage>
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolButton;
+
+namespace tandle {
+
+class PictureBox;
+class QtTextMeasure;
+class RectShape;
+class TandleApp;
+class ReaderDataHandler;
+struct TwipRect;
+
+class ReaderWindow final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ReaderWindow(TandleApp& app, QWidget* parent = nullptr);
+    ~ReaderWindow() override;
+
+    // The window's menus, shown in the shell's menu bar while the reader is active.
+    QList<QMenu*> menus() const { return m_menus; }
+
+    // The reader's start-up: data folder, start-up story, click sound, then the first page.
+    void startReader();
+    // File, Open and the Book button: the story chooser, then the story picked from its
+    // first page.
+    void openStory();
+
+    // Draws the current frame; every page change, story load and resize ends here.
+    void showFrame();
+    // The fixed controls (margin, buttons, credits) placed by the scales.
+    void layOutControls();
+    // New scales from the window's size, then the page again (a resize).
+    void rescale();
+
+    // The margin buttons: the next frame, the first frame again, the choices said, the
+    // story chooser.
+    void onNextClicked();
+    void onStartClicked();
+    void onHearClicked();
+    void onBookClicked();
+
+    // The measuring font of the page: the window's own.
+    QtTextMeasure& measure() { return *m_measure; }
+    const Twips& twips() const { return m_twips; }
+
+    // The controls, reached by the rhyme exercise and the tests. The picture and line slots
+    // are indexed from 1 (index 0 unused) and only grow.
+    std::vector<PictureBox*> pictures;
+    std::vector<QLabel*> lineLabels;
+    QLabel* creditsLabel = nullptr;
+    RectShape* sayingBar = nullptr; // bar under a word being said
+    RectShape* rhymeBox = nullptr;  // box round the rhyme word
+    RectShape* marginShape = nullptr;
+    QWidget* marginLine = nullptr;
+    QToolButton* startButton = nullptr;
+    QToolButton* nextButton = nullptr;
+    QToolButton* hearButton = nullptr;
+    QToolButton* bookButton = nullptr;
+    QLabel* paletteHolder = nullptr; // holds the story's palette picture
+
+    QAction* openAction = nullptr;
+    QAction* exitAction = nullptr;
+    QAction* settingsAction = nullptr;
+    QAction* scaleAction = nullptr;
+    QAction* helpContentsAction = nullptr;
+    QAction* helpSearchAction = nullptr;
+    QAction* aboutAction = nullptr;
+
+    // The DATA folder's story files, in name order, as the last start-up found them.
+    const QStringList& storyFiles() const { return m_storyFiles; }
+
+    // How many times a picture file was read (for the look-ahead's sake).
+    int pictureReads() const { return m_pictureReads; }
+
+signals:
+    // The rhyme exercise listens to these.
+    void choicesWanted();
+    void choicesHidden();
+    void hearWanted();
+    // A text line was pressed, at x, y pixels inside its label.
+    void linePressed(int index, int x, int y);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void growSlots(int pictureCount, int lineCount);
+    void place(QWidget* widget, const TwipRect& rect);
+    std::string findDataFile(std::string relativePath, bool prompt);
+    void loadFramePicture(int slot);
+    void fetchNextPicture();
+    void loadStoryPalette();
+    void loadStory(); // LoadStory of StoryCode, from its first frame
+    void placePicture(int slot, bool titleAdjust);
+    void setButtonPicture(QToolButton* button, int cell, bool big);
+    bool fillFileList();
+
+    TandleApp& m_app;
+    Twips m_twips;
+    std::unique_ptr<QtTextMeasure> m_measure;
+    std::unique_ptr<ReaderDataHandler> m_dataHandler;
+    QList<QMenu*> m_menus;
+    QImage m_nextPicture; // the next frame's picture, read ahead
+    QStringList m_storyFiles;
+    int m_pictureReads = 0;
+};
+
+} // namespace tandle

@@ -1,0 +1,163 @@
+#include "ui/session/NameWindow.h"
+
+#include "core/common/UserMessages.h"
+#include "core/session/Password.h"
+#include "core/session/UserNames.h"
+#include "platform/QtText.h"
+#include "platform/Twips.h"
+#include "ui/app/DesignLayout.h"
+#include "ui/app/ShellWindow.h"
+#include "ui/app/TandleApp.h"
+#include "ui/pages/ButtonPictures.h"
+#include "ui/session/PasswordWindow.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+
+namespace tandle {
+
+NameWindow::NameWindow(TandleApp& app, Purpose purpose, QWidget* parent)
+    : QDialog(parent), m_app(app), m_purpose(purpose)
+{
+    setObjectName(QStringLiteral("NameWindow"));
+    setWindowTitle(QStringLiteral("Tandle"));
+    setModal(true);
+    promptLabel = new QLabel(this);
+    promptLabel->setObjectName(QStringLiteral("promptLabel"));
+    promptLabel->setWordWrap(true);
+    nameList = new QListWidget(this);
+    nameList->setObjectName(QStringLiteral("nameList"));
+    nameList->installEventFilter(this);
+    okButton = new QPushButton(this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setToolTip(QStringLiteral("OK"));
+    okButton->setAutoDefault(false);
+    okButton->installEventFilter(this);
+    exitHint = new QLabel(QStringLiteral("F3 to exit"), this);
+    exitHint->setObjectName(QStringLiteral("exitHint"));
+    // The tick shows once a name is really selected (a list that merely has focus has a
+    // current row but no selection).
+    connect(nameList, &QListWidget::itemSelectionChanged, okButton,
+            [this] { okButton->setVisible(!nameList->selectedItems().isEmpty()); });
+    connect(nameList, &QListWidget::itemDoubleClicked, this, &NameWindow::onOkClicked);
+    connect(okButton, &QPushButton::clicked, this, &NameWindow::onOkClicked);
+    placeOnScreen();
+    listNames();
+}
+
+std::optional<std::string> NameWindow::ask(TandleApp& app, Purpose purpose)
+{
+    NameWindow window(app, purpose, nullptr);
+    window.exec();
+    return window.chosenName();
+}
+
+void NameWindow::placeOnScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const Twips twips = Twips::forScreen(screen);
+    placeDesignedWindow(*this, 5310, 4110, screen ? screen->size() : QSize(640, 480), twips);
+    const DesignFactors f = designFactors(*this, 5310, 4110, twips);
+    const QString arial = QStringLiteral("Arial");
+    placeControl(*promptLabel, {240, 480, 1395, 1455}, f, arial, 18);
+    placeControl(*nameList, {1800, 120, 3255, 3735}, f, arial, 18);
+    placeControl(*okButton, {540, 2520, 735, 735}, f, arial, 12, true);
+    placeControl(*exitHint, {180, 3600, 1455, 255}, f, QStringLiteral("MS Sans Serif"), 8.25);
+    const int icon = std::max(8, okButton->width() - 8);
+    okButton->setIcon(QIcon(tickPicture(icon)));
+    okButton->setIconSize(QSize(icon, icon));
+}
+
+void NameWindow::listNames()
+{
+    switch (m_purpose) {
+    case Purpose::Startup:
+        promptLabel->setText(QStringLiteral("What\nis your name?"));
+        break;
+    case Purpose::OpenSettings:
+        promptLabel->setText(QStringLiteral("Open settings for..."));
+        break;
+    case Purpose::SaveSettingsAs:
+        promptLabel->setText(QStringLiteral("Save as settings for..."));
+        break;
+    }
+    exitHint->setVisible(m_purpose == Purpose::Startup);
+    okButton->hide();
+
+    auto names = LoadUserNames(m_app.state().session.appDir);
+    if (!names)
+        m_app.fatalError(names.failure().path, names.failure().kind);
+    m_names = names.value();
+    for (std::size_t i = 1; i < m_names.size(); ++i)
+        nameList->addItem(toQString(m_names[i]));
+    nameList->clearSelection();
+    okButton->hide();
+}
+
+void NameWindow::onOkClicked()
+{
+    const QList<QListWidgetItem*> selected = nameList->selectedItems();
+    const int row = selected.isEmpty() ? -1 : nameList->row(selected.front());
+    if (row < 0 || static_cast<std::size_t>(row) + 1 >= m_names.size())
+        return;
+    const std::string& name = m_names[static_cast<std::size_t>(row) + 1];
+    if (m_purpose == Purpose::Startup && nameNeedsPassword(m_app.state().globals, name)) {
+        const PasswordAnswer answer = PasswordWindow::ask(m_app, this);
+        if (answer == PasswordAnswer::Cancelled)
+            return;
+        if (answer == PasswordAnswer::Wrong) {
+            m_app.services().messages->showMessage("Password", "Wrong password",
+                                                   MessageIcon::Exclamation);
+            return;
+        }
+    }
+    m_chosen = name;
+    accept();
+}
+
+bool NameWindow::exitKey(int key)
+{
+    if (m_purpose != Purpose::Startup || (key != Qt::Key_F3 && key != Qt::Key_Escape))
+        return false;
+    // Ends the program from the name window: the shell's shutdown runs, then the end.
+    done(QDialog::Rejected);
+    if (ShellWindow* shell = m_app.shell())
+        shell->close();
+    m_app.services().endProgram(0);
+    return true;
+}
+
+void NameWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (exitKey(event->key()))
+        return;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        okButton->isVisible()) {
+        onOkClicked();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape)
+        return; // only the exit keys close this window
+    QDialog::keyPressEvent(event);
+}
+
+bool NameWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == nameList || watched == okButton) && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (exitKey(key->key()))
+            return true;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            okButton->isVisible()) {
+            onOkClicked();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace tandle

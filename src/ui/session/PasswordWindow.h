@@ -1,0 +1,46 @@
+#pragma once
+
+// The teacher password window: up to 8 letters and digits, shown as stars.
+
+#include "core/session/Password.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tandle {
+
+class TandleApp;
+
+class PasswordWindow final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    PasswordWindow(TandleApp& app, QWidget* parent = nullptr);
+
+    // Shows the window modally and judges the entry; closed without a button counts as wrong.
+    static PasswordAnswer ask(TandleApp& app, QWidget* parent);
+
+    PasswordAnswer answer() const { return m_answer; }
+
+    QLabel* titleLabel = nullptr;
+    QLabel* instructionLabel = nullptr;
+    QLineEdit* passwordEdit = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+
+    void onOkClicked();
+    void onCancelClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TandleApp& m_app;
+    PasswordAnswer m_answer = PasswordAnswer::Wrong;
+};
+
+} // namespace tandle

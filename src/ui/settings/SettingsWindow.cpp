@@ -1,0 +1,375 @@
+#include "ui/settings/SettingsWindow.h"
+
+#include "core/common/ByteText.h"
+#include "core/common/FileLookup.h"
+#include "core/common/NumericPrefix.h"
+#include "core/common/PathJoin.h"
+#include "core/common/UserMessages.h"
+#include "core/session/GlobalSettings.h"
+#include "core/settings/ExerciseSettings.h"
+#include "core/storydata/BookCatalogue.h"
+#include "platform/QtText.h"
+#include "platform/Twips.h"
+#include "ui/app/ShellWindow.h"
+#include "ui/app/TandleApp.h"
+#include "ui/pages/ReaderWindow.h"
+#include "ui/pages/RectShape.h"
+#include "ui/session/NameWindow.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <cmath>
+
+namespace tandle {
+
+namespace {
+int px(double value)
+{
+    return static_cast<int>(std::lround(value));
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    return label;
+}
+} // namespace
+
+SettingsWindow::SettingsWindow(TandleApp& app, QWidget* parent) : QWidget(parent), m_app(app)
+{
+    setObjectName(QStringLiteral("SettingsWindow"));
+    setWindowTitle(QStringLiteral("Settings"));
+    setAutoFillBackground(true);
+
+    frameShape = new RectShape(this);
+    frameShape->setObjectName(QStringLiteral("frameShape"));
+    frameShape->setBorderColour(QColor(0x1e, 0x50, 0xb4));
+    ownerShape = new RectShape(this);
+    ownerShape->setObjectName(QStringLiteral("ownerShape"));
+    ownerShape->setFillColour(QColor(0xe4, 0xee, 0xff));
+    ownerShape->setBorderColour(QColor(0x1e, 0x50, 0xb4));
+
+    ownerLabel = makeLabel(this, "ownerLabel", {});
+    scopeLabel = makeLabel(this, "scopeLabel", {});
+    introLabel =
+        makeLabel(this, "introLabel",
+                  QStringLiteral("These exercises can be used with any of the sixteen Zuzo Zidiz "
+                                 "Adozi Voved.  You may choose which story is loaded when the "
+                                 "software starts, and also whether or not the user can load "
+                                 "other stories from the Blue Level.  Choose whether the rhyming "
+                                 "words are spoken initially, on demand, or not at all."));
+    storyLabel =
+        makeLabel(this, "storyLabel", QStringLiteral("Story loaded when software starts:"));
+    storyCombo = new QComboBox(this);
+    storyCombo->setObjectName(QStringLiteral("storyCombo"));
+    hearLabel = makeLabel(this, "hearLabel", QStringLiteral("Hear rhyming words:"));
+    auto* group = new QButtonGroup(this);
+    const char* const options[] = {"Always", "Only on demand", "Never"};
+    for (int i = 0; i < 3; ++i) {
+        auto* option = new QRadioButton(QString::fromLatin1(options[i]), this);
+        option->setObjectName(QStringLiteral("hearOption%1").arg(i));
+        group->addButton(option, i);
+        hearOptions[static_cast<std::size_t>(i)] = option;
+    }
+    otherStoriesCheck = new QCheckBox(QStringLiteral("User can load other stories"), this);
+    otherStoriesCheck->setObjectName(QStringLiteral("otherStoriesCheck"));
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okHint = makeLabel(this, "okHint", QStringLiteral("Click here to save these settings."));
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelHint = makeLabel(this, "cancelHint",
+                           QStringLiteral("Click here to cancel any changes you have made."));
+
+    // Only the story list and the check box count as changes (the Hear options do not).
+    connect(storyCombo, &QComboBox::activated, this, [this] {
+        if (!m_loading)
+            m_altered = true;
+    });
+    connect(otherStoriesCheck, &QCheckBox::clicked, this, [this] {
+        if (!m_loading)
+            m_altered = true;
+    });
+    connect(okButton, &QPushButton::clicked, this, &SettingsWindow::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &SettingsWindow::onCancelClicked);
+    buildMenus();
+}
+
+void SettingsWindow::buildMenus()
+{
+    auto* fileMenu = new QMenu(QStringLiteral("&File"), this);
+    fileMenu->setObjectName(QStringLiteral("fileMenu"));
+    openAction = fileMenu->addAction(QStringLiteral("&Open"));
+    saveAction = fileMenu->addAction(QStringLiteral("&Save"));
+    saveAsAction = fileMenu->addAction(QStringLiteral("Save &As..."));
+    fileMenu->addSeparator();
+    exitAction = fileMenu->addAction(QStringLiteral("E&xit"));
+    openAction->setObjectName(QStringLiteral("openAction"));
+    saveAction->setObjectName(QStringLiteral("saveAction"));
+    saveAsAction->setObjectName(QStringLiteral("saveAsAction"));
+    exitAction->setObjectName(QStringLiteral("exitAction"));
+    connect(openAction, &QAction::triggered, this, &SettingsWindow::onOpen);
+    connect(saveAction, &QAction::triggered, this, &SettingsWindow::onSave);
+    connect(saveAsAction, &QAction::triggered, this, &SettingsWindow::onSaveAs);
+    connect(exitAction, &QAction::triggered, this, [this] {
+        if (ShellWindow* shell = m_app.shell())
+            shell->close(); // unsaved changes are dropped
+    });
+
+    auto* helpMenu = new QMenu(QStringLiteral("&Help"), this);
+    helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    QAction* contents = helpMenu->addAction(QStringLiteral("&Contents"));
+    QAction* search = helpMenu->addAction(QStringLiteral("&Search for Help on..."));
+    helpMenu->addSeparator();
+    QAction* about = helpMenu->addAction(QStringLiteral("&About QO Story Books..."));
+    connect(contents, &QAction::triggered, this, [this] { m_app.showHelpContents(); });
+    connect(search, &QAction::triggered, this, [this] { m_app.showHelpSearch(); });
+    connect(about, &QAction::triggered, this, [this] { m_app.showAbout(); });
+    m_menus = {fileMenu, helpMenu};
+}
+
+std::string SettingsWindow::editedFile() const
+{
+    const std::int16_t mode = m_app.state().globals.NamesMode;
+    if (mode == 3)
+        return userSettingsFileName(m_editedUser, 0);
+    return kTeacherSettingsFile;
+}
+
+void SettingsWindow::loadInto(const std::string& file)
+{
+    AppState& st = m_app.state();
+    auto loaded = LoadSettings(st.session.appDir, file);
+    if (!loaded)
+        m_app.fatalError(loaded.failure().path, loaded.failure().kind);
+    st.settingsBuffer = loaded.value();
+    st.settings = st.settingsBuffer;
+}
+
+void SettingsWindow::load()
+{
+    AppState& st = m_app.state();
+    m_editedUser = st.session.userName == "Unknown" ? "Teacher" : st.session.userName;
+    m_loading = true;
+    m_altered = false;
+    layOutControls();
+    const std::int16_t mode = st.globals.NamesMode;
+    if (mode >= 0 && mode <= 2) {
+        ownerLabel->setText(QStringLiteral("Settings for Teacher"));
+        scopeLabel->setText(QStringLiteral("These settings apply to everyone."));
+        openAction->setEnabled(false);
+        saveAsAction->setEnabled(false);
+        loadInto(kTeacherSettingsFile);
+    } else if (mode == 3) {
+        ownerLabel->setText(QStringLiteral("Settings for ") + toQString(m_editedUser));
+        scopeLabel->setText(QStringLiteral("Individual settings are being used."));
+        openAction->setEnabled(true);
+        saveAsAction->setEnabled(true);
+        loadInto(userSettingsFileName(m_editedUser, 0));
+    }
+
+    // The blue-level books of the data folder that the catalogue knows.
+    QStringList files;
+    if (const ReaderWindow* reader = m_app.reader()) {
+        files = reader->storyFiles();
+    } else if (const auto folder = resolvePath(PathJoin(st.session.dataDir, "DATA"))) {
+        for (const QString& name :
+             QDir(QFile::decodeName(folder->c_str())).entryList(QDir::Files, QDir::Name)) {
+            if (name.endsWith(QStringLiteral(".DAT"), Qt::CaseInsensitive))
+                files.append(name);
+        }
+    }
+    storyCombo->clear();
+    m_storyFiles.clear();
+    for (const QString& file : files) {
+        const std::string name = toCp1252(file);
+        const std::string title = BookTitle(name);
+        const double number = numericPrefix(title);
+        if (title.empty() || number < kFirstBlueBook || number > kLastBlueBook)
+            continue;
+        m_storyFiles.push_back(name);
+        storyCombo->addItem(toQString(title));
+    }
+    showSettings();
+    m_loading = false;
+}
+
+void SettingsWindow::showSettings()
+{
+    ExerciseSettings& s = m_app.state().settings;
+    const std::string start = trimBlanks(s.StartStory);
+    s.StartStory = padRight(start, SettingsLayout::StartStorySize);
+    int chosen = 0;
+    for (std::size_t i = 0; i < m_storyFiles.size(); ++i) {
+        if (toUpper(start + ".DAT") == toUpper(m_storyFiles[i]))
+            chosen = static_cast<int>(i);
+    }
+    if (storyCombo->count() > 0)
+        storyCombo->setCurrentIndex(chosen);
+    otherStoriesCheck->setChecked((s.Options & kOptionNoOtherStories) == 0);
+    const std::int32_t hear = s.Options & 6;
+    hearOptions[hear == 0 ? 0 : hear == 2 ? 1 : 2]->setChecked(true);
+}
+
+void SettingsWindow::takeSettings()
+{
+    ExerciseSettings& s = m_app.state().settings;
+    // With no book in the list there is nothing to choose: the start-up story stays.
+    const int index = storyCombo->currentIndex();
+    if (index >= 0 && static_cast<std::size_t>(index) < m_storyFiles.size()) {
+        const std::string& file = m_storyFiles[static_cast<std::size_t>(index)];
+        s.StartStory = padRight(file.substr(0, file.size() >= 4 ? file.size() - 4 : 0),
+                                SettingsLayout::StartStorySize);
+    }
+    s.Options = 0;
+    if (!otherStoriesCheck->isChecked())
+        s.Options += kOptionNoOtherStories;
+    if (hearOptions[1]->isChecked())
+        s.Options += kOptionHearOnDemand;
+    if (hearOptions[2]->isChecked())
+        s.Options += kOptionHearNever;
+}
+
+void SettingsWindow::onOpen()
+{
+    AppState& st = m_app.state();
+    if (m_altered &&
+        !m_app.services().messages->askYesNo(
+            "Changes not saved",
+            "These settings have been altered but not saved.\r\n\r\nAre you sure want to open "
+            "other settings, without saving these first?",
+            MessageIcon::Exclamation))
+        return;
+    m_altered = false;
+    // Closed without a name: the current user's own settings.
+    m_editedUser =
+        NameWindow::ask(m_app, NameWindow::Purpose::OpenSettings).value_or(st.session.userName);
+    m_loading = true;
+    loadInto(userSettingsFileName(m_editedUser, 0));
+    ownerLabel->setText(QStringLiteral("Settings for ") + toQString(m_editedUser));
+    showSettings();
+    m_loading = false;
+}
+
+void SettingsWindow::onSave()
+{
+    AppState& st = m_app.state();
+    takeSettings();
+    st.settingsBuffer = st.settings;
+    m_app.services().messages->setBusy(true);
+    SaveSettings(st.session.appDir, editedFile(), st.settingsBuffer, 1, *m_app.services().messages);
+    m_altered = false;
+    m_app.services().messages->setBusy(false);
+}
+
+void SettingsWindow::onSaveAs()
+{
+    AppState& st = m_app.state();
+    m_editedUser =
+        NameWindow::ask(m_app, NameWindow::Purpose::SaveSettingsAs).value_or(st.session.userName);
+    takeSettings();
+    st.settingsBuffer = st.settings;
+    SaveSettings(st.session.appDir, userSettingsFileName(m_editedUser, 0), st.settingsBuffer, 1,
+                 *m_app.services().messages);
+    ownerLabel->setText(QStringLiteral("Settings for \n") + toQString(m_editedUser));
+    m_altered = false;
+}
+
+void SettingsWindow::onOkClicked()
+{
+    onSave();
+    finish();
+}
+
+void SettingsWindow::onCancelClicked()
+{
+    finish();
+}
+
+void SettingsWindow::finish()
+{
+    AppState& st = m_app.state();
+    m_app.services().messages->setBusy(true);
+    // The program goes on with the current user's own settings.
+    const bool own = st.globals.NamesMode == 3 && st.session.userName != "Unknown";
+    loadInto(own ? userSettingsFileName(st.session.userName, 0)
+                 : std::string(kTeacherSettingsFile));
+    st.session.settingsOpen = false;
+    m_app.closeSettings();
+}
+
+void SettingsWindow::layOutControls()
+{
+    const Scales& sc = m_app.state().layout.scales;
+    const Twips twips = Twips::forScreen(screen());
+    auto place = [&](QWidget* w, double l, double t, double wd, double ht) {
+        w->setGeometry(px(twips.toPixels(l * sc.ScaleX)), px(twips.toPixels(t * sc.ScaleY)),
+                       px(twips.toPixels(wd * sc.ScaleX)), px(twips.toPixels(ht * sc.ScaleY)));
+    };
+    place(okButton, 1320, 240, 1095, 495);
+    place(cancelButton, 1320, 840, 1095, 495);
+    place(okHint, 2880, 360, 3855, 375);
+    place(cancelHint, 2880, 960, 5415, 375);
+    place(introLabel, 1320, 1680, 6855, 1455);
+    place(frameShape, 1320, 3240, 6735, 2775);
+    place(ownerShape, 1320, 3240, 6735, 855);
+    place(ownerLabel, 1440, 3315, 6495, 330);
+    place(scopeLabel, 1440, 3690, 6495, 330);
+    place(storyLabel, 1560, 4440, 3495, 375);
+    place(hearLabel, 5400, 4440, 2415, 375);
+    for (int i = 0; i < 3; ++i)
+        place(hearOptions[static_cast<std::size_t>(i)], 5520, 4800 + 330 * i, 2295, 330);
+    place(otherStoriesCheck, 1560, 5520, 3255, 255 * 1.4);
+    storyCombo->setGeometry(px(twips.toPixels(1560 * sc.ScaleX)),
+                            px(twips.toPixels(4920 * sc.ScaleY)),
+                            px(twips.toPixels(3135 * sc.ScaleX)), storyCombo->sizeHint().height());
+    frameShape->lower();
+    ownerShape->lower();
+
+    const double size = std::max(1.0, 9.9 * sc.ScaleMin);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(size);
+    QFont bold = font;
+    bold.setBold(true);
+    QFont heading(QStringLiteral("Arial"));
+    heading.setPointSizeF(std::max(1.0, 12.0 * sc.ScaleMin));
+    heading.setBold(true);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{okButton, cancelButton, okHint, cancelHint, introLabel,
+                                         storyLabel, hearLabel, storyCombo})
+        w->setFont(bold);
+    for (QWidget* w : std::initializer_list<QWidget*>{otherStoriesCheck, hearOptions[0],
+                                                      hearOptions[1], hearOptions[2]})
+        w->setFont(font);
+    ownerLabel->setFont(heading);
+    scopeLabel->setFont(heading);
+}
+
+void SettingsWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    AppState& st = m_app.state();
+    if (!st.layout.scalesReady)
+        return;
+    ShellWindow* shell = m_app.shell();
+    if (shell && !shell->filledScreen() && !st.layout.freeResize)
+        return;
+    if (shell && shell->keepShape())
+        return;
+    const Twips twips = Twips::forScreen(screen());
+    st.layout.scales = computeScales(twips.fromPixels(width()), twips.fromPixels(height()));
+    layOutControls();
+}
+
+} // namespace tandle

@@ -1,0 +1,88 @@
+#pragma once
+
+// The settings window: the teacher chooses the start-up story, whether the child may load other
+// stories, and whether the rhyming words are said always, on demand or never; for everyone,
+// or (with each child's own settings) for one child at a time.
+
+#include <QList>
+#include <QWidget>
+#include <array>
+#include <string>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace tandle {
+
+class RectShape;
+class TandleApp;
+
+class SettingsWindow final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SettingsWindow(TandleApp& app, QWidget* parent = nullptr);
+
+    QList<QMenu*> menus() const { return m_menus; }
+
+    // The settings of the user being edited (the teacher's for everyone, else the current
+    // user's own) and the blue-level stories to choose from.
+    void load();
+    // The settings in force shown in the controls, and taken back from them.
+    void showSettings();
+    void takeSettings();
+    void layOutControls();
+
+    // File, Open: another child's settings; Save; Save As: for another child.
+    void onOpen();
+    void onSave();
+    void onSaveAs();
+    // OK saves and Cancel drops the changes; both go back to the reader.
+    void onOkClicked();
+    void onCancelClicked();
+
+    QLabel* ownerLabel = nullptr;
+    QLabel* scopeLabel = nullptr;
+    QLabel* introLabel = nullptr;
+    QLabel* storyLabel = nullptr;
+    QComboBox* storyCombo = nullptr;
+    QLabel* hearLabel = nullptr;
+    std::array<QRadioButton*, 3> hearOptions{};
+    QCheckBox* otherStoriesCheck = nullptr;
+    QPushButton* okButton = nullptr;
+    QLabel* okHint = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QLabel* cancelHint = nullptr;
+    RectShape* frameShape = nullptr;
+    RectShape* ownerShape = nullptr;
+
+    QAction* openAction = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* saveAsAction = nullptr;
+    QAction* exitAction = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildMenus();
+    std::string editedFile() const;
+    void loadInto(const std::string& file);
+    void finish();
+
+    TandleApp& m_app;
+    std::string m_editedUser;
+    std::vector<std::string> m_storyFiles; // parallel to the story list's items
+    bool m_altered = false;                // the story or the check box changed since loading
+    bool m_loading = false;
+    QList<QMenu*> m_menus;
+};
+
+} // namespace tandle

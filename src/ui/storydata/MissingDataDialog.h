@@ -1,0 +1,53 @@
+#pragma once
+
+// The missing-data dialog: the data (on a CD or a network drive whose letter may have changed)
+// cannot be found. The user may type another data folder and try again, read the details, or
+// quit; after data was found in a new folder it asks whether to keep that folder for good.
+
+#include "ui/storydata/StoryDataRequests.h"
+
+#include <QDialog>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tandle {
+
+class TandleApp;
+
+class MissingDataDialog final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    MissingDataDialog(TandleApp& app, MissingDataRequest request, QWidget* parent = nullptr);
+
+    // Shows the dialog modally and returns what the user chose.
+    static MissingDataAnswer ask(TandleApp& app, const MissingDataRequest& request);
+
+    MissingDataAnswer answer() const { return m_answer; }
+
+    // The instruction texts, lines joined with CR LF.
+    static std::string instructionText(const MissingDataRequest& request);
+    static std::string detailsText(const MissingDataRequest& request, const std::string& appDir);
+
+    QLabel* instructionLabel = nullptr;
+    QLineEdit* folderEdit = nullptr;
+    QPushButton* tryAgainButton = nullptr;
+    QPushButton* detailsButton = nullptr;
+    QPushButton* quitButton = nullptr;
+
+private:
+    void onTryAgainClicked();
+    void onDetailsClicked();
+    void onQuitClicked();
+    void clearClipboard();
+
+    TandleApp& m_app;
+    MissingDataRequest m_request;
+    MissingDataAnswer m_answer;
+};
+
+} // namespace tandle

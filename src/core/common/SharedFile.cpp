@@ -26,8 +26,6 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kLockPoll{20};
 // Readers wait less: a settings file read at start-up should not hold up a child for long.
 constexpr std::chrono::milliseconds kReadLockWait{2000};
-// A file replaced this many times while we waited for it is given up for this attempt.
-constexpr int kReopenRounds = 8;
 // Temporary files are "NAME.tandle-XXXXXX" beside the file: the marker keeps the clean-up of
 // crashed saves away from anything a teacher put there.
 constexpr std::string_view kTempMarker = ".tandle-";
@@ -425,7 +423,13 @@ UpdateResult updateSharedFile(const std::string& requestedPath, const FileChange
                               const SharedFileOptions& options)
 {
     const std::string path = followLinks(requestedPath);
-    for (int round = 0; round < kReopenRounds; ++round) {
+    // Each save by another PC replaces the file, and everyone waiting for it starts again on
+    // the new one: the whole wait, over all those rounds, is bounded by the lock wait.
+    const auto deadline = Clock::now() + options.lockWait;
+    for (int round = 0;; ++round) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (round > 0 && left.count() <= 0)
+            break;
         if (injected(options, SaveStep::Open))
             return failure("Could not open the file", EIO);
         Descriptor fd(::open(path.c_str(), O_RDWR | O_CLOEXEC));
@@ -449,7 +453,8 @@ UpdateResult updateSharedFile(const std::string& requestedPath, const FileChange
             return failure("Not a file");
         if (injected(options, SaveStep::Lock))
             return failure("The file is in use on another computer");
-        const Locking locking = lockWhole(fd.get(), F_WRLCK, options.lockWait);
+        const Locking locking =
+            lockWhole(fd.get(), F_WRLCK, std::max(left, std::chrono::milliseconds(0)));
         if (locking == Locking::Busy)
             return failure("The file is in use on another computer");
         if (locking == Locking::Failed)
@@ -494,7 +499,7 @@ UpdateResult updateSharedFile(const std::string& requestedPath, const FileChange
         }
         return writeInPlace(fd.get(), old.bytes, *bytes, options);
     }
-    return failure("The file kept changing while it was being saved");
+    return failure("The file is in use on another computer");
 }
 
 UpdateResult replaceSharedFile(const std::string& path, const std::string& bytes,

@@ -266,6 +266,13 @@ bool isPrintable(char c)
 
 } // namespace
 
+bool isLogDamage(LogFault fault)
+{
+    return fault == LogFault::Empty || fault == LogFault::NoLength ||
+           fault == LogFault::LengthMismatch || fault == LogFault::TooLong ||
+           fault == LogFault::NoFinalLineEnd;
+}
+
 LogBook readLogBook(std::string_view text)
 {
     return layOut(text).book;

@@ -78,6 +78,10 @@ enum class LogFault {
     NoFinalLineEnd, // the text does not end its last line
 };
 
+// Faults that stop the program adding entries, or make it lose or garble text when it does;
+// the others are worth knowing but harm nothing.
+bool isLogDamage(LogFault fault);
+
 struct LogFinding
 {
     LogFault fault = LogFault::Empty;

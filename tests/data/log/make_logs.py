@@ -68,26 +68,35 @@ def main():
               section("Eve", [entry(10, 30, 31, 2, 2026, 3)]) +
               "Note\x07" + CRLF + "9:00 am, 4 Dec 2026.  Session time: 7 minutes.")
     write("LOG-broken.QO", record(broken))
-    # Near the limit: one child a day for a long term, stopping below 32767 bytes.
-    text = "Class 3, long year" + CRLF
-    names = [f"Child {n:02d}" for n in range(1, 31)]
+    # Near the limit: a class of 30 reading twice a week from Monday 5 January 2026, until the
+    # next entry would pass 32767 bytes.
+    names = ["Ann", "Ben", "Chlo\u00e9", "Dan 2", "Eve", "Finn", "Gr\u00e1inne", "Harry",
+             "Isla", "Jack", "Kai", "Lily", "Mia", "Noah", "Olivia", "Priya", "Quinn", "Ruby",
+             "Se\u00e1n", "Tom", "Uma", "Vic", "Will", "Xander", "Yusuf", "Zo\u00eb", "Amy B",
+             "Amy C", "Bj\u00f6rn", "Cara O'Neill"]
+    text = "Class 1, spring term" + CRLF
     bodies = {name: [] for name in names}
-    day, count = 0, 0
-    while True:
-        name = names[count % len(names)]
-        d = 1 + day % 28
-        m = 1 + (day // 28) % 12
-        candidate = bodies[name] + [entry(9 + count % 3, count % 60, d, m, 2026, count % 40)]
-        trial = dict(bodies)
-        trial[name] = candidate
-        full = text + "".join(section(n, trial[n]) for n in names)
-        if len(full) + 2 > 32767:
+    counted = 0
+    full = False
+    for week in range(20):
+        for weekday in range(5):
+            for i, name in enumerate(names):
+                if weekday not in (i % 5, (i + 2) % 5):
+                    continue
+                start = 9 * 60 + 10 * (i % 12) + 7 * weekday
+                day = 5 + 7 * week + weekday
+                month, mday = (1, day) if day <= 31 else ((2, day - 31) if day <= 59 else (3, day - 59))
+                e = entry(start // 60, start % 60, mday, month, 2026, 5 + (i * 7 + week * 3 + weekday) % 21)
+                trial = text + "".join(section(n, bodies[n] + ([e] if n == name else [])) for n in names)
+                if len(trial.encode("cp1252")) + 2 > 32767:
+                    full = True
+                    break
+                bodies[name].append(e)
+            if full:
+                break
+        if full:
             break
-        bodies = trial
-        count += 1
-        day += 1 if count % 30 == 0 else 0
     write("LOG-near-full.QO", record(text + "".join(section(n, bodies[n]) for n in names)))
-
 
 if __name__ == "__main__":
     main()

@@ -2,7 +2,6 @@
 
 #include "AdminTool.h"
 #include "LogReport.h"
-
 #include "core/common/ByteText.h"
 #include "core/common/Cp1252.h"
 #include "core/session/LogBook.h"
@@ -58,7 +57,8 @@ std::string shownLine(const std::string& cp1252)
     std::string text;
     for (char c : cp1252) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F || (byte >= 0x80 && byte < 0xA0 && cp1252ToUnicode(byte) < 0xA0))
+        if (byte < 0x20 || byte == 0x7F ||
+            (byte >= 0x80 && byte < 0xA0 && cp1252ToUnicode(byte) < 0xA0))
             text += std::string("<0x") + digits[byte >> 4] + digits[byte & 0xF] + ">";
         else
             text += c;
@@ -155,8 +155,9 @@ int AdminTool::logRead(const std::string& action, const CommandLine& o)
             continue;
         const auto date = isoDate(o.last(option));
         if (!date)
-            return usage(std::string(option) + " takes a date written yyyy-mm-dd (2026-12-01), not \"" +
-                         o.last(option) + "\"");
+            return usage(std::string(option) +
+                         " takes a date written yyyy-mm-dd (2026-12-01), not \"" + o.last(option) +
+                         "\"");
         (std::string(option) == "--since" ? since : until) = *date;
     }
     if (since.isValid() && until.isValid() && until < since)
@@ -238,8 +239,7 @@ int AdminTool::logRead(const std::string& action, const CommandLine& o)
                                 " lines of the log could not be read (\"tandle-admin log show\" "
                                 "lists them).");
         const ReportPeriod period = reportPeriod(sessions, since, until);
-        const std::string page =
-            weeklyReportHtml(sessions, period, pageNotes, log->path);
+        const std::string page = weeklyReportHtml(sessions, period, pageNotes, log->path);
         if (!replaceFile(target, page)) {
             m_err << "tandle-admin: could not write " << target << "\n";
             return kFileError;
@@ -276,8 +276,8 @@ std::string AdminTool::outputPath(const std::string& target, const std::string& 
 std::string AdminTool::backUpLog(const std::string& logPath, const std::string& bytes)
 {
     const QFileInfo log(QFile::decodeName(logPath.c_str()));
-    const QString stem = log.fileName() + QLatin1Char('.') +
-                         QDate::currentDate().toString(Qt::ISODate);
+    const QString stem =
+        log.fileName() + QLatin1Char('.') + QDate::currentDate().toString(Qt::ISODate);
     QString name = stem + QStringLiteral(".bak");
     for (int n = 2; log.dir().exists(name); ++n)
         name = stem + QLatin1Char('-') + QString::number(n) + QStringLiteral(".bak");
@@ -322,8 +322,8 @@ int AdminTool::logTrimOrReset(const std::string& action, const CommandLine& o)
         }
         if (trim.text.size() > kLargestLogText) {
             m_err << "tandle-admin: the log would still hold " << trim.text.size()
-                  << " characters, more than " << kLargestLogText
-                  << "; trim with a later date. " << log->path << " is unchanged\n";
+                  << " characters, more than " << kLargestLogText << "; trim with a later date. "
+                  << log->path << " is unchanged\n";
             return kRefused;
         }
         text = trim.text;
@@ -333,14 +333,13 @@ int AdminTool::logTrimOrReset(const std::string& action, const CommandLine& o)
             m_err << "tandle-admin: could not write " << log->path << "; it is unchanged\n";
             return kFileError;
         }
-        m_out << "removed  " << trim.removedSessions << " sessions before "
-              << o.last("--before");
+        m_out << "removed  " << trim.removedSessions << " sessions before " << o.last("--before");
         if (trim.removedSections > 0)
             m_out << " and " << trim.removedSections << " sections they left empty";
         m_out << "\n";
         const LogBook rest = readLogBook(text);
-        m_out << log->path << " now holds " << rest.sessions.size() << " sessions, "
-              << text.size() << " characters\n";
+        m_out << log->path << " now holds " << rest.sessions.size() << " sessions, " << text.size()
+              << " characters\n";
         if (damaged(log->inspection))
             m_out << "The length bytes now match the text.\n";
         return kOk;
@@ -364,9 +363,9 @@ int AdminTool::logCheck(bool repair)
     const LogBook book = readLogBook(inspection.text);
 
     if (!repair) {
-        m_out << log->path << ": " << log->bytes.size() << " bytes, "
-              << inspection.text.size() << " characters of text, " << book.sections.size()
-              << " sections, " << book.sessions.size() << " sessions\n";
+        m_out << log->path << ": " << log->bytes.size() << " bytes, " << inspection.text.size()
+              << " characters of text, " << book.sections.size() << " sections, "
+              << book.sessions.size() << " sessions\n";
         for (const LogFinding& f : inspection.findings)
             m_out << (isLogDamage(f.fault) ? "problem: " : "note:    ") << findingText(f) << "\n";
         for (const LogLineNote& note : book.unread)

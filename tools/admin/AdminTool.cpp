@@ -12,12 +12,12 @@
 #include "core/settings/ExerciseSettings.h"
 #include "core/settings/RecordFile.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QCommandLineParser>
 #include <QJsonObject>
 #include <QStringDecoder>
 #include <charconv>

@@ -60,12 +60,23 @@ std::string xmlEscaped(const std::string& utf8)
     std::string text;
     for (char c : utf8) {
         switch (c) {
-        case '&': text += "&amp;"; break;
-        case '<': text += "&lt;"; break;
-        case '>': text += "&gt;"; break;
-        case '"': text += "&quot;"; break;
-        case '\'': text += "&#39;"; break;
-        default: text += c;
+        case '&':
+            text += "&amp;";
+            break;
+        case '<':
+            text += "&lt;";
+            break;
+        case '>':
+            text += "&gt;";
+            break;
+        case '"':
+            text += "&quot;";
+            break;
+        case '\'':
+            text += "&#39;";
+            break;
+        default:
+            text += c;
         }
     }
     return text;
@@ -111,7 +122,8 @@ struct Tally
 
 std::string tallyText(const Tally& t)
 {
-    return t.sessions == 0 ? "\xE2\x80\x93" : std::to_string(t.sessions) + " / " + std::to_string(t.minutes);
+    return t.sessions == 0 ? "\xE2\x80\x93"
+                           : std::to_string(t.sessions) + " / " + std::to_string(t.minutes);
 }
 
 struct ChildRow
@@ -127,15 +139,15 @@ std::string sessionTable(const std::vector<LogSession>& sessions)
 {
     std::size_t nameWidth = 4;
     for (const LogSession& s : sessions)
-        nameWidth = std::max(nameWidth, s.name.empty() ? std::string(kNoName).size() : s.name.size());
+        nameWidth =
+            std::max(nameWidth, s.name.empty() ? std::string(kNoName).size() : s.name.size());
     std::string table = padded("Name", nameWidth) + "  Date        Start  Minutes  Program\n";
     long long minutes = 0;
     std::map<std::string, int> children;
     for (const LogSession& s : sessions) {
         table += padded(s.name.empty() ? std::string(kNoName) : s.name, nameWidth) + "  " +
                  isoDate(s.date) + "  " + startText(s.start) + "  " +
-                 rightAligned(std::to_string(s.minutes), 7) + "  " + cp1252ToUtf8(s.program) +
-                 "\n";
+                 rightAligned(std::to_string(s.minutes), 7) + "  " + cp1252ToUtf8(s.program) + "\n";
         minutes += s.minutes;
         ++children[s.name];
     }
@@ -278,9 +290,7 @@ std::string weeklyReportHtml(const std::vector<LogSession>& sessions, const Repo
             for (std::size_t w = 0; w < row.weeks.size(); ++w) {
                 const Tally& t = row.weeks[w];
                 const int x = nameWidth + int(w) * cell;
-                const int h = t.minutes > 0
-                                  ? std::max(2, int(t.minutes * barHeight / scale))
-                                  : 0;
+                const int h = t.minutes > 0 ? std::max(2, int(t.minutes * barHeight / scale)) : 0;
                 page += "<line x1=\"" + std::to_string(x + 8) + "\" y1=\"" +
                         std::to_string(y + 6 + barHeight) + "\" x2=\"" +
                         std::to_string(x + cell - 8) + "\" y2=\"" +

@@ -19,7 +19,7 @@ constexpr std::string_view kHeadingStart = "Log for ";
 struct Line
 {
     std::size_t begin = 0;
-    std::size_t end = 0; // after its line end
+    std::size_t end = 0;   // after its line end
     std::string_view text; // without its line end and trailing blanks
 };
 
@@ -70,8 +70,9 @@ const QRegularExpression& secondLinePattern()
 
 const QRegularExpression& anyEntryStart()
 {
-    static const QRegularExpression pattern(QStringLiteral(R"(^\s*\d{1,2}\s*:\s*\d{2}\s*[ap]\.?\s*m)"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^\s*\d{1,2}\s*:\s*\d{2}\s*[ap]\.?\s*m)"),
+        QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }
 
@@ -146,7 +147,7 @@ struct SessionPlace
 struct SectionPlace
 {
     std::size_t first = 0;
-    std::size_t end = 0; // exclusive
+    std::size_t end = 0;               // exclusive
     std::vector<std::size_t> sessions; // indexes into LogBook::sessions
     bool hasUnread = false;
 };
@@ -207,7 +208,8 @@ Layout layOut(std::string_view text)
             // Whatever stands before the first section is the teacher's own; only entries there
             // are out of place.
             if (entry)
-                book.unheaded.push_back({number, std::string(line), "an entry before the first section"});
+                book.unheaded.push_back(
+                    {number, std::string(line), "an entry before the first section"});
             ++i;
             continue;
         }
@@ -221,11 +223,13 @@ Layout layOut(std::string_view text)
         }
         LogSection& section = book.sections.back();
         if (!section.headed)
-            book.unheaded.push_back({number, std::string(line), "an entry in a section without a \"Log for\" heading"});
+            book.unheaded.push_back(
+                {number, std::string(line), "an entry in a section without a \"Log for\" heading"});
         LogSession session{section.name, entry->date, entry->start, entry->minutes, {}, number};
         SessionPlace place{i, i};
         if (i + 1 < lines.size()) {
-            const QRegularExpressionMatch m = secondLinePattern().match(patternText(lines[i + 1].text));
+            const QRegularExpressionMatch m =
+                secondLinePattern().match(patternText(lines[i + 1].text));
             if (m.hasMatch()) {
                 session.program = m.captured(1).toLatin1().toStdString();
                 place.last = i + 1;
@@ -305,7 +309,8 @@ LogTrim trimLogBefore(std::string_view text, const QDate& before)
     }
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         if (!removed[i])
-            trim.text += text.substr(layout.lines[i].begin, layout.lines[i].end - layout.lines[i].begin);
+            trim.text +=
+                text.substr(layout.lines[i].begin, layout.lines[i].end - layout.lines[i].begin);
     }
     return trim;
 }
@@ -334,7 +339,8 @@ LogInspection inspectLogFile(std::string_view bytes)
     const bool startsWithText =
         !lengthRight && isPrintable(bytes[0]) && isPrintable(bytes[1]) &&
         (startsWith(bytes, kSeparator) || startsWith(bytes, kHeadingStart) ||
-         (bytes.size() < 8192 && !startsWith(text, kSeparator) && !startsWith(text, kHeadingStart)));
+         (bytes.size() < 8192 && !startsWith(text, kSeparator) &&
+          !startsWith(text, kHeadingStart)));
     if (!lengthRight && startsWithText) {
         text = bytes;
         find(LogFault::NoLength, 0, "the file starts with text: its two length bytes are missing",
@@ -381,8 +387,8 @@ LogInspection inspectLogFile(std::string_view bytes)
         const std::string_view raw = text.substr(lines[i].begin, lines[i].end - lines[i].begin);
         for (std::size_t at = 0; at < raw.size(); ++at) {
             const auto byte = static_cast<unsigned char>(raw[at]);
-            const bool lineEnd = (byte == '\n') || (byte == '\r' && at + 2 == raw.size() &&
-                                                    raw.back() == '\n');
+            const bool lineEnd =
+                (byte == '\n') || (byte == '\r' && at + 2 == raw.size() && raw.back() == '\n');
             if (!isTextByte(byte) || (byte == '\r' && !lineEnd)) {
                 find(LogFault::NotText, int(i) + 1,
                      "byte " + byteName(byte) + " at column " + std::to_string(at + 1) +
@@ -447,8 +453,8 @@ LogRepair repairLogFile(std::string_view bytes)
             lengthSaid = true;
             break;
         case LogFault::LengthMismatch:
-            repair.changes.push_back("set the length bytes to the text's " + characters +
-                                     " (" + finding.detail + ")");
+            repair.changes.push_back("set the length bytes to the text's " + characters + " (" +
+                                     finding.detail + ")");
             lengthSaid = true;
             break;
         case LogFault::TrailingZeros:

@@ -33,8 +33,8 @@ struct LogSession
 struct LogSection
 {
     std::string name;
-    int line = 0;         // 1-based line of its "=====" line, or of its heading when it has none
-    bool headed = true;   // false: a "=====" line with no "Log for" line after it
+    int line = 0;       // 1-based line of its "=====" line, or of its heading when it has none
+    bool headed = true; // false: a "=====" line with no "Log for" line after it
     int sessionCount = 0;
 };
 

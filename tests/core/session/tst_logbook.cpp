@@ -132,11 +132,12 @@ private slots:
         const LogBook book = readLogBook(text(logFixture(QStringLiteral("LOG-broken.QO"))));
         QStringList unread;
         for (const LogLineNote& note : book.unread)
-            unread << QStringLiteral("%1 %2").arg(note.line).arg(QString::fromStdString(note.reason));
-        QCOMPARE(unread, (QStringList{QStringLiteral("7 not an entry"),
-                                      QStringLiteral("17 no such date"),
-                                      QStringLiteral("18 a second line without its first"),
-                                      QStringLiteral("20 not an entry")}));
+            unread << QStringLiteral("%1 %2").arg(note.line).arg(
+                QString::fromStdString(note.reason));
+        QCOMPARE(unread,
+                 (QStringList{QStringLiteral("7 not an entry"), QStringLiteral("17 no such date"),
+                              QStringLiteral("18 a second line without its first"),
+                              QStringLiteral("20 not an entry")}));
         QCOMPARE(book.unheaded.size(), std::size_t(1));
         QCOMPARE(book.unheaded.front().line, 11);
         // The entry with an abbreviated month and no line end is still read.
@@ -164,8 +165,7 @@ private slots:
     {
         QFETCH(QByteArray, line);
         QFETCH(QString, session);
-        const LogBook book =
-            readLogBook(view("=====\r\nLog for A\r\n\r\n" + line + "\r\n"));
+        const LogBook book = readLogBook(view("=====\r\nLog for A\r\n\r\n" + line + "\r\n"));
         QCOMPARE(describe(book.sessions), session.isEmpty() ? QStringList() : QStringList{session});
         QCOMPARE(book.unread.size(), std::size_t(session.isEmpty() ? 1 : 0));
     }
@@ -249,14 +249,18 @@ private slots:
         QTest::addColumn<QStringList>("sections");
         const QStringList all = {QStringLiteral("Ann"), QStringLiteral("Zo\u00eb Smith"),
                                  QStringLiteral("Class 2B"), QStringLiteral("Bob")};
-        for (const QString& fixture : {QStringLiteral("LOG-class.QO"), QStringLiteral("LOG-lone-lf.QO")}) {
+        for (const QString& fixture :
+             {QStringLiteral("LOG-class.QO"), QStringLiteral("LOG-lone-lf.QO")}) {
             const QByteArray name = fixture.toLatin1();
-            QTest::addRow("%s, nothing older", name.constData()) << fixture << QDate(2026, 11, 1) << 0 << all;
-            QTest::addRow("%s, first week", name.constData()) << fixture << QDate(2026, 12, 7) << 3 << all;
-            QTest::addRow("%s, empties two", name.constData()) << fixture << QDate(2026, 12, 17) << 8
+            QTest::addRow("%s, nothing older", name.constData())
+                << fixture << QDate(2026, 11, 1) << 0 << all;
+            QTest::addRow("%s, first week", name.constData())
+                << fixture << QDate(2026, 12, 7) << 3 << all;
+            QTest::addRow("%s, empties two", name.constData())
+                << fixture << QDate(2026, 12, 17) << 8
                 << QStringList{QStringLiteral("Zo\u00eb Smith"), QStringLiteral("Bob")};
-            QTest::addRow("%s, everything", name.constData()) << fixture << QDate(2027, 1, 1) << 9
-                << QStringList{QStringLiteral("Bob")};
+            QTest::addRow("%s, everything", name.constData())
+                << fixture << QDate(2027, 1, 1) << 9 << QStringList{QStringLiteral("Bob")};
         }
     }
     void trim()

@@ -107,7 +107,8 @@ QList<QStringList> readCsv(const QByteArray& bytes)
         } else if (c == QLatin1Char(',')) {
             row << field;
             field.clear();
-        } else if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) {
+        } else if (c == QLatin1Char('\r') && i + 1 < text.size() &&
+                   text[i + 1] == QLatin1Char('\n')) {
             row << field;
             rows << row;
             row.clear();
@@ -136,18 +137,22 @@ QStringList sessionsOf(const QByteArray& logBytes)
 }
 
 const QStringList kClassRows = {
-    QStringLiteral("Ann|2026-11-30|09:00|12"),         QStringLiteral("Ann|2026-12-02|09:05|8"),
-    QStringLiteral("Ann|2026-12-09|14:30|15"),         QStringLiteral("Ann|2026-12-16|10:00|20"),
-    QStringLiteral("Zo\u00eb Smith|2026-12-01|23:58|4"), QStringLiteral("Zo\u00eb Smith|2026-12-10|08:45|1"),
-    QStringLiteral("Zo\u00eb Smith|2026-12-18|12:00|30"), QStringLiteral("Class 2B|2026-12-07|13:15|0"),
+    QStringLiteral("Ann|2026-11-30|09:00|12"),
+    QStringLiteral("Ann|2026-12-02|09:05|8"),
+    QStringLiteral("Ann|2026-12-09|14:30|15"),
+    QStringLiteral("Ann|2026-12-16|10:00|20"),
+    QStringLiteral("Zo\u00eb Smith|2026-12-01|23:58|4"),
+    QStringLiteral("Zo\u00eb Smith|2026-12-10|08:45|1"),
+    QStringLiteral("Zo\u00eb Smith|2026-12-18|12:00|30"),
+    QStringLiteral("Class 2B|2026-12-07|13:15|0"),
     QStringLiteral("Class 2B|2026-12-07|13:20|125"),
 };
 
 // A log beyond the record's limit: the near-full class with one more child's long section.
 QByteArray overfullLog()
 {
-    QByteArray text = logFixture(QStringLiteral("LOG-near-full.QO")).mid(2) +
-                      "=====\r\nLog for Late\r\n\r\n";
+    QByteArray text =
+        logFixture(QStringLiteral("LOG-near-full.QO")).mid(2) + "=====\r\nLog for Late\r\n\r\n";
     while (text.size() <= 32800)
         text += "9:00 am, 2 March 2026.  Session time: 5 minutes.\r\n"
                 "   Tandle                                     5 mins  \r\n\r\n";
@@ -195,7 +200,8 @@ private slots:
         QVERIFY(run.out.contains(out));
         if (code != 0)
             QVERIFY(!run.err.isEmpty());
-        QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")), logFixture(QStringLiteral("LOG-class.QO")));
+        QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")),
+                 logFixture(QStringLiteral("LOG-class.QO")));
         QVERIFY(backups(dir).isEmpty());
     }
 
@@ -236,21 +242,24 @@ private slots:
         QTemporaryDir temp;
         const QDir dir(temp.path());
         writeBytes(dir, QStringLiteral("LOG.QO"), log);
-        const Run run = admin(dir.path(), QStringList{QStringLiteral("log"), QStringLiteral("show")} + args);
+        const Run run =
+            admin(dir.path(), QStringList{QStringLiteral("log"), QStringLiteral("show")} + args);
         QCOMPARE(run.code, code);
         QVERIFY2(run.err.contains(warning), run.err.constData());
 
         QStringList shown;
         const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
-        static const QRegularExpression row(
-            QStringLiteral(R"(^(.*\S)\s+(\d{4}-\d\d-\d\d)\s+(\d\d:\d\d)\s+(\d+)(?:\s+Tandle)?\s*$)"));
+        static const QRegularExpression row(QStringLiteral(
+            R"(^(.*\S)\s+(\d{4}-\d\d-\d\d)\s+(\d\d:\d\d)\s+(\d+)(?:\s+Tandle)?\s*$)"));
         for (const QString& line : lines) {
             const auto m = row.match(line);
             if (m.hasMatch())
-                shown << QStringList{m.captured(1), m.captured(2), m.captured(3), m.captured(4)}.join(QLatin1Char('|'));
+                shown << QStringList{m.captured(1), m.captured(2), m.captured(3), m.captured(4)}
+                             .join(QLatin1Char('|'));
         }
         QCOMPARE(shown, rows);
-        QVERIFY(run.out.contains(QByteArray::number(rows.size()) + (rows.size() == 1 ? " session," : " sessions,")));
+        QVERIFY(run.out.contains(QByteArray::number(rows.size()) +
+                                 (rows.size() == 1 ? " session," : " sessions,")));
         QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")), log);
         QVERIFY(backups(dir).isEmpty());
     }
@@ -261,9 +270,10 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QStringList>("rows");
         const QByteArray nearFull = logFixture(QStringLiteral("LOG-near-full.QO"));
-        const QByteArray awkward = record("=====\r\nLog for O\"Brien, Jo\r\n\r\n"
-                                          "9:00 am, 1 December 2026.  Session time: 3 minutes.\r\n"
-                                          "   Tandle                                     3 mins  \r\n\r\n");
+        const QByteArray awkward =
+            record("=====\r\nLog for O\"Brien, Jo\r\n\r\n"
+                   "9:00 am, 1 December 2026.  Session time: 3 minutes.\r\n"
+                   "   Tandle                                     3 mins  \r\n\r\n");
         // clang-format off
         QTest::newRow("to a file")      << logFixture(QStringLiteral("LOG-class.QO")) << "class.csv" << kClassRows;
         QTest::newRow("to standard output") << logFixture(QStringLiteral("LOG-lone-lf.QO")) << "-" << kClassRows;
@@ -318,9 +328,11 @@ private slots:
         const QByteArray log = logFixture(QStringLiteral("LOG-class.QO"));
         writeBytes(dir, QStringLiteral("LOG.QO"), log);
         for (const QString& kind : {QStringLiteral("export"), QStringLiteral("report")}) {
-            const Run run = admin(dir.path(), {QStringLiteral("log"), kind,
-                                               kind == QLatin1String("export") ? QStringLiteral("--csv") : QStringLiteral("--html"),
-                                               dir.filePath(target)});
+            const Run run =
+                admin(dir.path(), {QStringLiteral("log"), kind,
+                                   kind == QLatin1String("export") ? QStringLiteral("--csv")
+                                                                   : QStringLiteral("--html"),
+                                   dir.filePath(target)});
             QCOMPARE(run.code, code);
             QVERIFY(!run.err.isEmpty());
             QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")), log);
@@ -365,8 +377,11 @@ private slots:
         QTemporaryDir temp;
         const QDir dir(temp.path());
         writeBytes(dir, QStringLiteral("LOG.QO"), log);
-        const Run run = admin(dir.path(), QStringList{QStringLiteral("log"), QStringLiteral("report"),
-                                                      QStringLiteral("--html"), dir.filePath(QStringLiteral("r.html"))} + args);
+        const Run run =
+            admin(dir.path(),
+                  QStringList{QStringLiteral("log"), QStringLiteral("report"),
+                              QStringLiteral("--html"), dir.filePath(QStringLiteral("r.html"))} +
+                      args);
         QCOMPARE(run.code, 0);
         const QByteArray page = fileBytes(dir, QStringLiteral("r.html"));
         QVERIFY(!page.contains("<script"));
@@ -380,10 +395,12 @@ private slots:
         int depth = 0;
         while (!xml.atEnd()) {
             xml.readNext();
-            if (xml.isStartElement() && (xml.name() == QLatin1String("td") || xml.name() == QLatin1String("th"))) {
+            if (xml.isStartElement() &&
+                (xml.name() == QLatin1String("td") || xml.name() == QLatin1String("th"))) {
                 ++depth;
                 cell.clear();
-            } else if (xml.isEndElement() && (xml.name() == QLatin1String("td") || xml.name() == QLatin1String("th"))) {
+            } else if (xml.isEndElement() &&
+                       (xml.name() == QLatin1String("td") || xml.name() == QLatin1String("th"))) {
                 --depth;
                 cells << cell;
             } else if (xml.isEndElement() && xml.name() == QLatin1String("tr")) {
@@ -417,7 +434,8 @@ private slots:
         const QByteArray first = fileBytes(dir, QStringLiteral("LOG.QO"));
         QCOMPARE(sessionsOf(first), kClassRows.mid(2, 2) + kClassRows.mid(5));
         QCOMPARE(readLe16(first), first.size() - 2);
-        for (const char* heading : {"Log for Ann", "Log for Zo\xeb Smith", "Log for Class 2B", "Log for Bob"})
+        for (const char* heading :
+             {"Log for Ann", "Log for Zo\xeb Smith", "Log for Class 2B", "Log for Bob"})
             QVERIFY2(first.contains(heading), heading);
 
         // A second trim the same day keeps the first copy.
@@ -451,8 +469,9 @@ private slots:
         QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("repair")}).code, 3);
         QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")), overfull);
         QVERIFY(backups(dir).isEmpty());
-        const Run run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("trim"),
-                                           QStringLiteral("--before"), QStringLiteral("2026-01-19")});
+        const Run run =
+            admin(dir.path(), {QStringLiteral("log"), QStringLiteral("trim"),
+                               QStringLiteral("--before"), QStringLiteral("2026-01-19")});
         QCOMPARE(run.code, 0);
         QCOMPARE(fileBytes(dir, todaysBackup()), overfull);
         QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("check")}).code, 0);
@@ -544,19 +563,24 @@ private slots:
         QFETCH(QStringList, added);
         QTemporaryDir temp;
         const QDir dir(temp.path());
-        writeBytes(dir, QStringLiteral("USERS.QO"), dataFile(QStringLiteral("session/USERS-three.QO")));
+        writeBytes(dir, QStringLiteral("USERS.QO"),
+                   dataFile(QStringLiteral("session/USERS-three.QO")));
         writeBytes(dir, QStringLiteral("class.txt"), file);
         const Run run = admin(dir.path(), {QStringLiteral("users"), QStringLiteral("import"),
                                            dir.filePath(QStringLiteral("class.txt"))});
         QCOMPARE(run.code, 0);
-        const auto names = decodeUserNames(fileBytes(dir, QStringLiteral("USERS.QO")).toStdString());
+        const auto names =
+            decodeUserNames(fileBytes(dir, QStringLiteral("USERS.QO")).toStdString());
         QVERIFY(names);
         QStringList list;
         for (std::size_t i = 1; i < names->size(); ++i)
             list << QString::fromLatin1((*names)[i].c_str());
-        QCOMPARE(list, QStringList({QStringLiteral("Ann"), QStringLiteral("Anne"), QStringLiteral("Teacher")}) + added);
+        QCOMPARE(list, QStringList({QStringLiteral("Ann"), QStringLiteral("Anne"),
+                                    QStringLiteral("Teacher")}) +
+                           added);
         // The record past the count stays after the names.
-        QVERIFY(fileBytes(dir, QStringLiteral("USERS.QO")).endsWith(QByteArray("Ghost").leftJustified(16, ' ')));
+        QVERIFY(fileBytes(dir, QStringLiteral("USERS.QO"))
+                    .endsWith(QByteArray("Ghost").leftJustified(16, ' ')));
     }
 
     void importIsAllOrNothing_data()
@@ -582,7 +606,8 @@ private slots:
         const QDir dir(temp.path());
         const QByteArray users = dataFile(QStringLiteral("session/USERS-three.QO"));
         writeBytes(dir, QStringLiteral("USERS.QO"), users);
-        writeBytes(dir, QStringLiteral("TEACHER.QO"), dataFile(QStringLiteral("session/TEACHER-distinct.QO")));
+        writeBytes(dir, QStringLiteral("TEACHER.QO"),
+                   dataFile(QStringLiteral("session/TEACHER-distinct.QO")));
         writeBytes(dir, QStringLiteral("class.txt"), file);
         const Run run = admin(dir.path(), {QStringLiteral("users"), QStringLiteral("import"),
                                            dir.filePath(QStringLiteral("class.txt")),

@@ -453,8 +453,8 @@ LogRepair repairLogFile(std::string_view bytes)
             lengthSaid = true;
             break;
         case LogFault::LengthMismatch:
-            repair.changes.push_back("set the length bytes to the text's " + characters + " (" +
-                                     finding.detail + ")");
+            repair.changes.push_back("set the length bytes to the text's " + characters +
+                                     " (they said " + std::to_string(readLe16(bytes, 0)) + ")");
             lengthSaid = true;
             break;
         case LogFault::TrailingZeros:

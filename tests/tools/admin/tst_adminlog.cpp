@@ -509,7 +509,7 @@ private slots:
         QTest::newRow("near the limit") << logFixture(QStringLiteral("LOG-near-full.QO")) << 0 << 0 << QByteArray() << QByteArray("nothing to repair");
         QTest::newRow("lone LF")      << logFixture(QStringLiteral("LOG-lone-lf.QO")) << 0 << 0 << QByteArray() << QByteArray("nothing to repair");
         QTest::newRow("length too long") << badLength << 3 << 0 << record(badLength.mid(2)) << QByteArray("set the length bytes to the text's 1110 characters");
-        QTest::newRow("length too short") << shortLength << 3 << 0 << record(shortLength.mid(2)) << QByteArray("the length bytes say 1132 characters but 1266 follow");
+        QTest::newRow("length too short") << shortLength << 3 << 0 << record(shortLength.mid(2)) << QByteArray("set the length bytes to the text's 1266 characters (they said 1132)");
         QTest::newRow("saved without length") << classLog.mid(2) << 3 << 0 << classLog << QByteArray("put the two length bytes");
         QTest::newRow("no last line end") << broken << 3 << 0 << record(broken.mid(2) + "\r\n") << QByteArray("ended line 21");
         QTest::newRow("empty file")   << QByteArray() << 3 << 0 << QByteArray(2, '\0') << QByteArray("empty log");

@@ -204,12 +204,9 @@ Layout layOut(std::string_view text)
         const bool inSection = !book.sections.empty();
         std::string reason;
         const auto entry = readFirstLine(line, reason);
-        if (!inSection) {
-            // Whatever stands before the first section is the teacher's own; only entries there
-            // are out of place.
-            if (entry)
-                book.unheaded.push_back(
-                    {number, std::string(line), "an entry before the first section"});
+        // Whatever stands before the first section is the teacher's own; only entries there are
+        // out of place.
+        if (!inSection && !entry) {
             ++i;
             continue;
         }
@@ -221,11 +218,19 @@ Layout layOut(std::string_view text)
             ++i;
             continue;
         }
-        LogSection& section = book.sections.back();
-        if (!section.headed)
+        LogSection* section = inSection ? &book.sections.back() : nullptr;
+        if (!section)
+            book.unheaded.push_back(
+                {number, std::string(line), "an entry before the first section"});
+        else if (!section->headed)
             book.unheaded.push_back(
                 {number, std::string(line), "an entry in a section without a \"Log for\" heading"});
-        LogSession session{section.name, entry->date, entry->start, entry->minutes, {}, number};
+        LogSession session{section ? section->name : std::string(),
+                           entry->date,
+                           entry->start,
+                           entry->minutes,
+                           {},
+                           number};
         SessionPlace place{i, i};
         if (i + 1 < lines.size()) {
             const QRegularExpressionMatch m =
@@ -237,8 +242,10 @@ Layout layOut(std::string_view text)
         }
         if (place.last + 1 < lines.size() && lines[place.last + 1].text.empty())
             ++place.last;
-        ++section.sessionCount;
-        layout.sectionPlaces.back().sessions.push_back(book.sessions.size());
+        if (section) {
+            ++section->sessionCount;
+            layout.sectionPlaces.back().sessions.push_back(book.sessions.size());
+        }
         book.sessions.push_back(std::move(session));
         layout.sessionPlaces.push_back(place);
         i = place.last + 1;

@@ -292,6 +292,23 @@ private slots:
         QVERIFY(inspectLogFile(view(record(QByteArray::fromStdString(trim.text)))).sound());
     }
 
+    // An entry above the first section is listed without a name and trimmed like any other.
+    void entryBeforeTheFirstSection()
+    {
+        const std::string text = "Class 2B\r\n"
+                                 "9:00 am, 1 December 2026.  Session time: 3 minutes.\r\n"
+                                 "   Tandle                                     3 mins  \r\n\r\n"
+                                 "=====\r\nLog for Ann\r\n\r\n";
+        const LogBook book = readLogBook(text);
+        QCOMPARE(describe(book.sessions),
+                 QStringList{QStringLiteral("|2026-12-01|09:00|3|Tandle")});
+        QCOMPARE(book.unheaded.size(), std::size_t(1));
+        QCOMPARE(book.unheaded.front().line, 2);
+        QCOMPARE(book.sections.front().sessionCount, 0);
+        QCOMPARE(trimLogBefore(text, QDate(2026, 12, 2)).text,
+                 std::string("Class 2B\r\n=====\r\nLog for Ann\r\n\r\n"));
+    }
+
     // Lines the reader cannot place keep their section, so nothing unread is lost.
     void trimKeepsWhatItCannotRead()
     {

@@ -308,11 +308,13 @@ int AdminTool::logTrimOrReset(const std::string& action, const CommandLine& o)
         return kFileError;
 
     std::string text;
+    std::string done;
     if (action == "reset") {
         if (log->bytes == encodeLogRecord("")) {
             m_out << log->path << " is already empty; it is unchanged\n";
             return kOk;
         }
+        done = "emptied  " + log->path + "\n";
     } else {
         const LogTrim trim = trimLogBefore(log->inspection.text, before);
         if (trim.removedSessions == 0) {
@@ -327,30 +329,26 @@ int AdminTool::logTrimOrReset(const std::string& action, const CommandLine& o)
             return kRefused;
         }
         text = trim.text;
-        if (backUpLog(log->path, log->bytes).empty())
-            return kFileError;
-        if (!replaceFile(log->path, encodeLogRecord(text))) {
-            m_err << "tandle-admin: could not write " << log->path << "; it is unchanged\n";
-            return kFileError;
-        }
-        m_out << "removed  " << trim.removedSessions << " sessions before " << o.last("--before");
+        done = "removed  " + std::to_string(trim.removedSessions) + " sessions before " +
+               o.last("--before");
         if (trim.removedSections > 0)
-            m_out << " and " << trim.removedSections << " sections they left empty";
-        m_out << "\n";
-        const LogBook rest = readLogBook(text);
-        m_out << log->path << " now holds " << rest.sessions.size() << " sessions, " << text.size()
-              << " characters\n";
-        if (damaged(log->inspection))
-            m_out << "The length bytes now match the text.\n";
-        return kOk;
+            done += " and " + std::to_string(trim.removedSections) + " sections they left empty";
+        done += "\n" + log->path + " now holds " +
+                std::to_string(readLogBook(text).sessions.size()) + " sessions, " +
+                std::to_string(text.size()) + " characters\n";
     }
+
+    const std::string bytes = encodeLogRecord(text);
     if (backUpLog(log->path, log->bytes).empty())
         return kFileError;
-    if (!replaceFile(log->path, encodeLogRecord(""))) {
+    if (!replaceFile(log->path, bytes)) {
         m_err << "tandle-admin: could not write " << log->path << "; it is unchanged\n";
         return kFileError;
     }
-    m_out << "emptied  " << log->path << "\n";
+    m_out << done;
+    // The length is written afresh; a fault in the text that trimming kept is still there.
+    if (damaged(inspectLogFile(bytes)))
+        m_out << "The log still has a problem; \"tandle-admin log check\" tells more.\n";
     return kOk;
 }
 

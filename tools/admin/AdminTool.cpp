@@ -5,20 +5,24 @@
 #include "core/common/Cp1252.h"
 #include "core/common/NumericPrefix.h"
 #include "core/session/GlobalSettings.h"
+#include "core/session/LogBook.h"
 #include "core/session/Password.h"
 #include "core/session/TrackingLog.h"
 #include "core/session/UserNames.h"
 #include "core/settings/ExerciseSettings.h"
 #include "core/settings/RecordFile.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringDecoder>
 #include <charconv>
 #include <iostream>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -48,13 +52,36 @@ const char* const kUsage =
     "  users list\n"
     "  users add NAME [--copy-settings]\n"
     "  users remove NAME\n"
-    "      Edits USERS.QO. A name has at most 16 characters. --copy-settings gives the\n"
-    "      new user a settings file of his or her own, a copy of TEACHER.QO.\n"
+    "  users import FILE [--copy-settings]\n"
+    "      Edits USERS.QO. A name has at most 16 characters. --copy-settings gives each\n"
+    "      new user a settings file of his or her own, a copy of TEACHER.QO. import adds\n"
+    "      one name per line of FILE (UTF-8 or Windows text), all of them or none.\n"
     "  check-password [WORD]\n"
     "      Exit status 0 when WORD (or a line read from standard input) is the password.\n"
+    "  log show [--user NAME]... [--since DATE] [--until DATE]\n"
+    "      The sessions in LOG.QO as a table.\n"
+    "  log export --csv FILE|- [--user NAME]... [--since DATE] [--until DATE]\n"
+    "      One row per session for a spreadsheet (\"-\": standard output).\n"
+    "  log report --html FILE [--user NAME]... [--since DATE] [--until DATE]\n"
+    "      A page with each child's sessions and minutes per week, chart and table.\n"
+    "  log trim --before DATE\n"
+    "      Removes the sessions that started before DATE.\n"
+    "  log reset\n"
+    "      Empties the log.\n"
+    "  log check\n"
+    "  log repair\n"
+    "      Finds what is wrong with LOG.QO; repair mends what can be mended.\n"
+    "      trim, reset and repair first copy LOG.QO to LOG.QO.DATE.bak beside it.\n"
+    "  DATE is written yyyy-mm-dd, e.g. 2026-12-01; --since and --until include the day.\n"
+    "\n"
+    "  --help      prints this text\n"
+    "  --version   prints the version\n"
     "\n"
     "Exit status: 0 done, 1 password does not match or none is set, 2 refused (bad\n"
     "command line or value), 3 a file is missing, damaged or could not be written.\n";
+
+// Swapped for the build's own version when it provides one.
+constexpr const char* kVersion = "3.10.0";
 
 // The defaults of a new installation.
 constexpr std::int16_t kDefaultNamesMode = 0;    // no names asked
@@ -62,77 +89,35 @@ constexpr std::int16_t kDefaultTrackingMode = 1; // sessions logged
 const char* const kDefaultStartStory = "33duck";
 const char* const kDefaultFont = "Arial";
 
-// Message boxes have no place in a command-line tool: texts go to standard error, questions
-// are answered No.
-class ConsoleMessages final : public UserMessages
+// The options each command takes; every command also takes --dir and --help.
+struct CommandOptions
 {
-public:
-    explicit ConsoleMessages(std::ostream& err) : m_err(err) {}
-    void showMessage(const std::string& title, const std::string& text, MessageIcon) override
-    {
-        m_err << cp1252ToUtf8(title) << ": " << cp1252ToUtf8(text) << "\n";
-    }
-    bool askYesNo(const std::string& title, const std::string& text, MessageIcon icon) override
-    {
-        showMessage(title, text, icon);
-        return false;
-    }
-
-private:
-    std::ostream& m_err;
+    const char* command;
+    std::vector<const char*> withValue;
+    std::vector<const char*> flags;
 };
 
-// Options after a command: "--name value", "--name=value" or a bare flag.
-struct Options
+const std::vector<CommandOptions>& commandOptions()
 {
-    std::map<std::string, std::vector<std::string>> values;
-    std::vector<std::string> positional;
-    std::string problem;
-
-    bool has(const std::string& name) const { return values.count(name) != 0; }
-    const std::string& last(const std::string& name) const { return values.at(name).back(); }
-};
-
-Options parseOptions(const std::vector<std::string>& args,
-                     const std::vector<std::string>& withValue,
-                     const std::vector<std::string>& flags)
-{
-    Options options;
-    auto listed = [](const std::vector<std::string>& list, const std::string& name) {
-        for (const std::string& item : list) {
-            if (item == name)
-                return true;
-        }
-        return false;
+    static const std::vector<CommandOptions> table = {
+        {"init",
+         {"data-folder", "start-story", "font", "names-mode", "tracking-mode", "user", "password"},
+         {"password-stdin"}},
+        {"show", {}, {"json"}},
+        {"set",
+         {"names-mode", "tracking-mode", "data-folder", "omit-colour-warning", "omit-font-warning",
+          "password"},
+         {"password-stdin", "no-password"}},
+        {"users", {}, {"copy-settings"}},
+        {"check-password", {}, {}},
+        {"log", {"user", "since", "until", "csv", "html", "before"}, {}},
     };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string arg = args[i];
-        if (arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
-            options.positional.push_back(arg);
-            continue;
-        }
-        std::optional<std::string> inlineValue;
-        if (const auto eq = arg.find('='); eq != std::string::npos) {
-            inlineValue = arg.substr(eq + 1);
-            arg.resize(eq);
-        }
-        if (listed(withValue, arg)) {
-            if (inlineValue) {
-                options.values[arg].push_back(*inlineValue);
-            } else if (i + 1 < args.size()) {
-                options.values[arg].push_back(args[++i]);
-            } else {
-                options.problem = arg + " needs a value";
-                return options;
-            }
-        } else if (listed(flags, arg) && !inlineValue) {
-            options.values[arg].push_back({});
-        } else {
-            options.problem = "unknown option " + args[i];
-            return options;
-        }
-    }
-    return options;
+    return table;
+}
+
+QString qtext(const char* ascii)
+{
+    return QString::fromLatin1(ascii);
 }
 
 // Checks that turn outside text into what the files can hold. Each returns the problem, or
@@ -221,7 +206,7 @@ std::string readLine(std::istream& in)
 }
 
 // Applies the global-settings options given; the problem with the first bad value, or empty.
-std::string applyGlobalOptions(const Options& o, GlobalSettings& g, std::istream& in)
+std::string applyGlobalOptions(const CommandLine& o, GlobalSettings& g, std::istream& in)
 {
     if (o.has("--names-mode")) {
         const auto mode = smallNumber(o.last("--names-mode"), 0, 3);
@@ -291,61 +276,103 @@ int AdminTool::usage(const std::string& problem)
     return kRefused;
 }
 
+bool AdminTool::replaceFile(const std::string& path, std::string_view bytes)
+{
+    return writeFileAtomically(path, bytes);
+}
+
 int AdminTool::run(std::vector<std::string> args)
 {
-    // --dir may stand anywhere.
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--dir" || args[i].rfind("--dir=", 0) == 0) {
-            if (args[i] == "--dir") {
-                if (i + 1 >= args.size())
-                    return usage("--dir needs a folder");
-                m_dir = args[i + 1];
-                args.erase(args.begin() + std::ptrdiff_t(i), args.begin() + std::ptrdiff_t(i) + 2);
-            } else {
-                m_dir = args[i].substr(6);
-                args.erase(args.begin() + std::ptrdiff_t(i));
-            }
-            --i;
-        }
+    QStringList arguments{QStringLiteral("tandle-admin")};
+    for (const std::string& arg : args)
+        arguments << QString::fromStdString(arg);
+
+    const QCommandLineOption dirOption(QStringLiteral("dir"), {}, QStringLiteral("FOLDER"));
+    const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption versionOption(QStringLiteral("version"));
+
+    // The command first; its own options are parsed once it is known.
+    QCommandLineParser front;
+    front.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    front.addOptions({dirOption, helpOption, versionOption});
+    if (!front.parse(arguments))
+        return usage(front.errorText().toStdString());
+    if (front.isSet(versionOption)) {
+        m_out << "tandle-admin " << kVersion << "\n";
+        return kOk;
     }
-    if (m_dir.empty())
-        return usage("--dir needs a folder");
-    if (args.empty()) {
+    QStringList rest = front.positionalArguments();
+    if (front.isSet(helpOption) || (!rest.isEmpty() && rest.front() == QLatin1String("help"))) {
+        m_out << kUsage;
+        return kOk;
+    }
+    if (front.isSet(dirOption))
+        m_dir = front.value(dirOption).toStdString();
+    if (rest.isEmpty()) {
         m_err << kUsage;
         return kRefused;
     }
 
-    const std::string command = args.front();
-    args.erase(args.begin());
-    if (command == "help" || command == "--help" || command == "-h") {
+    const std::string command = rest.takeFirst().toStdString();
+    const CommandOptions* known = nullptr;
+    for (const CommandOptions& c : commandOptions()) {
+        if (command == c.command)
+            known = &c;
+    }
+    if (!known)
+        return usage("unknown command " + command);
+
+    QCommandLineParser parser;
+    parser.addOptions({dirOption, helpOption});
+    for (const char* name : known->withValue)
+        parser.addOption(QCommandLineOption(qtext(name), {}, QStringLiteral("VALUE")));
+    for (const char* name : known->flags)
+        parser.addOption(QCommandLineOption(qtext(name)));
+    if (!parser.parse(QStringList{arguments.front()} + rest))
+        return usage(parser.errorText().toStdString());
+    if (parser.isSet(helpOption)) {
         m_out << kUsage;
         return kOk;
     }
+    if (parser.isSet(dirOption))
+        m_dir = parser.value(dirOption).toStdString();
+    if (m_dir.empty())
+        return usage("--dir needs a folder");
+
+    CommandLine line;
+    for (const QString& word : parser.positionalArguments())
+        line.positional.push_back(word.toStdString());
+    for (const auto* names : {&known->withValue, &known->flags}) {
+        for (const char* name : *names) {
+            if (!parser.isSet(qtext(name)))
+                continue;
+            auto& values = line.values[std::string("--") + name];
+            for (const QString& value : parser.values(qtext(name)))
+                values.push_back(value.toStdString());
+            if (values.empty())
+                values.emplace_back(); // a flag
+        }
+    }
+
     if (command != "init" && !QFileInfo(QFile::decodeName(m_dir.c_str())).isDir()) {
         m_err << "tandle-admin: no folder " << m_dir << "\n";
         return kFileError;
     }
     if (command == "init")
-        return init(args);
+        return init(line);
     if (command == "show")
-        return show(args);
+        return show(line);
     if (command == "set")
-        return set(args);
+        return set(line);
     if (command == "users")
-        return users(args);
+        return users(line);
     if (command == "check-password")
-        return checkPassword(args);
-    return usage("unknown command " + command);
+        return checkPassword(line);
+    return log(line);
 }
 
-int AdminTool::init(std::vector<std::string> args)
+int AdminTool::init(const CommandLine& o)
 {
-    const Options o = parseOptions(args,
-                                   {"--data-folder", "--start-story", "--font", "--names-mode",
-                                    "--tracking-mode", "--user", "--password"},
-                                   {"--password-stdin"});
-    if (!o.problem.empty())
-        return usage(o.problem);
     if (!o.positional.empty())
         return usage("init takes no " + o.positional.front());
 
@@ -400,7 +427,7 @@ int AdminTool::init(std::vector<std::string> args)
             m_out << "kept     " << path << "\n";
             return false;
         }
-        if (!writeFileAtomically(path, bytes)) {
+        if (!replaceFile(path, bytes)) {
             m_err << "tandle-admin: could not write " << path << "\n";
             status = kFileError;
             return false;
@@ -435,11 +462,8 @@ int AdminTool::init(std::vector<std::string> args)
     return status;
 }
 
-int AdminTool::show(std::vector<std::string> args)
+int AdminTool::show(const CommandLine& o)
 {
-    const Options o = parseOptions(args, {}, {"--json"});
-    if (!o.problem.empty())
-        return usage(o.problem);
     if (!o.positional.empty())
         return usage("show takes no " + o.positional.front());
 
@@ -447,10 +471,28 @@ int AdminTool::show(std::vector<std::string> args)
     const auto teacher = LoadSettings(m_dir, kTeacherSettingsFile);
     const auto names = LoadUserNames(m_dir);
     const std::string logPath = programFilePath(m_dir, kLogFile);
-    const FileBytes logFile = readFilePrefix(logPath, kLargestLogFile + 1);
+    const FileBytes logFile = readWholeProgramFile(logPath);
     std::optional<std::string> logText;
-    if (logFile.status == ReadStatus::Ok)
-        logText = decodeLogRecord(logFile.bytes);
+    std::string logProblem;
+    std::size_t logSessions = 0;
+    if (logFile.status == ReadStatus::Missing) {
+        logProblem = ": missing (\"tandle-admin init\" makes an empty one)";
+    } else if (logFile.status == ReadStatus::Unreadable) {
+        logProblem = ": unavailable (it cannot be read)";
+    } else {
+        const LogInspection inspection = inspectLogFile(logFile.bytes);
+        for (const LogFinding& finding : inspection.findings) {
+            if (!isLogDamage(finding.fault) || !logProblem.empty())
+                continue;
+            logProblem = ": damaged: " + finding.detail +
+                         (finding.repairable ? " (\"tandle-admin log repair\" mends it)"
+                                             : " (\"tandle-admin log check\" tells more)");
+        }
+        if (logProblem.empty()) {
+            logText = decodeLogRecord(logFile.bytes);
+            logSessions = readLogBook(*logText).sessions.size();
+        }
+    }
 
     std::vector<std::string> problems;
     if (!global)
@@ -459,8 +501,8 @@ int AdminTool::show(std::vector<std::string> args)
         problems.push_back(teacher.failure().path + ": missing, corrupt or unavailable");
     if (!names)
         problems.push_back(names.failure().path + ": missing, corrupt or unavailable");
-    if (!logText)
-        problems.push_back(logPath + ": missing, corrupt or unavailable");
+    if (!logProblem.empty())
+        problems.push_back(logPath + logProblem);
 
     if (o.has("--json")) {
         QJsonObject root;
@@ -500,6 +542,7 @@ int AdminTool::show(std::vector<std::string> args)
         if (logText) {
             root[QStringLiteral("Log")] =
                 QJsonObject{{QStringLiteral("Characters"), qint64(logText->size())},
+                            {QStringLiteral("Sessions"), qint64(logSessions)},
                             {QStringLiteral("NearlyFull"), logText->size() > kLogWarningLength}};
         } else {
             root[QStringLiteral("Log")] = QJsonValue::Null;
@@ -544,8 +587,11 @@ int AdminTool::show(std::vector<std::string> args)
             m_out << "  " << cp1252ToUtf8(names.value()[i]) << "\n";
     }
     if (logText) {
-        m_out << kLogFile << ": " << logText->size() << " characters"
-              << (logText->size() > kLogWarningLength ? " (nearly full: please shorten it)" : "")
+        m_out << kLogFile << ": " << logText->size() << " characters, " << logSessions
+              << (logSessions == 1 ? " session" : " sessions")
+              << (logText->size() > kLogWarningLength
+                      ? " (nearly full: \"tandle-admin log trim\" shortens it)"
+                      : "")
               << "\n";
     }
     for (const std::string& p : problems)
@@ -553,14 +599,8 @@ int AdminTool::show(std::vector<std::string> args)
     return problems.empty() ? kOk : kFileError;
 }
 
-int AdminTool::set(std::vector<std::string> args)
+int AdminTool::set(const CommandLine& o)
 {
-    const Options o = parseOptions(args,
-                                   {"--names-mode", "--tracking-mode", "--data-folder",
-                                    "--omit-colour-warning", "--omit-font-warning", "--password"},
-                                   {"--password-stdin", "--no-password"});
-    if (!o.problem.empty())
-        return usage(o.problem);
     if (!o.positional.empty())
         return usage("set takes no " + o.positional.front());
     if (o.values.empty())
@@ -579,27 +619,31 @@ int AdminTool::set(std::vector<std::string> args)
     if (auto problem = applyGlobalOptions(o, g, m_in); !problem.empty())
         return usage(problem);
 
-    ConsoleMessages messages(m_err);
-    if (!SaveGlobalSettings(m_dir, g, 0, messages)) {
-        m_err << "tandle-admin: could not write " << programFilePath(m_dir, kGlobalSettingsFile)
-              << "; it is unchanged\n";
+    // A longer file keeps its bytes after the record, as the program's own save does.
+    const std::string globalPath = programFilePath(m_dir, kGlobalSettingsFile);
+    FileBytes old = readWholeProgramFile(globalPath);
+    std::string bytes = std::move(old.bytes);
+    if (bytes.size() < kGlobalSettingsSize)
+        bytes.resize(kGlobalSettingsSize, '\0');
+    bytes.replace(0, kGlobalSettingsSize, encodeGlobalSettings(g));
+    if (old.status == ReadStatus::Unreadable || !replaceFile(globalPath, bytes)) {
+        m_err << "tandle-admin: could not write " << globalPath << "; it is unchanged\n";
         return kFileError;
     }
     m_out << "saved    " << programFilePath(m_dir, kGlobalSettingsFile) << "\n";
     return kOk;
 }
 
-int AdminTool::users(std::vector<std::string> args)
+int AdminTool::users(const CommandLine& o)
 {
-    const Options o = parseOptions(args, {}, {"--copy-settings"});
-    if (!o.problem.empty())
-        return usage(o.problem);
     const std::vector<std::string>& words = o.positional;
     if (words.empty())
-        return usage("users needs list, add NAME or remove NAME");
+        return usage("users needs list, add NAME, remove NAME or import FILE");
     const std::string& action = words.front();
+    if (action == "import")
+        return usersImport(o);
     if (action == "list" ? words.size() != 1 : words.size() != 2)
-        return usage("users needs list, add NAME or remove NAME");
+        return usage("users needs list, add NAME, remove NAME or import FILE");
     if (o.has("--copy-settings") && action != "add")
         return usage("--copy-settings goes with users add");
 
@@ -664,7 +708,7 @@ int AdminTool::users(std::vector<std::string> args)
         }
         users.names.erase(found);
     } else {
-        return usage("users needs list, add NAME or remove NAME");
+        return usage("users needs list, add NAME, remove NAME or import FILE");
     }
 
     if (users.names.size() > std::size_t(std::numeric_limits<std::int16_t>::max()))
@@ -685,7 +729,7 @@ int AdminTool::users(std::vector<std::string> args)
             return kRefused;
         }
     }
-    if (!writeFileAtomically(path, encodeUserNames(users.names) + users.rest)) {
+    if (!replaceFile(path, encodeUserNames(users.names) + users.rest)) {
         m_err << "tandle-admin: could not write " << path << "; it is unchanged\n";
         return kFileError;
     }
@@ -696,7 +740,7 @@ int AdminTool::users(std::vector<std::string> args)
         const std::string settingsPath = programFilePath(m_dir, fileName);
         if (exists(settingsPath)) {
             m_out << "kept     " << settingsPath << "\n";
-        } else if (!writeFileAtomically(settingsPath, encodeSettings(*everyone))) {
+        } else if (!replaceFile(settingsPath, encodeSettings(*everyone))) {
             m_err << "tandle-admin: could not write " << settingsPath << "\n";
             return kFileError;
         } else {
@@ -706,8 +750,153 @@ int AdminTool::users(std::vector<std::string> args)
     return kOk;
 }
 
-int AdminTool::checkPassword(std::vector<std::string> args)
+// A whole class at once: every line is checked against the list and the other lines before
+// anything is written, and every problem is told with its line.
+int AdminTool::usersImport(const CommandLine& o)
 {
+    if (o.positional.size() != 2)
+        return usage("users import needs one FILE");
+    const std::string& source = o.positional[1];
+    std::string raw;
+    if (source == "-") {
+        raw.assign(std::istreambuf_iterator<char>(m_in), std::istreambuf_iterator<char>());
+    } else if (!readWholeFile(source, raw)) {
+        m_err << "tandle-admin: cannot read " << source << "\n";
+        return kFileError;
+    }
+    if (raw.rfind("\xEF\xBB\xBF", 0) == 0)
+        raw.erase(0, 3);
+    // Valid UTF-8 is taken as UTF-8; anything else is a Windows (code page 1252) file.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    [[maybe_unused]] const QString asText = utf8(QByteArrayView(raw.data(), qsizetype(raw.size())));
+    const bool isUtf8 = !utf8.hasError();
+
+    const std::string path = programFilePath(m_dir, kUsersFile);
+    const FileBytes file = readWholeProgramFile(path);
+    UsersFile users;
+    if (file.status == ReadStatus::Unreadable) {
+        m_err << "tandle-admin: " << path << " is unavailable\n";
+        return kFileError;
+    }
+    if (!file.bytes.empty()) {
+        const auto decoded = decodeUserNames(file.bytes);
+        if (!decoded) {
+            m_err << "tandle-admin: " << path
+                  << " is damaged (its count is not a number the program can hold)\n";
+            return kFileError;
+        }
+        users.names.assign(decoded->begin() + 1, decoded->end());
+        const std::size_t used = kUserRecordSize * (users.names.size() + 1);
+        if (file.bytes.size() > used)
+            users.rest = file.bytes.substr(used);
+    }
+    std::optional<ExerciseSettings> everyone;
+    if (o.has("--copy-settings")) {
+        auto loaded = LoadSettings(m_dir, kTeacherSettingsFile);
+        if (!loaded) {
+            m_err << "tandle-admin: " << loaded.failure().path
+                  << " is missing, corrupt or unavailable\n";
+            return kFileError;
+        }
+        everyone = loaded.value();
+    }
+    const std::int16_t sayAAsAy = everyone ? everyone->SayAAsAy : 0;
+
+    // Who already holds each name and each settings file: a line number, or 0 for the list.
+    std::map<std::string, int> nameOwner;
+    std::map<std::string, std::pair<int, std::string>> fileOwner;
+    for (const std::string& name : users.names) {
+        nameOwner.emplace(name, 0);
+        fileOwner.emplace(userSettingsFileName(name, sayAAsAy), std::make_pair(0, name));
+    }
+    auto where = [](int line) {
+        return line == 0 ? std::string("the list") : "line " + std::to_string(line);
+    };
+
+    std::vector<std::string> problems;
+    std::vector<std::pair<std::string, std::string>> added; // file text, shown text
+    std::size_t at = 0;
+    for (int number = 1; at < raw.size(); ++number) {
+        std::size_t end = raw.find('\n', at);
+        if (end == std::string::npos)
+            end = raw.size();
+        std::string line = raw.substr(at, end - at);
+        at = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::string name;
+        const std::string utf8Line = isUtf8 ? line : cp1252ToUtf8(line);
+        const std::string problem = userNameProblem(utf8Line, name);
+        const std::string shown = cp1252ToUtf8(name);
+        if (problem == "the name is empty")
+            continue; // blank lines part the class
+        if (!problem.empty()) {
+            problems.push_back("line " + std::to_string(number) + ": " + problem);
+            continue;
+        }
+        if (const auto it = nameOwner.find(name); it != nameOwner.end()) {
+            problems.push_back("line " + std::to_string(number) + ": \"" + shown +
+                               "\" is already on " + where(it->second));
+            continue;
+        }
+        const std::string settingsFile = userSettingsFileName(name, sayAAsAy);
+        if (const auto it = fileOwner.find(settingsFile); it != fileOwner.end()) {
+            problems.push_back("line " + std::to_string(number) + ": \"" + shown + "\" and \"" +
+                               cp1252ToUtf8(it->second.second) + "\" (" + where(it->second.first) +
+                               ") would share the settings file " + settingsFile);
+            continue;
+        }
+        if (everyone && !isPlainFileName(settingsFile)) {
+            problems.push_back("line " + std::to_string(number) + ": \"" + shown +
+                               "\" gives no usable settings file name");
+            continue;
+        }
+        nameOwner.emplace(name, number);
+        fileOwner.emplace(settingsFile, std::make_pair(number, name));
+        added.emplace_back(name, shown);
+    }
+    if (users.names.size() + added.size() > std::size_t(std::numeric_limits<std::int16_t>::max()))
+        problems.push_back("the users file cannot hold so many names");
+    if (!problems.empty()) {
+        for (const std::string& p : problems)
+            m_err << source << ": " << p << "\n";
+        m_err << "tandle-admin: nothing was added; " << path << " is unchanged\n";
+        return kRefused;
+    }
+    if (added.empty()) {
+        m_err << "tandle-admin: " << source << " holds no names\n";
+        return kRefused;
+    }
+
+    for (const auto& name : added)
+        users.names.push_back(name.first);
+    if (!replaceFile(path, encodeUserNames(users.names) + users.rest)) {
+        m_err << "tandle-admin: could not write " << path << "; it is unchanged\n";
+        return kFileError;
+    }
+    for (const auto& name : added)
+        m_out << "added    " << name.second << "\n";
+    int status = kOk;
+    if (everyone) {
+        for (const auto& name : added) {
+            const std::string settingsPath =
+                programFilePath(m_dir, userSettingsFileName(name.first, sayAAsAy));
+            if (exists(settingsPath)) {
+                m_out << "kept     " << settingsPath << "\n";
+            } else if (!replaceFile(settingsPath, encodeSettings(*everyone))) {
+                m_err << "tandle-admin: could not write " << settingsPath << "\n";
+                status = kFileError;
+            } else {
+                m_out << "created  " << settingsPath << "\n";
+            }
+        }
+    }
+    return status;
+}
+
+int AdminTool::checkPassword(const CommandLine& o)
+{
+    const std::vector<std::string>& args = o.positional;
     if (args.size() > 1)
         return usage("check-password takes one word");
     const std::string word = args.empty() ? readLine(m_in) : args.front();

@@ -1,14 +1,26 @@
 #pragma once
 
-// tandle-admin: the installer's tool for a program folder's own files (GLOBSET.QO,
-// TEACHER.QO, USERS.QO, LOG.QO). Arguments and output are UTF-8; the files hold code page
-// 1252. Every write replaces its file atomically; the password is never printed.
+// tandle-admin: the installer's and teacher's tool for a program folder's own files
+// (GLOBSET.QO, TEACHER.QO, USERS.QO, LOG.QO). Arguments and output are UTF-8; the files hold
+// code page 1252. Every write goes through replaceFile; the password is never printed.
 
 #include <iosfwd>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tandle {
+
+// A command's options and words after the command line has been parsed.
+struct CommandLine
+{
+    std::map<std::string, std::vector<std::string>> values; // "--name": every value given
+    std::vector<std::string> positional;
+
+    bool has(const std::string& name) const { return values.count(name) != 0; }
+    const std::string& last(const std::string& name) const { return values.at(name).back(); }
+};
 
 class AdminTool
 {
@@ -23,13 +35,27 @@ public:
 
     int run(std::vector<std::string> args);
 
+    // The one way the tool changes a file: the whole file is replaced, or left as it was.
+    static bool replaceFile(const std::string& path, std::string_view bytes);
+
 private:
-    int init(std::vector<std::string> args);
-    int show(std::vector<std::string> args);
-    int set(std::vector<std::string> args);
-    int users(std::vector<std::string> args);
-    int checkPassword(std::vector<std::string> args);
+    int init(const CommandLine& o);
+    int show(const CommandLine& o);
+    int set(const CommandLine& o);
+    int users(const CommandLine& o);
+    int usersImport(const CommandLine& o);
+    int checkPassword(const CommandLine& o);
+    int log(const CommandLine& o);
+    int logRead(const std::string& action, const CommandLine& o);
+    int logTrimOrReset(const std::string& action, const CommandLine& o);
+    int logCheck(bool repair);
     int usage(const std::string& problem);
+
+    // A copy of the log's present bytes beside it, never over an older copy; its path, or
+    // empty when it could not be written (the tool then changes nothing).
+    std::string backUpLog(const std::string& logPath, const std::string& bytes);
+    // The path to write an export or report to, or empty (and a message) when refused.
+    std::string outputPath(const std::string& target, const std::string& logPath);
 
     std::ostream& m_out;
     std::ostream& m_err;

@@ -1,0 +1,654 @@
+// tandle-admin's log commands, users import and command line, run as a teacher runs them.
+
+#include "core/session/LogBook.h"
+#include "core/session/UserNames.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+using namespace tandle;
+
+namespace {
+
+struct Run
+{
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run admin(const QString& folder, const QStringList& args, const QByteArray& input = {})
+{
+    QProcess process;
+    process.start(QStringLiteral(TANDLE_ADMIN),
+                  QStringList{QStringLiteral("--dir"), folder} + args);
+    if (!process.waitForStarted())
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QByteArray dataFile(const QString& path)
+{
+    QFile file(qEnvironmentVariable("TANDLE_TEST_DATA") + QLatin1Char('/') + path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(path));
+    return file.readAll();
+}
+
+QByteArray logFixture(const QString& name)
+{
+    return dataFile(QStringLiteral("log/") + name);
+}
+
+QByteArray fileBytes(const QDir& dir, const QString& name)
+{
+    QFile file(dir.filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QDir& dir, const QString& name, const QByteArray& bytes)
+{
+    QFile file(dir.filePath(name));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray record(const QByteArray& text)
+{
+    const auto length = quint16(text.size());
+    return QByteArray(1, char(length & 0xFF)) + char(length >> 8) + text;
+}
+
+QStringList backups(const QDir& dir)
+{
+    return dir.entryList({QStringLiteral("LOG.QO.*.bak")}, QDir::Files, QDir::Name);
+}
+
+QString todaysBackup(int n = 1)
+{
+    const QString date = QDate::currentDate().toString(Qt::ISODate);
+    return n == 1 ? QStringLiteral("LOG.QO.%1.bak").arg(date)
+                  : QStringLiteral("LOG.QO.%1-%2.bak").arg(date).arg(n);
+}
+
+// RFC 4180 as a spreadsheet reads it: quoted fields may hold commas, quotes and line ends.
+QList<QStringList> readCsv(const QByteArray& bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
+                field += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            row << field;
+            field.clear();
+        } else if (c == QLatin1Char('\r') && i + 1 < text.size() &&
+                   text[i + 1] == QLatin1Char('\n')) {
+            row << field;
+            rows << row;
+            row.clear();
+            field.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !row.isEmpty())
+        rows << (row << field);
+    return rows;
+}
+
+// The sessions of a log as "name|date|start|minutes", the way the tool is to list them.
+QStringList sessionsOf(const QByteArray& logBytes)
+{
+    QStringList list;
+    const std::string text = logBytes.mid(2).toStdString();
+    for (const LogSession& s : readLogBook(text).sessions)
+        list << QStringLiteral("%1|%2|%3|%4")
+                    .arg(QString::fromLatin1(s.name.c_str()), s.date.toString(Qt::ISODate),
+                         s.start.toString(QStringLiteral("hh:mm")))
+                    .arg(s.minutes);
+    return list;
+}
+
+const QStringList kClassRows = {
+    QStringLiteral("Ann|2026-11-30|09:00|12"),
+    QStringLiteral("Ann|2026-12-02|09:05|8"),
+    QStringLiteral("Ann|2026-12-09|14:30|15"),
+    QStringLiteral("Ann|2026-12-16|10:00|20"),
+    QStringLiteral("Zo\u00eb Smith|2026-12-01|23:58|4"),
+    QStringLiteral("Zo\u00eb Smith|2026-12-10|08:45|1"),
+    QStringLiteral("Zo\u00eb Smith|2026-12-18|12:00|30"),
+    QStringLiteral("Class 2B|2026-12-07|13:15|0"),
+    QStringLiteral("Class 2B|2026-12-07|13:20|125"),
+};
+
+// A log beyond the record's limit: the near-full class with one more child's long section.
+QByteArray overfullLog()
+{
+    QByteArray text =
+        logFixture(QStringLiteral("LOG-near-full.QO")).mid(2) + "=====\r\nLog for Late\r\n\r\n";
+    while (text.size() <= 32800)
+        text += "9:00 am, 2 March 2026.  Session time: 5 minutes.\r\n"
+                "   Tandle                                     5 mins  \r\n\r\n";
+    return record(text);
+}
+
+} // namespace
+
+class TestAdminLog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("out");
+        // clang-format off
+        QTest::newRow("version")        << QStringList{QStringLiteral("--version")} << 0 << QByteArray("tandle-admin 3.10.0\n");
+        QTest::newRow("help")           << QStringList{QStringLiteral("--help")} << 0 << QByteArray("log report --html FILE");
+        QTest::newRow("command help")   << QStringList{QStringLiteral("log"), QStringLiteral("--help")} << 0 << QByteArray("log trim --before DATE");
+        QTest::newRow("no action")      << QStringList{QStringLiteral("log")} << 2 << QByteArray();
+        QTest::newRow("unknown action") << QStringList{QStringLiteral("log"), QStringLiteral("print")} << 2 << QByteArray();
+        QTest::newRow("option of another action") << QStringList{QStringLiteral("log"), QStringLiteral("show"), QStringLiteral("--before"), QStringLiteral("2026-12-01")} << 2 << QByteArray();
+        QTest::newRow("no such month")  << QStringList{QStringLiteral("log"), QStringLiteral("show"), QStringLiteral("--since"), QStringLiteral("2026-13-01")} << 2 << QByteArray();
+        QTest::newRow("no such day")    << QStringList{QStringLiteral("log"), QStringLiteral("trim"), QStringLiteral("--before"), QStringLiteral("2026-02-30")} << 2 << QByteArray();
+        QTest::newRow("not ISO")        << QStringList{QStringLiteral("log"), QStringLiteral("show"), QStringLiteral("--until"), QStringLiteral("1/12/2026")} << 2 << QByteArray();
+        QTest::newRow("until before since") << QStringList{QStringLiteral("log"), QStringLiteral("show"), QStringLiteral("--since"), QStringLiteral("2026-12-02"), QStringLiteral("--until"), QStringLiteral("2026-12-01")} << 2 << QByteArray();
+        QTest::newRow("trim without date") << QStringList{QStringLiteral("log"), QStringLiteral("trim")} << 2 << QByteArray();
+        QTest::newRow("export without file") << QStringList{QStringLiteral("log"), QStringLiteral("export")} << 2 << QByteArray();
+        // clang-format on
+    }
+    // A refusal changes nothing and says why.
+    void commandLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QByteArray, out);
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        writeBytes(dir, QStringLiteral("LOG.QO"), logFixture(QStringLiteral("LOG-class.QO")));
+        const Run run = admin(dir.path(), args);
+        QCOMPARE(run.code, code);
+        QVERIFY(run.out.contains(out));
+        if (code != 0)
+            QVERIFY(!run.err.isEmpty());
+        QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")),
+                 logFixture(QStringLiteral("LOG-class.QO")));
+        QVERIFY(backups(dir).isEmpty());
+    }
+
+    void show_data()
+    {
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("rows"); // name, date, start and minutes of each row
+        QTest::addColumn<QByteArray>("warning");
+        const QByteArray classLog = logFixture(QStringLiteral("LOG-class.QO"));
+        const QString user = QStringLiteral("--user");
+        // clang-format off
+        QTest::newRow("all")           << classLog << QStringList{} << 0 << kClassRows << QByteArray();
+        QTest::newRow("lone LF")       << logFixture(QStringLiteral("LOG-lone-lf.QO")) << QStringList{} << 0 << kClassRows << QByteArray();
+        QTest::newRow("one child")     << classLog << QStringList{user, QStringLiteral("Zoë Smith")} << 0 << kClassRows.mid(4, 3) << QByteArray();
+        QTest::newRow("two children")  << classLog << QStringList{user, QStringLiteral("Class 2B"), user, QStringLiteral("Ann")} << 0 << (kClassRows.mid(0, 4) + kClassRows.mid(7)) << QByteArray();
+        QTest::newRow("no such child") << classLog << QStringList{user, QStringLiteral("Anne")} << 0 << QStringList{} << QByteArray("no section for \"Anne\"");
+        QTest::newRow("a week")        << classLog << QStringList{QStringLiteral("--since"), QStringLiteral("2026-12-07"), QStringLiteral("--until"), QStringLiteral("2026-12-13")} << 0 << QStringList{kClassRows[2], kClassRows[5], kClassRows[7], kClassRows[8]} << QByteArray();
+        // The midnight session is dated by its start.
+        QTest::newRow("across midnight") << classLog << QStringList{QStringLiteral("--since"), QStringLiteral("2026-12-01"), QStringLiteral("--until"), QStringLiteral("2026-12-01")} << 0 << QStringList{kClassRows[4]} << QByteArray();
+        QTest::newRow("length too long") << logFixture(QStringLiteral("LOG-bad-length.QO")) << QStringList{} << 3 << kClassRows << QByteArray("log repair");
+        QTest::newRow("text after the length") << logFixture(QStringLiteral("LOG-short-length.QO")) << QStringList{user, QStringLiteral("Dee")} << 3 << QStringList{QStringLiteral("Dee|2026-12-03|11:00|5")} << QByteArray("log repair");
+        QTest::newRow("unreadable lines") << logFixture(QStringLiteral("LOG-broken.QO")) << QStringList{user, QStringLiteral("Eve")} << 3 << QStringList{QStringLiteral("Eve|2026-12-04|09:00|7")} << QByteArray("line 17 not read (no such date)");
+        QTest::newRow("empty log")     << QByteArray(2, '\0') << QStringList{} << 0 << QStringList{} << QByteArray();
+        QTest::newRow("empty file")    << QByteArray() << QStringList{} << 3 << QStringList{} << QByteArray("log repair");
+        QTest::newRow("beyond 32767")  << overfullLog() << QStringList{user, QStringLiteral("Zoë")} << 3 << sessionsOf(logFixture(QStringLiteral("LOG-near-full.QO"))).filter(QRegularExpression(QStringLiteral("^Zo\u00eb\\|"))) << QByteArray("log trim");
+        // clang-format on
+    }
+    // Reading never changes the log, whatever state it is in.
+    void show()
+    {
+        QFETCH(QByteArray, log);
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QStringList, rows);
+        QFETCH(QByteArray, warning);
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        writeBytes(dir, QStringLiteral("LOG.QO"), log);
+        const Run run =
+            admin(dir.path(), QStringList{QStringLiteral("log"), QStringLiteral("show")} + args);
+        QCOMPARE(run.code, code);
+        QVERIFY2(run.err.contains(warning), run.err.constData());
+
+        QStringList shown;
+        const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
+        static const QRegularExpression row(QStringLiteral(
+            R"(^(.*\S)\s+(\d{4}-\d\d-\d\d)\s+(\d\d:\d\d)\s+(\d+)(?:\s+Tandle)?\s*$)"));
+        for (const QString& line : lines) {
+            const auto m = row.match(line);
+            if (m.hasMatch())
+                shown << QStringList{m.captured(1), m.captured(2), m.captured(3), m.captured(4)}
+                             .join(QLatin1Char('|'));
+        }
+        QCOMPARE(shown, rows);
+        QVERIFY(run.out.contains(QByteArray::number(rows.size()) +
+                                 (rows.size() == 1 ? " session," : " sessions,")));
+        QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")), log);
+        QVERIFY(backups(dir).isEmpty());
+    }
+
+    void exportCsv_data()
+    {
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("rows");
+        const QByteArray nearFull = logFixture(QStringLiteral("LOG-near-full.QO"));
+        const QByteArray awkward =
+            record("=====\r\nLog for O\"Brien, Jo\r\n\r\n"
+                   "9:00 am, 1 December 2026.  Session time: 3 minutes.\r\n"
+                   "   Tandle                                     3 mins  \r\n\r\n");
+        // clang-format off
+        QTest::newRow("to a file")      << logFixture(QStringLiteral("LOG-class.QO")) << "class.csv" << kClassRows;
+        QTest::newRow("to standard output") << logFixture(QStringLiteral("LOG-lone-lf.QO")) << "-" << kClassRows;
+        QTest::newRow("near the limit") << nearFull << "term.csv" << sessionsOf(nearFull);
+        QTest::newRow("quote and comma") << awkward << "-" << QStringList{QStringLiteral("O\"Brien, Jo|2026-12-01|09:00|3")};
+        // clang-format on
+    }
+    void exportCsv()
+    {
+        QFETCH(QByteArray, log);
+        QFETCH(QString, target);
+        QFETCH(QStringList, rows);
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        writeBytes(dir, QStringLiteral("LOG.QO"), log);
+        const QString path = target == QLatin1String("-") ? target : dir.filePath(target);
+        const Run run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("export"),
+                                           QStringLiteral("--csv"), path});
+        QCOMPARE(run.code, 0);
+        const QByteArray csv = target == QLatin1String("-") ? run.out : fileBytes(dir, target);
+        // A file starts with the byte order mark that tells a spreadsheet it is UTF-8.
+        QCOMPARE(csv.startsWith("\xEF\xBB\xBF"), target != QLatin1String("-"));
+        QVERIFY(csv.endsWith("\r\n"));
+        const QList<QStringList> table = readCsv(csv);
+        QCOMPARE(table.front(), (QStringList{QStringLiteral("Name"), QStringLiteral("Date"),
+                                             QStringLiteral("Start"), QStringLiteral("Minutes"),
+                                             QStringLiteral("Program")}));
+        QStringList read;
+        for (const QStringList& row : table.mid(1)) {
+            QCOMPARE(row.size(), 5);
+            QCOMPARE(row[4], QStringLiteral("Tandle"));
+            read << row.mid(0, 4).join(QLatin1Char('|'));
+        }
+        QCOMPARE(read, rows);
+        QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")), log);
+    }
+
+    void exportRefuses_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("code");
+        QTest::newRow("folder that is not there") << "missing/class.csv" << 3;
+        QTest::newRow("a folder") << "." << 2;
+        QTest::newRow("the log itself") << "LOG.QO" << 2;
+    }
+    void exportRefuses()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, code);
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        const QByteArray log = logFixture(QStringLiteral("LOG-class.QO"));
+        writeBytes(dir, QStringLiteral("LOG.QO"), log);
+        for (const QString& kind : {QStringLiteral("export"), QStringLiteral("report")}) {
+            const Run run =
+                admin(dir.path(), {QStringLiteral("log"), kind,
+                                   kind == QLatin1String("export") ? QStringLiteral("--csv")
+                                                                   : QStringLiteral("--html"),
+                                   dir.filePath(target)});
+            QCOMPARE(run.code, code);
+            QVERIFY(!run.err.isEmpty());
+            QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")), log);
+        }
+        QCOMPARE(dir.entryList(QDir::Files), QStringList{QStringLiteral("LOG.QO")});
+    }
+
+    void report_data()
+    {
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("texts"); // cells and sentences the page must show
+        QTest::addColumn<QStringList>("absent");
+        const QByteArray classLog = logFixture(QStringLiteral("LOG-class.QO"));
+        // clang-format off
+        QTest::newRow("class") << classLog << QStringList{}
+            << QStringList{QStringLiteral("Ann|4 / 55"), QStringLiteral("Zo\u00eb Smith|3 / 35"), QStringLiteral("Class 2B|2 / 125"),
+                           QStringLiteral("Class total|9 / 215"), QStringLiteral("Monday 30 November 2026"), QStringLiteral("Friday 18 December 2026"),
+                           QStringLiteral("3 weeks")}
+            << QStringList{QStringLiteral("Bob")};
+        QTest::newRow("lone LF, a fortnight") << logFixture(QStringLiteral("LOG-lone-lf.QO"))
+            << QStringList{QStringLiteral("--since"), QStringLiteral("2026-12-07"), QStringLiteral("--until"), QStringLiteral("2026-12-20")}
+            << QStringList{QStringLiteral("Ann|2 / 35"), QStringLiteral("Zo\u00eb Smith|2 / 31"), QStringLiteral("Class 2B|2 / 125"),
+                           QStringLiteral("Class total|6 / 191"), QStringLiteral("Monday 7 December 2026"), QStringLiteral("Sunday 20 December 2026"),
+                           QStringLiteral("2 weeks")}
+            << QStringList{QStringLiteral("30 Nov")};
+        QTest::newRow("names to escape") << record("=====\r\nLog for <b>&Co\"'\r\n\r\n"
+                                                   "9:00 am, 1 December 2026.  Session time: 3 minutes.\r\n")
+            << QStringList{} << QStringList{QStringLiteral("<b>&Co\"'|1 / 3"), QStringLiteral("Class total|1 / 3")} << QStringList{};
+        QTest::newRow("a term near the limit") << logFixture(QStringLiteral("LOG-near-full.QO")) << QStringList{}
+            << QStringList{QStringLiteral("Chlo\u00e9|9 / 119"), QStringLiteral("Cara O'Neill|9 / 114"), QStringLiteral("Class total|285 / 4288"), QStringLiteral("30 children")}
+            << QStringList{};
+        // clang-format on
+    }
+    // The page parses as XML; the table's rows give each child's and the class's totals.
+    void report()
+    {
+        QFETCH(QByteArray, log);
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, absent);
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        writeBytes(dir, QStringLiteral("LOG.QO"), log);
+        const Run run =
+            admin(dir.path(),
+                  QStringList{QStringLiteral("log"), QStringLiteral("report"),
+                              QStringLiteral("--html"), dir.filePath(QStringLiteral("r.html"))} +
+                      args);
+        QCOMPARE(run.code, 0);
+        const QByteArray page = fileBytes(dir, QStringLiteral("r.html"));
+        QVERIFY(!page.contains("<script"));
+        QVERIFY(!page.contains("http:") || !page.contains("src="));
+        QVERIFY(page.contains("<svg"));
+
+        // Every table row as "first cell|last cell", and all the words of the page.
+        QXmlStreamReader xml(page);
+        QStringList cells, rows;
+        QString words, cell;
+        int depth = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() &&
+                (xml.name() == QLatin1String("td") || xml.name() == QLatin1String("th"))) {
+                ++depth;
+                cell.clear();
+            } else if (xml.isEndElement() &&
+                       (xml.name() == QLatin1String("td") || xml.name() == QLatin1String("th"))) {
+                --depth;
+                cells << cell;
+            } else if (xml.isEndElement() && xml.name() == QLatin1String("tr")) {
+                rows << cells.front() + QLatin1Char('|') + cells.back();
+                cells.clear();
+            } else if (xml.isCharacters()) {
+                words += xml.text();
+                if (depth > 0)
+                    cell += xml.text();
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        for (const QString& text : texts)
+            QVERIFY2(rows.contains(text) || words.contains(text), qPrintable(text));
+        for (const QString& text : absent)
+            QVERIFY2(!words.contains(text), qPrintable(text));
+    }
+
+    // trim keeps a copy, drops the old entries and the sections they empty, and no more.
+    void trim()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        const QByteArray original = logFixture(QStringLiteral("LOG-lone-lf.QO"));
+        writeBytes(dir, QStringLiteral("LOG.QO"), original);
+        Run run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("trim"),
+                                     QStringLiteral("--before"), QStringLiteral("2026-12-07")});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(backups(dir), QStringList{todaysBackup()});
+        QCOMPARE(fileBytes(dir, todaysBackup()), original);
+        const QByteArray first = fileBytes(dir, QStringLiteral("LOG.QO"));
+        QCOMPARE(sessionsOf(first), kClassRows.mid(2, 2) + kClassRows.mid(5));
+        QCOMPARE(readLe16(first), first.size() - 2);
+        for (const char* heading :
+             {"Log for Ann", "Log for Zo\xeb Smith", "Log for Class 2B", "Log for Bob"})
+            QVERIFY2(first.contains(heading), heading);
+
+        // A second trim the same day keeps the first copy.
+        run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("trim"),
+                                 QStringLiteral("--before"), QStringLiteral("2026-12-17")});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(backups(dir), (QStringList{todaysBackup(2), todaysBackup()}));
+        QCOMPARE(fileBytes(dir, todaysBackup()), original);
+        QCOMPARE(fileBytes(dir, todaysBackup(2)), first);
+        const QByteArray second = fileBytes(dir, QStringLiteral("LOG.QO"));
+        QCOMPARE(sessionsOf(second), kClassRows.mid(6, 1));
+        QVERIFY(!second.contains("Log for Ann") && !second.contains("Log for Class 2B"));
+        QVERIFY(second.mid(2).startsWith("Class 2B, autumn term"));
+
+        // Nothing older: nothing changes, no copy.
+        run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("trim"),
+                                 QStringLiteral("--before"), QStringLiteral("2026-01-01")});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(backups(dir).size(), 2);
+        QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")), second);
+    }
+
+    // A log past the limit cannot be mended, only shortened; trim makes it whole again.
+    void trimShortensAnOverfullLog()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        const QByteArray overfull = overfullLog();
+        writeBytes(dir, QStringLiteral("LOG.QO"), overfull);
+        QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("check")}).code, 3);
+        QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("repair")}).code, 3);
+        QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")), overfull);
+        QVERIFY(backups(dir).isEmpty());
+        const Run run =
+            admin(dir.path(), {QStringLiteral("log"), QStringLiteral("trim"),
+                               QStringLiteral("--before"), QStringLiteral("2026-01-19")});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(fileBytes(dir, todaysBackup()), overfull);
+        QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("check")}).code, 0);
+        QVERIFY(fileBytes(dir, QStringLiteral("LOG.QO")).contains("Log for Late"));
+    }
+
+    void reset()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        const QByteArray original = logFixture(QStringLiteral("LOG-bad-length.QO"));
+        writeBytes(dir, QStringLiteral("LOG.QO"), original);
+        QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("reset")}).code, 0);
+        QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")), QByteArray(2, '\0'));
+        QCOMPARE(fileBytes(dir, todaysBackup()), original);
+        // An empty log stays as it is.
+        QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("reset")}).code, 0);
+        QCOMPARE(backups(dir).size(), 1);
+        QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("check")}).code, 0);
+    }
+
+    void checkAndRepair_data()
+    {
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<int>("checkCode");
+        QTest::addColumn<int>("repairCode");
+        QTest::addColumn<QByteArray>("repaired"); // empty: left as it was, no copy
+        QTest::addColumn<QByteArray>("said");
+        const QByteArray classLog = logFixture(QStringLiteral("LOG-class.QO"));
+        const QByteArray broken = logFixture(QStringLiteral("LOG-broken.QO"));
+        const QByteArray shortLength = logFixture(QStringLiteral("LOG-short-length.QO"));
+        const QByteArray badLength = logFixture(QStringLiteral("LOG-bad-length.QO"));
+        // clang-format off
+        QTest::newRow("as written")   << classLog << 0 << 0 << QByteArray() << QByteArray("nothing to repair");
+        QTest::newRow("near the limit") << logFixture(QStringLiteral("LOG-near-full.QO")) << 0 << 0 << QByteArray() << QByteArray("nothing to repair");
+        QTest::newRow("lone LF")      << logFixture(QStringLiteral("LOG-lone-lf.QO")) << 0 << 0 << QByteArray() << QByteArray("nothing to repair");
+        QTest::newRow("length too long") << badLength << 3 << 0 << record(badLength.mid(2)) << QByteArray("set the length bytes to the text's 1110 characters");
+        QTest::newRow("length too short") << shortLength << 3 << 0 << record(shortLength.mid(2)) << QByteArray("set the length bytes to the text's 1266 characters (they said 1132)");
+        QTest::newRow("saved without length") << classLog.mid(2) << 3 << 0 << classLog << QByteArray("put the two length bytes");
+        QTest::newRow("no last line end") << broken << 3 << 0 << record(broken.mid(2) + "\r\n") << QByteArray("ended line 21");
+        QTest::newRow("empty file")   << QByteArray() << 3 << 0 << QByteArray(2, '\0') << QByteArray("empty log");
+        // clang-format on
+    }
+    void checkAndRepair()
+    {
+        QFETCH(QByteArray, log);
+        QFETCH(int, checkCode);
+        QFETCH(int, repairCode);
+        QFETCH(QByteArray, repaired);
+        QFETCH(QByteArray, said);
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        writeBytes(dir, QStringLiteral("LOG.QO"), log);
+        const Run check = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("check")});
+        QCOMPARE(check.code, checkCode);
+        QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")), log);
+
+        // The settings overview points to the mend.
+        const Run show = admin(dir.path(), {QStringLiteral("show")});
+        QCOMPARE(show.err.contains("LOG.QO: damaged"), checkCode != 0);
+
+        const Run repair = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("repair")});
+        QCOMPARE(repair.code, repairCode);
+        QVERIFY2(repair.out.contains(said), repair.out.constData());
+        if (repaired.isEmpty()) {
+            QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")), log);
+            QVERIFY(backups(dir).isEmpty());
+        } else {
+            QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")), repaired);
+            QCOMPARE(fileBytes(dir, todaysBackup()), log);
+            QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("check")}).code, 0);
+        }
+    }
+
+    void importNames_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("added");
+        // clang-format off
+        QTest::newRow("UTF-8")          << QByteArray("Zo\xc3\xab\nBob\n\n  Class 2B  \r\n") << QStringList{QStringLiteral("Zo\u00eb"), QStringLiteral("Bob"), QStringLiteral("Class 2B")};
+        QTest::newRow("UTF-8 with mark") << QByteArray("\xef\xbb\xbfSe\xc3\xa1n\n") << QStringList{QStringLiteral("Se\u00e1n")};
+        QTest::newRow("code page 1252") << QByteArray("Zo\xeb\r\nBj\xf6rn\r\n") << QStringList{QStringLiteral("Zo\u00eb"), QStringLiteral("Bj\u00f6rn")};
+        QTest::newRow("16 characters")  << QByteArray("Abcdefghijklmnop") << QStringList{QStringLiteral("Abcdefghijklmnop")};
+        // clang-format on
+    }
+    void importNames()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, added);
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        writeBytes(dir, QStringLiteral("USERS.QO"),
+                   dataFile(QStringLiteral("session/USERS-three.QO")));
+        writeBytes(dir, QStringLiteral("class.txt"), file);
+        const Run run = admin(dir.path(), {QStringLiteral("users"), QStringLiteral("import"),
+                                           dir.filePath(QStringLiteral("class.txt"))});
+        QCOMPARE(run.code, 0);
+        const auto names =
+            decodeUserNames(fileBytes(dir, QStringLiteral("USERS.QO")).toStdString());
+        QVERIFY(names);
+        QStringList list;
+        for (std::size_t i = 1; i < names->size(); ++i)
+            list << QString::fromLatin1((*names)[i].c_str());
+        QCOMPARE(list, QStringList({QStringLiteral("Ann"), QStringLiteral("Anne"),
+                                    QStringLiteral("Teacher")}) +
+                           added);
+        // The record past the count stays after the names.
+        QVERIFY(fileBytes(dir, QStringLiteral("USERS.QO"))
+                    .endsWith(QByteArray("Ghost").leftJustified(16, ' ')));
+    }
+
+    void importIsAllOrNothing_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("problems"); // one per line at fault, its number first
+        // clang-format off
+        QTest::newRow("too long")        << QByteArray("Bob\nSeventeen letters\n") << QStringList{QStringLiteral("line 2: the name \"Seventeen letters\" is longer")};
+        QTest::newRow("on the list")     << QByteArray("Bob\nAnn\n") << QStringList{QStringLiteral("line 2: \"Ann\" is already on the list")};
+        QTest::newRow("twice in the file") << QByteArray("Bob\nCal\nBob\n") << QStringList{QStringLiteral("line 3: \"Bob\" is already on line 1")};
+        QTest::newRow("not in the code page") << QByteArray("Bob\n\xd0\x90\xd0\xbd\n") << QStringList{QStringLiteral("line 2: the name holds a character")};
+        QTest::newRow("one settings file") << QByteArray("Jo 1\nJo 2\n") << QStringList{QStringLiteral("line 2: \"Jo 2\" and \"Jo 1\" (line 1) would share the settings file JO.QO")};
+        QTest::newRow("shares with the list") << QByteArray("AnnE\n") << QStringList{QStringLiteral("line 1: \"AnnE\" and \"Anne\" (the list) would share the settings file ANNE.QO")};
+        QTest::newRow("every problem")   << QByteArray("Ann\nBob\nA\tB\nSeventeen letters\n") << QStringList{QStringLiteral("line 1:"), QStringLiteral("line 3: the name holds a control character"), QStringLiteral("line 4:")};
+        QTest::newRow("no names")        << QByteArray("\n  \n") << QStringList{QStringLiteral("no names")};
+        // clang-format on
+    }
+    void importIsAllOrNothing()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, problems);
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        const QByteArray users = dataFile(QStringLiteral("session/USERS-three.QO"));
+        writeBytes(dir, QStringLiteral("USERS.QO"), users);
+        writeBytes(dir, QStringLiteral("TEACHER.QO"),
+                   dataFile(QStringLiteral("session/TEACHER-distinct.QO")));
+        writeBytes(dir, QStringLiteral("class.txt"), file);
+        const Run run = admin(dir.path(), {QStringLiteral("users"), QStringLiteral("import"),
+                                           dir.filePath(QStringLiteral("class.txt")),
+                                           QStringLiteral("--copy-settings")});
+        QCOMPARE(run.code, 2);
+        const QString err = QString::fromUtf8(run.err);
+        for (const QString& problem : problems)
+            QVERIFY2(err.contains(problem), qPrintable(err));
+        QCOMPARE(err.count(QRegularExpression(QStringLiteral(": line \\d+:"))),
+                 problems.front().startsWith(QLatin1String("line")) ? problems.size() : 0);
+        QCOMPARE(fileBytes(dir, QStringLiteral("USERS.QO")), users);
+        QCOMPARE(dir.entryList(QDir::Files).size(), 3);
+        QVERIFY(run.out.isEmpty());
+    }
+
+    // Each new child gets a copy of the settings for everyone; a file already there stays.
+    void importCopiesSettings()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        const QByteArray teacher = dataFile(QStringLiteral("session/TEACHER-distinct.QO"));
+        writeBytes(dir, QStringLiteral("TEACHER.QO"), teacher);
+        writeBytes(dir, QStringLiteral("BOB.QO"), "Bob's own");
+        writeBytes(dir, QStringLiteral("class.txt"), "Bob\nClass 2B\n");
+        const Run run = admin(dir.path(), {QStringLiteral("users"), QStringLiteral("import"),
+                                           dir.filePath(QStringLiteral("class.txt")),
+                                           QStringLiteral("--copy-settings")});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(fileBytes(dir, QStringLiteral("BOB.QO")), QByteArray("Bob's own"));
+        QCOMPARE(fileBytes(dir, QStringLiteral("CLASSB.QO")), teacher.left(214));
+        QCOMPARE(fileBytes(dir, QStringLiteral("USERS.QO")),
+                 QByteArray("2").leftJustified(16, ' ') + QByteArray("Bob").leftJustified(16, ' ') +
+                     QByteArray("Class 2B").leftJustified(16, ' '));
+    }
+
+private:
+    static qsizetype readLe16(const QByteArray& bytes)
+    {
+        return qsizetype(quint8(bytes[0])) | (qsizetype(quint8(bytes[1])) << 8);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAdminLog)
+#include "tst_adminlog.moc"

@@ -1,0 +1,38 @@
+#pragma once
+
+// What tandle-admin makes of the tracking log's sessions for a teacher: a table for the
+// terminal, a CSV file for a spreadsheet and a page with a chart for a browser. Names come in
+// as code page 1252 and go out as UTF-8.
+
+#include "core/session/LogBook.h"
+
+#include <QDate>
+#include <string>
+#include <vector>
+
+namespace tandle {
+
+// Name, date, start time, minutes and program, one session a line, then a total line.
+std::string sessionTable(const std::vector<LogSession>& sessions);
+
+// RFC 4180: a header row, then one row per session, CR LF line ends, dates and times in
+// ISO 8601 (2026-12-01, 09:05).
+std::string sessionCsv(const std::vector<LogSession>& sessions);
+
+struct ReportPeriod
+{
+    QDate from;
+    QDate to;
+};
+
+// The period the sessions cover: from the first to the last, each end replaced by the one given.
+ReportPeriod reportPeriod(const std::vector<LogSession>& sessions, const QDate& since,
+                          const QDate& until);
+
+// One self-contained page (XHTML-compatible HTML, inline SVG, no scripts): per child the
+// sessions and minutes of each week from Monday to Sunday as a bar chart and as a table, with
+// the class total. notes are shown under the heading (lines that could not be read, filters).
+std::string weeklyReportHtml(const std::vector<LogSession>& sessions, const ReportPeriod& period,
+                             const std::vector<std::string>& notes, const std::string& source);
+
+} // namespace tandle

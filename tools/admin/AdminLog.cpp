@@ -273,6 +273,24 @@ std::string AdminTool::outputPath(const std::string& target, const std::string& 
     return target;
 }
 
+bool AdminTool::replaceLog(const std::string& path, const std::string& seen,
+                           const std::string& bytes)
+{
+    const UpdateResult written = replaceIfUnchanged(path, FileBytes{ReadStatus::Ok, seen}, bytes);
+    if (written.status == UpdateStatus::Unchanged) {
+        m_err << "tandle-admin: " << path
+              << " changed while this command ran (a session ended); it is as the program left "
+                 "it, so run the command again\n";
+        return false;
+    }
+    if (written.status != UpdateStatus::Written) {
+        m_err << "tandle-admin: could not write " << path << "; it is unchanged (" << written.error
+              << ")\n";
+        return false;
+    }
+    return true;
+}
+
 std::string AdminTool::backUpLog(const std::string& logPath, const std::string& bytes)
 {
     const QFileInfo log(QFile::decodeName(logPath.c_str()));
@@ -341,10 +359,8 @@ int AdminTool::logTrimOrReset(const std::string& action, const CommandLine& o)
     const std::string bytes = encodeLogRecord(text);
     if (backUpLog(log->path, log->bytes).empty())
         return kFileError;
-    if (!replaceFile(log->path, bytes)) {
-        m_err << "tandle-admin: could not write " << log->path << "; it is unchanged\n";
+    if (!replaceLog(log->path, log->bytes, bytes))
         return kFileError;
-    }
     m_out << done;
     // The length is written afresh; a fault in the text that trimming kept is still there.
     if (damaged(inspectLogFile(bytes)))
@@ -391,10 +407,8 @@ int AdminTool::logCheck(bool repair)
     } else {
         if (backUpLog(log->path, log->bytes).empty())
             return kFileError;
-        if (!replaceFile(log->path, mended.bytes)) {
-            m_err << "tandle-admin: could not write " << log->path << "; it is unchanged\n";
+        if (!replaceLog(log->path, log->bytes, mended.bytes))
             return kFileError;
-        }
         for (const std::string& change : mended.changes)
             m_out << "changed: " << change << "\n";
     }

@@ -1,5 +1,6 @@
 #include "AdminTool.h"
 
+#include "ClassFolder.h"
 #include "core/common/AtomicFile.h"
 #include "core/common/ByteText.h"
 #include "core/common/Cp1252.h"
@@ -21,6 +22,7 @@
 #include <QJsonObject>
 #include <QStringDecoder>
 #include <charconv>
+#include <grp.h>
 #include <iostream>
 #include <iterator>
 #include <limits>
@@ -72,6 +74,10 @@ const char* const kUsage =
     "  log repair\n"
     "      Finds what is wrong with LOG.QO; repair mends what can be mended.\n"
     "      trim, reset and repair first copy LOG.QO to LOG.QO.DATE.bak beside it.\n"
+    "  permissions --group GROUP\n"
+    "      Lays the folder out for a class on a shared folder: staff keep the program,\n"
+    "      the settings, the names and the password; GROUP (the children's accounts)\n"
+    "      may write LOG.QO and, with names mode 3, the children's settings files.\n"
     "  DATE is written yyyy-mm-dd, e.g. 2026-12-01; --since and --until include the day.\n"
     "\n"
     "  --help      prints this text\n"
@@ -111,6 +117,7 @@ const std::vector<CommandOptions>& commandOptions()
         {"users", {}, {"copy-settings"}},
         {"check-password", {}, {}},
         {"log", {"user", "since", "until", "csv", "html", "before"}, {}},
+        {"permissions", {"group"}, {}},
     };
     return table;
 }
@@ -206,7 +213,8 @@ std::string readLine(std::istream& in)
 }
 
 // Applies the global-settings options given; the problem with the first bad value, or empty.
-std::string applyGlobalOptions(const CommandLine& o, GlobalSettings& g, std::istream& in)
+std::string applyGlobalOptions(const CommandLine& o, GlobalSettings& g,
+                               const std::string& passwordLine, const std::string& appDir)
 {
     if (o.has("--names-mode")) {
         const auto mode = smallNumber(o.last("--names-mode"), 0, 3);
@@ -221,13 +229,15 @@ std::string applyGlobalOptions(const CommandLine& o, GlobalSettings& g, std::ist
         g.TrackingMode = *mode;
     }
     if (o.has("--data-folder")) {
-        std::string folder;
-        if (auto problem = toFileText(o.last("--data-folder"), "the data folder", folder);
-            !problem.empty())
-            return problem;
-        if (folder.size() > GlobalLayout::DataFolderSize)
-            return "the data folder is longer than 255 characters";
-        g.DataFolder = folder;
+        // Empty forgets the folder; "." is the program folder; a relative folder is taken
+        // from the program folder, wherever the reader starts.
+        const std::string& folder = o.last("--data-folder");
+        if (trimBlanks(folder).empty()) {
+            g.DataFolder.assign(GlobalLayout::DataFolderSize, ' ');
+        } else if (const FolderStored stored = storeDataFolder(g, folder, appDir);
+                   stored != FolderStored::Stored) {
+            return "the data folder \"" + folder + "\" can't be kept: " + folderRefusal(stored);
+        }
     }
     for (const char* flag : {"--omit-colour-warning", "--omit-font-warning"}) {
         if (!o.has(flag))
@@ -240,7 +250,7 @@ std::string applyGlobalOptions(const CommandLine& o, GlobalSettings& g, std::ist
             truth;
     }
     if (o.has("--password") || o.has("--password-stdin")) {
-        const std::string word = o.has("--password") ? o.last("--password") : readLine(in);
+        const std::string word = o.has("--password") ? o.last("--password") : passwordLine;
         const auto field = passwordField(word);
         if (!field || word.empty())
             return "a password is 1 to 8 letters and digits";
@@ -249,11 +259,6 @@ std::string applyGlobalOptions(const CommandLine& o, GlobalSettings& g, std::ist
     if (o.has("--no-password"))
         g.Password = noPasswordField();
     return {};
-}
-
-bool exists(const std::string& path)
-{
-    return QFileInfo::exists(QFile::decodeName(path.c_str()));
 }
 
 // The users file as names and whatever follows the records the count names.
@@ -279,6 +284,26 @@ int AdminTool::usage(const std::string& problem)
 bool AdminTool::replaceFile(const std::string& path, std::string_view bytes)
 {
     return writeFileAtomically(path, bytes);
+}
+
+UpdateResult AdminTool::createFile(const std::string& path, const std::string& bytes)
+{
+    return updateSharedFile(path, [&](const OldFile& old) -> std::optional<std::string> {
+        if (old.exists)
+            return std::nullopt;
+        return bytes;
+    });
+}
+
+UpdateResult AdminTool::replaceIfUnchanged(const std::string& path, const FileBytes& seen,
+                                           const std::string& bytes)
+{
+    return updateSharedFile(path, [&](const OldFile& old) -> std::optional<std::string> {
+        const bool existed = seen.status == ReadStatus::Ok;
+        if (old.exists != existed || old.bytes != seen.bytes)
+            return std::nullopt;
+        return bytes;
+    });
 }
 
 int AdminTool::run(std::vector<std::string> args)
@@ -368,6 +393,8 @@ int AdminTool::run(std::vector<std::string> args)
         return users(line);
     if (command == "check-password")
         return checkPassword(line);
+    if (command == "permissions")
+        return permissions(line);
     return log(line);
 }
 
@@ -380,7 +407,8 @@ int AdminTool::init(const CommandLine& o)
     GlobalSettings global;
     global.NamesMode = kDefaultNamesMode;
     global.TrackingMode = kDefaultTrackingMode;
-    if (auto problem = applyGlobalOptions(o, global, m_in); !problem.empty())
+    const std::string passwordLine = o.has("--password-stdin") ? readLine(m_in) : std::string();
+    if (auto problem = applyGlobalOptions(o, global, passwordLine, m_dir); !problem.empty())
         return usage(problem);
 
     ExerciseSettings teacher;
@@ -423,12 +451,13 @@ int AdminTool::init(const CommandLine& o)
     int status = kOk;
     auto create = [&](const char* fileName, const std::string& bytes) {
         const std::string path = programFilePath(m_dir, fileName);
-        if (exists(path)) {
+        const UpdateResult result = createFile(path, bytes);
+        if (result.status == UpdateStatus::Unchanged) {
             m_out << "kept     " << path << "\n";
             return false;
         }
-        if (!replaceFile(path, bytes)) {
-            m_err << "tandle-admin: could not write " << path << "\n";
+        if (result.status == UpdateStatus::Failed) {
+            m_err << "tandle-admin: could not write " << path << " (" << result.error << ")\n";
             status = kFileError;
             return false;
         }
@@ -614,20 +643,30 @@ int AdminTool::set(const CommandLine& o)
               << " is missing, corrupt or unavailable (\"init\" makes a new one)\n";
         return kFileError;
     }
-    GlobalSettings g = loaded.value();
-
-    if (auto problem = applyGlobalOptions(o, g, m_in); !problem.empty())
+    // Checked before the file is locked; applied again to the record as it is then.
+    const std::string passwordLine = o.has("--password-stdin") ? readLine(m_in) : std::string();
+    GlobalSettings checked = loaded.value();
+    if (auto problem = applyGlobalOptions(o, checked, passwordLine, m_dir); !problem.empty())
         return usage(problem);
 
     // A longer file keeps its bytes after the record, as the program's own save does.
     const std::string globalPath = programFilePath(m_dir, kGlobalSettingsFile);
-    FileBytes old = readWholeProgramFile(globalPath);
-    std::string bytes = std::move(old.bytes);
-    if (bytes.size() < kGlobalSettingsSize)
-        bytes.resize(kGlobalSettingsSize, '\0');
-    bytes.replace(0, kGlobalSettingsSize, encodeGlobalSettings(g));
-    if (old.status == ReadStatus::Unreadable || !replaceFile(globalPath, bytes)) {
-        m_err << "tandle-admin: could not write " << globalPath << "; it is unchanged\n";
+    const UpdateResult result = updateSharedFile(
+        globalPath,
+        [&](const OldFile& old) -> std::optional<std::string> {
+            auto g = decodeGlobalSettings(old.bytes);
+            if (!g || !applyGlobalOptions(o, *g, passwordLine, m_dir).empty())
+                return std::nullopt;
+            std::string bytes = old.bytes;
+            bytes.replace(0, kGlobalSettingsSize, encodeGlobalSettings(*g));
+            return bytes;
+        },
+        settingsFileOptions());
+    if (result.status != UpdateStatus::Written) {
+        m_err << "tandle-admin: could not write " << globalPath << "; it is unchanged";
+        if (!result.error.empty())
+            m_err << " (" << result.error << ")";
+        m_err << "\n";
         return kFileError;
     }
     m_out << "saved    " << programFilePath(m_dir, kGlobalSettingsFile) << "\n";
@@ -729,8 +768,16 @@ int AdminTool::users(const CommandLine& o)
             return kRefused;
         }
     }
-    if (!replaceFile(path, encodeUserNames(users.names) + users.rest)) {
-        m_err << "tandle-admin: could not write " << path << "; it is unchanged\n";
+    const UpdateResult written =
+        replaceIfUnchanged(path, file, encodeUserNames(users.names) + users.rest);
+    // Changed on another PC since it was read: read it again, so that change stays too.
+    if (written.status == UpdateStatus::Unchanged && ++m_rereads < kMostRereads)
+        return this->users(o);
+    if (written.status != UpdateStatus::Written) {
+        m_err << "tandle-admin: could not write " << path << "; it is unchanged";
+        if (!written.error.empty())
+            m_err << " (" << written.error << ")";
+        m_err << "\n";
         return kFileError;
     }
     m_out << (action == "add" ? "added    " : "removed  ") << words[1] << "\n";
@@ -738,10 +785,12 @@ int AdminTool::users(const CommandLine& o)
     if (o.has("--copy-settings")) {
         const std::string fileName = userSettingsFileName(name, everyone->SayAAsAy);
         const std::string settingsPath = programFilePath(m_dir, fileName);
-        if (exists(settingsPath)) {
+        const UpdateResult created = createFile(settingsPath, encodeSettings(*everyone));
+        if (created.status == UpdateStatus::Unchanged) {
             m_out << "kept     " << settingsPath << "\n";
-        } else if (!replaceFile(settingsPath, encodeSettings(*everyone))) {
-            m_err << "tandle-admin: could not write " << settingsPath << "\n";
+        } else if (created.status == UpdateStatus::Failed) {
+            m_err << "tandle-admin: could not write " << settingsPath << " (" << created.error
+                  << ")\n";
             return kFileError;
         } else {
             m_out << "created  " << settingsPath << "\n";
@@ -870,8 +919,16 @@ int AdminTool::usersImport(const CommandLine& o)
 
     for (const auto& name : added)
         users.names.push_back(name.first);
-    if (!replaceFile(path, encodeUserNames(users.names) + users.rest)) {
-        m_err << "tandle-admin: could not write " << path << "; it is unchanged\n";
+    const UpdateResult written =
+        replaceIfUnchanged(path, file, encodeUserNames(users.names) + users.rest);
+    // Changed on another PC since it was read: read it again, so that change stays too.
+    if (written.status == UpdateStatus::Unchanged && ++m_rereads < kMostRereads)
+        return usersImport(o);
+    if (written.status != UpdateStatus::Written) {
+        m_err << "tandle-admin: could not write " << path << "; it is unchanged";
+        if (!written.error.empty())
+            m_err << " (" << written.error << ")";
+        m_err << "\n";
         return kFileError;
     }
     for (const auto& name : added)
@@ -881,10 +938,12 @@ int AdminTool::usersImport(const CommandLine& o)
         for (const auto& name : added) {
             const std::string settingsPath =
                 programFilePath(m_dir, userSettingsFileName(name.first, sayAAsAy));
-            if (exists(settingsPath)) {
+            const UpdateResult created = createFile(settingsPath, encodeSettings(*everyone));
+            if (created.status == UpdateStatus::Unchanged) {
                 m_out << "kept     " << settingsPath << "\n";
-            } else if (!replaceFile(settingsPath, encodeSettings(*everyone))) {
-                m_err << "tandle-admin: could not write " << settingsPath << "\n";
+            } else if (created.status == UpdateStatus::Failed) {
+                m_err << "tandle-admin: could not write " << settingsPath << " ("
+                      << created.error << ")\n";
                 status = kFileError;
             } else {
                 m_out << "created  " << settingsPath << "\n";
@@ -892,6 +951,50 @@ int AdminTool::usersImport(const CommandLine& o)
         }
     }
     return status;
+}
+
+int AdminTool::permissions(const CommandLine& o)
+{
+    if (!o.positional.empty())
+        return usage("permissions takes no " + o.positional.front());
+    if (!o.has("--group") || o.last("--group").empty())
+        return usage("permissions needs --group GROUP, the group of the children's accounts");
+    const group* children = ::getgrnam(o.last("--group").c_str());
+    if (children == nullptr) {
+        m_err << "tandle-admin: there is no group called \"" << o.last("--group") << "\"\n";
+        return kRefused;
+    }
+
+    ClassFolderPlan plan;
+    plan.appDir = m_dir;
+    plan.childrenGroup = children->gr_gid;
+    // With individual settings the settings window saves a child's own file from the child's
+    // session; otherwise every child's settings are TEACHER.QO, which staff keep.
+    const auto globals = LoadGlobalSettings(m_dir);
+    if (globals && individualSettings(globals.value())) {
+        const auto names = LoadUserNames(m_dir);
+        const auto everyone = LoadSettings(m_dir, kTeacherSettingsFile);
+        const std::int16_t sayAAsAy = everyone ? everyone.value().SayAAsAy : 0;
+        if (names) {
+            for (std::size_t i = 1; i < names.value().size(); ++i) {
+                const std::string file = userSettingsFileName(names.value()[i], sayAAsAy);
+                if (file != kTeacherSettingsFile && isPlainFileName(file))
+                    plan.childSettingsFiles.push_back(file);
+            }
+        }
+    }
+    if (!QFileInfo::exists(QFile::decodeName(programFilePath(m_dir, kLogFile).c_str())))
+        m_err << "note: there is no " << kLogFile << " yet (\"init\" makes one); run permissions "
+                 "again after it\n";
+
+    const ClassFolderReport report = layOutClassFolder(plan);
+    for (const std::string& line : report.changes)
+        m_out << line << "\n";
+    if (report.changes.empty() && report.problems.empty())
+        m_out << "nothing to change; the folder is already laid out for the class\n";
+    for (const std::string& line : report.problems)
+        m_err << "tandle-admin: " << line << "\n";
+    return report.problems.empty() ? kOk : kFileError;
 }
 
 int AdminTool::checkPassword(const CommandLine& o)

@@ -4,6 +4,8 @@
 // (GLOBSET.QO, TEACHER.QO, USERS.QO, LOG.QO). Arguments and output are UTF-8; the files hold
 // code page 1252. Every write goes through replaceFile; the password is never printed.
 
+#include "core/common/SharedFile.h"
+
 #include <iosfwd>
 #include <map>
 #include <string>
@@ -35,8 +37,17 @@ public:
 
     int run(std::vector<std::string> args);
 
-    // The one way the tool changes a file: the whole file is replaced, or left as it was.
+    // Files of the tool's own (exports, reports, backups): the whole file is replaced, or left
+    // as it was.
     static bool replaceFile(const std::string& path, std::string_view bytes);
+
+    // The program folder's files, which other PCs may change at the same moment. A file is
+    // created only where none is there yet, and replaced only if it still holds what the
+    // command read and checked: otherwise it is left alone (Unchanged) and the command reads
+    // it again, so no change made meanwhile is lost.
+    static UpdateResult createFile(const std::string& path, const std::string& bytes);
+    static UpdateResult replaceIfUnchanged(const std::string& path, const FileBytes& seen,
+                                           const std::string& bytes);
 
 private:
     int init(const CommandLine& o);
@@ -45,6 +56,7 @@ private:
     int users(const CommandLine& o);
     int usersImport(const CommandLine& o);
     int checkPassword(const CommandLine& o);
+    int permissions(const CommandLine& o);
     int log(const CommandLine& o);
     int logRead(const std::string& action, const CommandLine& o);
     int logTrimOrReset(const std::string& action, const CommandLine& o);
@@ -54,8 +66,14 @@ private:
     // A copy of the log's present bytes beside it, never over an older copy; its path, or
     // empty when it could not be written (the tool then changes nothing).
     std::string backUpLog(const std::string& logPath, const std::string& bytes);
+    // Puts the mended or trimmed log in place if no session was added since it was read.
+    bool replaceLog(const std::string& path, const std::string& seen, const std::string& bytes);
     // The path to write an export or report to, or empty (and a message) when refused.
     std::string outputPath(const std::string& target, const std::string& logPath);
+
+    // Rereads of a file another PC changed while a command ran, before the command gives up.
+    static constexpr int kMostRereads = 20;
+    int m_rereads = 0;
 
     std::ostream& m_out;
     std::ostream& m_err;

@@ -133,9 +133,11 @@ FolderStored storeDataFolder(GlobalSettings& settings, const std::string& path,
 {
     const QString folder = QFile::decodeName(path.c_str());
     const QString program = QFile::decodeName(appDir.c_str());
+    // A relative folder is taken from the program folder, as the reader takes it.
+    const QDir programDir(program);
     const bool isProgramFolder =
-        !folder.isEmpty() && QFileInfo(folder).absoluteFilePath() ==
-                                 QFileInfo(program).absoluteFilePath();
+        !folder.isEmpty() && QDir::cleanPath(programDir.absoluteFilePath(folder)) ==
+                                 QDir::cleanPath(programDir.absolutePath());
     const QString kept = isProgramFolder ? QStringLiteral(".") : folder;
     const auto text = utf8ToCp1252(kept.toUtf8().toStdString());
     if (!text)

@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace tandle;
 
 namespace {
@@ -264,6 +268,9 @@ private slots:
         QTest::newRow("colour warning") << QStringList{QStringLiteral("--omit-colour-warning"), QStringLiteral("no")} << 0 << QByteArray("\x00\x00", 2);
         QTest::newRow("font warning")  << QStringList{QStringLiteral("--omit-font-warning"), QStringLiteral("yes")} << 4 << QByteArray("\xff\xff", 2);
         QTest::newRow("data folder")   << QStringList{QStringLiteral("--data-folder"), QStringLiteral("/media/cdrom")} << 58 << QByteArray("/media/cdrom").leftJustified(255, ' ');
+        QTest::newRow("accented folder") << QStringList{QStringLiteral("--data-folder"), QStringLiteral("/srv/\u00e9cole/tandle")} << 58 << QByteArray("/srv/\xe9" "cole/tandle").leftJustified(255, ' ');
+        QTest::newRow("program folder") << QStringList{QStringLiteral("--data-folder"), QStringLiteral(".")} << 58 << QByteArray(".").leftJustified(255, ' ');
+        QTest::newRow("folder cleared") << QStringList{QStringLiteral("--data-folder"), QString()} << 58 << QByteArray(255, ' ');
         QTest::newRow("password")      << QStringList{QStringLiteral("--password"), QStringLiteral("dog7")} << 6 << QByteArray(passwordField("DOG7")->c_str(), 8);
         QTest::newRow("no password")   << QStringList{QStringLiteral("--no-password")} << 6 << QByteArray(noPasswordField().c_str(), 8);
         // clang-format on
@@ -295,6 +302,7 @@ private slots:
         QTest::newRow("tracking -1")      << QStringList{QStringLiteral("--tracking-mode"), QStringLiteral("-1")};
         QTest::newRow("yes or no")        << QStringList{QStringLiteral("--omit-font-warning"), QStringLiteral("1")};
         QTest::newRow("folder too long")  << QStringList{QStringLiteral("--data-folder"), QString(256, QLatin1Char('d'))};
+        QTest::newRow("folder in Greek")  << QStringList{QStringLiteral("--data-folder"), QStringLiteral("/srv/\u03b1\u03b2")};
         QTest::newRow("nothing to change") << QStringList{};
         // clang-format on
     }
@@ -465,6 +473,68 @@ private slots:
         // The record, as the settings window's Save As would write it.
         QCOMPARE(fileBytes(dir, QStringLiteral("CLASSB.QO")),
                  fixtureBytes(QStringLiteral("TEACHER-distinct.QO")).left(214));
+    }
+
+    // Teachers adding names on two PCs at the same moment: every name is kept.
+    void concurrentUsersAdd()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        installFixtures(dir);
+        QList<QProcess*> runs;
+        QObject owner;
+        for (int i = 0; i < 12; ++i) {
+            auto* process = new QProcess(&owner);
+            process->start(QStringLiteral(TANDLE_ADMIN),
+                           {QStringLiteral("--dir"), dir.path(), QStringLiteral("users"),
+                            QStringLiteral("add"), QStringLiteral("Child %1").arg(i)});
+            runs.append(process);
+        }
+        for (QProcess* process : runs) {
+            QVERIFY(process->waitForFinished(60000));
+            QCOMPARE(process->exitCode(), 0);
+        }
+        const auto names = decodeUserNames(bytes(fileBytes(dir, QStringLiteral("USERS.QO"))));
+        QVERIFY(names);
+        QCOMPARE(names->size(), size_t(1 + 3 + 12)); // the count, the fixture's three, the new
+        for (int i = 0; i < 12; ++i)
+            QVERIFY(std::count(names->begin(), names->end(),
+                               QStringLiteral("Child %1").arg(i).toStdString()) == 1);
+    }
+
+    // The folder laid out for a class: the children's group writes the log, nothing else.
+    void permissionsForAClass()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to give files to a group");
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        installFixtures(dir);
+        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("GLOBSET.QO")),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::WriteOther | QFileDevice::ReadOther));
+        const Run run = admin(dir.path(), {QStringLiteral("permissions"), QStringLiteral("--group"),
+                                           QStringLiteral("nogroup")});
+        QCOMPARE(run.code, 0);
+        QVERIFY(run.out.contains("LOG.QO: group nogroup, rw-rw----"));
+        auto modeOf = [&](const QString& name) {
+            struct stat st {};
+            ::stat(QFile::encodeName(dir.filePath(name)).constData(), &st);
+            return std::make_pair(st.st_gid, st.st_mode & 07777);
+        };
+        QCOMPARE(modeOf(QStringLiteral("LOG.QO")), std::make_pair(gid_t(65534), mode_t(0660)));
+        QCOMPARE(modeOf(QStringLiteral("GLOBSET.QO")).second, mode_t(0644));
+        QCOMPARE(modeOf(QStringLiteral(".")).second & mode_t(022), mode_t(0));
+
+        // Run again: nothing left to change.
+        const Run again = admin(dir.path(), {QStringLiteral("permissions"), QStringLiteral("--group"),
+                                             QStringLiteral("nogroup")});
+        QCOMPARE(again.code, 0);
+        QVERIFY(again.out.contains("nothing to change"));
+        QCOMPARE(admin(dir.path(), {QStringLiteral("permissions"), QStringLiteral("--group"),
+                                    QStringLiteral("no such group here")})
+                     .code,
+                 2);
     }
 
     void noSuchFolder()

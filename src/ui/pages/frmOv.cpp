@@ -9,6 +9,7 @@
 #include "core/rhyme/WaveFileName.h"
 #include "core/storydata/DataFileLocator.h"
 #include "platform/ConsoleColour.h"
+#include "platform/PictureFile.h"
 #include "platform/QtText.h"
 #include "platform/QtTextMeasure.h"
 #include "ui/app/TandleApp.h"
@@ -207,7 +208,7 @@ void frmOv::LoadFramePicture(int slot)
     QImage image;
     if (!path.empty()) {
         ++m_pictureReads;
-        image.load(QFile::decodeName(path.c_str()));
+        image = pictureOrNull(path);
     }
     if (image.isNull())
         m_app.FatalError(path.empty() ? "BMPS\\" + story.StoryCode + "\\" + name + ".BMP" : path,
@@ -225,9 +226,9 @@ void frmOv::FetchNextPicture()
     const std::string path = FindDataFile("BMPS\\" + story.StoryCode + "\\" + next + ".BMP", false);
     if (path.empty())
         return;
-    QImage image;
     ++m_pictureReads;
-    if (!image.load(QFile::decodeName(path.c_str())))
+    const QImage image = pictureOrNull(path);
+    if (image.isNull())
         return;
     imagenext = image;
     story.ShownNextPic = next;
@@ -238,8 +239,8 @@ void frmOv::LoadStoryPalette()
     const StoryModel& story = m_app.state().story;
     const std::string path =
         FindDataFile("BMPS\\" + story.StoryCode + "\\" + story.StoryCode + ".DIB", true);
-    QImage palette;
-    if (!path.empty() && palette.load(QFile::decodeName(path.c_str()), "BMP"))
+    if (const QImage palette = path.empty() ? QImage() : pictureOrNull(path, "BMP");
+        !palette.isNull())
         DIBholder->setPixmap(QPixmap::fromImage(palette));
     DIBholder->repaint();
 }

@@ -103,7 +103,7 @@ const char* waveErrorText(WaveError error)
     case WaveError::NotWave:
         return "not a wave file";
     case WaveError::NoFormat:
-        return "no sound format before the sound";
+        return "no usable sound format";
     case WaveError::Unsupported:
         return "a sound format the reader does not play";
     case WaveError::NoData:
@@ -111,7 +111,7 @@ const char* waveErrorText(WaveError error)
     case WaveError::Unreadable:
         return "cannot be read";
     case WaveError::TooLarge:
-        return "larger than any word sound";
+        return "is larger than any word sound";
     }
     return "unknown error";
 }

@@ -5,8 +5,13 @@
 #include "core/storydata/StoryFile.h"
 #include "core/storydata/StorySource.h"
 #include "fakes/FakeTextMeasure.h"
+#include "FixtureBytes.h"
+#include "platform/PictureFile.h"
+#include "platform/WaveSound.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -134,7 +139,7 @@ private slots:
         QTest::newRow("picture missing")         << "" << "" << 0 << "BMPS/33duck/p05.BMP" << "remove" << true
             << "33duck frame 5: picture BMPS/33duck/p05.BMP is missing";
         QTest::newRow("picture broken")          << "" << "" << 0 << "BMPS/33duck/p03.BMP" << "cut" << true
-            << "33duck frame 3: picture BMPS/33duck/p03.BMP is not a picture the reader can show: the file is cut short";
+            << "33duck frame 3: picture BMPS/33duck/p03.BMP is not a picture the reader can show";
         QTest::newRow("look-ahead missing")      << "next p02" << "next p99" << 0 << "" << "" << true
             << "33duck frame 1: look-ahead picture BMPS/33duck/p99.BMP is missing";
         QTest::newRow("look-ahead shown later")  << "" << "" << 0 << "BMPS/33duck/p02.BMP" << "remove" << true
@@ -146,7 +151,7 @@ private slots:
         QTest::newRow("candidate sound missing") << "" << "" << 0 << "WAVS/TANDLE/SHADE.WAV" << "remove" << true
             << "33duck frame 9: sound WAVS/TANDLE/SHADE.WAV for \"shade\" is missing";
         QTest::newRow("sound not PCM")           << "" << "" << 0 << "WAVS/TANDLE/MILK.WAV" << "float" << true
-            << "33duck frame 1: sound WAVS/TANDLE/MILK.WAV for \"Milk\" is not 8 or 16-bit PCM sound";
+            << "33duck frame 1: sound WAVS/TANDLE/MILK.WAV for \"Milk\" is not a sound the reader can play: a sound format the reader does not play";
         QTest::newRow("sound not a wave")        << "" << "" << 0 << "WAVS/TANDLE/MILK.WAV" << "garbage" << true
             << "33duck frame 1: sound WAVS/TANDLE/MILK.WAV for \"Milk\" is not a sound the reader can play: not a wave file";
         QTest::newRow("sound in the WDS folder") << "" << "" << 0 << "WAVS/TANDLE/MILK.WAV" << "towds" << true << "";
@@ -165,9 +170,11 @@ private slots:
         QTest::newRow("line too wide")           << frame7 << wide << 0 << "" << "" << true
             << "33duck frame 7 line 1: \"Give it to me, give it to me, Kate!\" is 8160 twips wide at 24 points, its label 7800";
         QTest::newRow("line too wide, no font")  << frame7 << wide << 0 << "" << "" << false << "";
-        QTest::newRow("line within the margin")  << frame7 << "Give it to me, give it to me!" << 0 << "" << "" << true << "";
-        QTest::newRow("line in the margin")      << frame7 << "Give it to me, give it to me, Kat" << 0 << "" << "" << true
-            << "33duck frame 7 line 1";
+        QTest::newRow("line fits")               << frame7 << "Give it to me, give it to me!" << 0 << "" << "" << true << "";
+        // 7680 twips: measured as the reader measures, no allowance either way
+        QTest::newRow("line just fits")          << frame7 << "Give it to me, give it to me, Kat" << 0 << "" << "" << true << "";
+        QTest::newRow("line just too wide")      << frame7 << "Give it to me, give it to me, Kate" << 0 << "" << "" << true
+            << "33duck frame 7 line 1: \"Give it to me, give it to me, Kate\" is 7920 twips wide at 24 points, its label 7800";
         QTest::newRow("title too wide")          << title << title + " and the Cow and Kate" << 0 << "" << "" << true
             << "33duck frame 1 line 1: \"Duck and the Milk and the Cow and Kate\" is 9120 twips wide at 24 points, more than the 8880 the centred title has";
         // clang-format on
@@ -224,6 +231,104 @@ private slots:
         } else {
             QCOMPARE(got.size(), 1);
             QVERIFY2(got[0].startsWith(problem), qPrintable(got[0]));
+        }
+    }
+
+    // The check and the reader's own loaders (the picture loader the reader window calls, the
+    // wave reader the player opens sounds with) given the same unusual files: what the reader
+    // shows or plays, the check accepts; what it cannot, the check refuses, naming the file and
+    // the reason.
+    void agreesWithTheReader_data()
+    {
+        using fixture::bitmap;
+        using fixture::wave;
+        using fixture::WaveFormat;
+        QTest::addColumn<QString>("file"); // the folder's file replaced
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("length"); // the file made this long, if not 0
+        QTest::addColumn<QString>("refusal"); // the reason the check gives; empty: usable
+
+        const QString picture = QStringLiteral("BMPS/33duck/p03.BMP");
+        const QString sound = QStringLiteral("WAVS/TANDLE/MILK.WAV");
+        const QByteArray eight = tinyPicture();
+        QByteArray badPalette = eight;
+        fixture::putU32(badPalette, 46, 300); // more colours than 8 bits address
+        QByteArray huge = bitmap(8, 2, QByteArray(8, '\0'));
+        fixture::putU32(huge, 18, 5000);
+        fixture::putU32(huge, 22, 5000);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(2, 2, QImage::Format_RGB32).save(&buffer, "PNG");
+        const QByteArray topDown = [] {
+            QByteArray b = bitmap(8, 3, QByteArray("\x00\x01\0\0\x01\x00\0\0", 8));
+            fixture::putU32(b, 22, static_cast<std::uint32_t>(-2));
+            return b;
+        }();
+        // two rows of two pixels as runs, then end of line and end of picture
+        const QByteArray rle8 = bitmap(8, 2, QByteArray("\x02\x01\x00\x00\x02\x00\x00\x01", 8), 1);
+
+        const QByteArray samples(400, '\x10');
+        const QByteArray mono16 = wave({}, samples);
+        const auto maxPicture = static_cast<qint64>(kMaxPictureFileBytes);
+        const auto maxSound = static_cast<qint64>(kMaxWaveFileBytes);
+        const QString notShown = QStringLiteral("is not a picture the reader can show");
+        const QString notPlayed = QStringLiteral("is not a sound the reader can play: ");
+        // clang-format off
+        QTest::newRow("8-bit picture")        << picture << eight << 0LL << "";
+        QTest::newRow("1-bit picture")        << picture << bitmap(1, 2, QByteArray("\x80\0\0\0\x40\0\0\0", 8)) << 0LL << "";
+        QTest::newRow("4-bit picture")        << picture << bitmap(4, 16, QByteArray("\x10\0\0\0\x01\0\0\0", 8)) << 0LL << "";
+        QTest::newRow("24-bit picture")       << picture << bitmap(24, 0, QByteArray("\x01\0\0\x00\0\0\0\0\x00\0\0\x01\0\0\0\0", 16)) << 0LL << "";
+        QTest::newRow("top-down picture")     << picture << topDown << 0LL << "";
+        QTest::newRow("run-length picture")   << picture << rle8 << 0LL << "";
+        QTest::newRow("PNG named .BMP")       << picture << png << 0LL << "";
+        QTest::newRow("bad palette count")    << picture << badPalette << 0LL << notShown;
+        QTest::newRow("picture header cut")   << picture << eight.left(30) << 0LL << notShown;
+        QTest::newRow("not a picture")        << picture << QByteArray("GIF87a but not really") << 0LL << notShown;
+        QTest::newRow("too many pixels")      << picture << huge << 0LL << "has more pixels than any page picture";
+        QTest::newRow("picture at the cap")   << picture << eight << maxPicture << "";
+        QTest::newRow("picture past the cap") << picture << eight << maxPicture + 1 << "is a larger file than any page picture";
+        QTest::newRow("16-bit mono sound")    << sound << mono16 << 0LL << "";
+        QTest::newRow("8-bit stereo sound")   << sound << wave({1, 2, 11025, 8}, samples) << 0LL << "";
+        QTest::newRow("24-bit sound")         << sound << wave({1, 1, 44100, 24}, samples.left(300)) << 0LL << "";
+        QTest::newRow("stream-style sizes")   << sound << wave({}, samples, 0xFFFFFFFFu, 0xFFFFFFFFu) << 0LL << "";
+        QTest::newRow("sound cut short")      << sound << mono16.left(200) << 0LL << "";
+        QTest::newRow("sound cut in format")  << sound << mono16.left(30) << 0LL << notPlayed + "no usable sound format";
+        QTest::newRow("compressed sound")     << sound << wave({2, 1, 22050, 4}, samples) << 0LL << notPlayed + "a sound format the reader does not play";
+        QTest::newRow("sound at the cap")     << sound << mono16 << maxSound << "";
+        QTest::newRow("sound past the cap")   << sound << mono16 << maxSound + 1 << "is larger than any word sound";
+        // clang-format on
+    }
+    void agreesWithTheReader()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, length);
+        QFETCH(QString, refusal);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        buildFolder(dir.path(), QString::fromLatin1(kSource), 0);
+        const QString path = dir.filePath(file);
+        writeFile(path, bytes);
+        if (length > 0)
+            QVERIFY(QFile(path).resize(length)); // the tail is a hole, not written
+
+        const std::string native = QFile::encodeName(path).toStdString();
+        const bool readerTakes = file.endsWith(QStringLiteral(".WAV"))
+                                     ? std::holds_alternative<WaveSound>(readWaveFile(native))
+                                     : !pictureOrNull(native).isNull();
+
+        LibraryCheckOptions options;
+        options.storyCodes = {"33duck"};
+        const std::vector<std::string> problems = checkLibrary(dir.path().toStdString(), options);
+
+        QCOMPARE(problems.empty(), readerTakes);
+        QCOMPARE(readerTakes, refusal.isEmpty());
+        if (!readerTakes) {
+            QCOMPARE(problems.size(), std::size_t{1});
+            const QString line = QString::fromStdString(problems[0]);
+            QVERIFY2(line.contains(file + " ") && line.endsWith(" " + refusal), qPrintable(line));
         }
     }
 

@@ -4,6 +4,7 @@
 #include "authoring/StoryPalette.h"
 #include "authoring/StoryPictures.h"
 
+#include <QImage>
 #include <QTest>
 #include <set>
 
@@ -14,13 +15,13 @@ namespace {
 const char* const kExample = "sky; ground grass; sun at 85 15; boy at 35 65 size 45 blue right; "
                              "kite at 70 20 size 20 red";
 
-BmpImage decoded(const std::string& bytes)
+// A written picture as Qt's image reader, the reader's own, takes it.
+QImage decoded(const std::string& bytes)
 {
-    BmpError error = BmpError::None;
-    const auto image = decodeBmp(bytes, &error);
-    if (!image)
-        qFatal("not a picture: %s", bmpErrorText(error));
-    return *image;
+    QImage image = QImage::fromData(QByteArray::fromStdString(bytes), "BMP");
+    if (image.isNull())
+        qFatal("not a picture");
+    return image;
 }
 
 bool bluish(Rgb c)
@@ -170,10 +171,10 @@ private slots:
         const PictureFile* file =
             fileNamed(pictures, "BMPS/33duck/" + picture.toStdString() + ".BMP");
         QVERIFY(file);
-        const BmpImage image = decoded(file->bytes);
-        QCOMPARE(image.width, width);
-        QCOMPARE(image.height, height);
-        QCOMPARE(image.bitsPerPixel, 8);
+        const QImage image = decoded(file->bytes);
+        QCOMPARE(image.width(), width);
+        QCOMPARE(image.height(), height);
+        QCOMPARE(image.format(), QImage::Format_Indexed8);
     }
 
     void storyWithoutProblems()
@@ -272,13 +273,14 @@ private slots:
             drawStoryPictures("frame\npicture p01\nscene p01: sky\n", "33duck");
         const PictureFile* dib = fileNamed(pictures, "BMPS/33duck/33duck.DIB");
         QVERIFY(dib);
-        const BmpImage paletteImage = decoded(dib->bytes);
-        QCOMPARE(paletteImage.bitsPerPixel, 8);
-        QCOMPARE(paletteImage.palette.size(), std::size_t{256});
-        const BmpImage picture = decoded(fileNamed(pictures, "BMPS/33duck/p01.BMP")->bytes);
-        QVERIFY(paletteImage.palette == picture.palette);
+        const QImage paletteImage = decoded(dib->bytes);
+        QCOMPARE(paletteImage.format(), QImage::Format_Indexed8);
+        QCOMPARE(paletteImage.colorCount(), 256);
+        const QImage picture = decoded(fileNamed(pictures, "BMPS/33duck/p01.BMP")->bytes);
+        QCOMPARE(paletteImage.colorTable(), picture.colorTable());
         for (std::size_t i = 0; i < 256; ++i)
-            QCOMPARE(paletteImage.palette[i], palette[i]);
+            QCOMPARE(paletteImage.color(static_cast<int>(i)),
+                     qRgb(palette[i].r, palette[i].g, palette[i].b));
     }
 
     // Every kind can be drawn, facing either way, at any place, without a fault.

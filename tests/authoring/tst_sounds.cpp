@@ -4,42 +4,13 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
+#include <variant>
 
 using namespace tandle;
 
-Q_DECLARE_METATYPE(tandle::WaveError)
+Q_DECLARE_METATYPE(tandle::WaveSound::SampleKind)
 
 namespace {
-
-QByteArray chunk(const char* id, const QByteArray& body, std::uint32_t claimed = 0xFFFFFFFF)
-{
-    const std::uint32_t size =
-        claimed == 0xFFFFFFFF ? static_cast<std::uint32_t>(body.size()) : claimed;
-    QByteArray out(id, 4);
-    for (int i = 0; i < 4; ++i)
-        out.append(static_cast<char>((size >> (8 * i)) & 0xFF));
-    out.append(body);
-    if (body.size() % 2)
-        out.append('\0');
-    return out;
-}
-
-QByteArray format(int tag, int channels, int rate, int bits, int size = 16)
-{
-    QByteArray f(size, '\0');
-    f[0] = static_cast<char>(tag);
-    f[2] = static_cast<char>(channels);
-    f[4] = static_cast<char>(rate & 0xFF);
-    f[5] = static_cast<char>((rate >> 8) & 0xFF);
-    if (size > 14)
-        f[14] = static_cast<char>(bits);
-    return f;
-}
-
-QByteArray riff(const QByteArray& chunks)
-{
-    return chunk("RIFF", QByteArray("WAVE") + chunks);
-}
 
 // A story of two frames with the given lines (empty text: slot not in use).
 StoryModel story(const QByteArrayList& frame1, const QByteArrayList& frame2 = {})
@@ -69,84 +40,42 @@ class TestSounds : public QObject
     Q_OBJECT
 
 private slots:
+    // What the writer makes, the reader's own wave reader reads back sample for sample.
     void waveRoundTrip()
     {
         const std::vector<std::int16_t> samples{0, 1, -1, 32767, -32768, 1234};
         const std::string bytes = encodeMono16(samples, 22050);
         QCOMPARE(bytes.size(), std::size_t{44 + 12});
-        const auto sound = readWave(bytes);
+        const auto read = readWaveSound(bytes);
+        const auto* sound = std::get_if<WaveSound>(&read);
         QVERIFY(sound);
-        QCOMPARE(sound->formatTag, 1);
         QCOMPARE(sound->channels, 1);
         QCOMPARE(sound->sampleRate, 22050);
-        QCOMPARE(sound->bitsPerSample, 16);
+        QCOMPARE(sound->kind, WaveSound::SampleKind::Int16);
         QVERIFY(mono16Samples(*sound) == samples);
-    }
-
-    void readsPastOtherChunks()
-    {
-        // an odd-sized chunk before the format is skipped with its pad byte
-        const QByteArray bytes = riff(chunk("LIST", "odd") + chunk("fmt ", format(1, 1, 8000, 16)) +
-                                      chunk("data", QByteArray("\x10\x00\x20\x00", 4)));
-        const std::string raw = bytes.toStdString(); // the sound's samples are a view of it
-        const auto sound = readWave(raw);
-        QVERIFY(sound);
-        QCOMPARE(sound->sampleRate, 8000);
-        QCOMPARE(*mono16Samples(*sound), (std::vector<std::int16_t>{16, 32}));
-    }
-
-    void brokenWaves_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<WaveError>("expected");
-        const QByteArray fmt = chunk("fmt ", format(1, 1, 22050, 16));
-        const QByteArray data = chunk("data", QByteArray(8, '\0'));
-        // clang-format off
-        QTest::newRow("empty")          << QByteArray() << WaveError::NotWave;
-        QTest::newRow("cut in header")  << QByteArray("RIFF\x10\0") << WaveError::Truncated;
-        QTest::newRow("not wave")       << chunk("RIFF", "AVI " + fmt + data) << WaveError::NotWave;
-        QTest::newRow("data first")     << riff(data + fmt) << WaveError::NoFormat;
-        QTest::newRow("no chunks")      << riff({}) << WaveError::NoFormat;
-        QTest::newRow("no data")        << riff(fmt) << WaveError::NoData;
-        QTest::newRow("short format")   << riff(chunk("fmt ", format(1, 1, 22050, 16, 10)) + data) << WaveError::BadFormat;
-        QTest::newRow("no channels")    << riff(chunk("fmt ", format(1, 0, 22050, 16)) + data) << WaveError::BadFormat;
-        QTest::newRow("odd bits")       << riff(chunk("fmt ", format(1, 1, 22050, 12)) + data) << WaveError::BadFormat;
-        QTest::newRow("data past end")  << riff(fmt + chunk("data", QByteArray(8, '\0'), 0x7FFFFFF0)) << WaveError::Truncated;
-        QTest::newRow("chunk past end") << riff(chunk("LIST", "x", 0xFFFFFFF0u) + fmt + data) << WaveError::Truncated;
-        // clang-format on
-    }
-    void brokenWaves()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(WaveError, expected);
-        WaveError error = WaveError::None;
-        QVERIFY(!readWave(bytes.toStdString(), &error));
-        QCOMPARE(error, expected);
     }
 
     void onlyMono16HasSamples_data()
     {
-        QTest::addColumn<int>("tag");
         QTest::addColumn<int>("channels");
-        QTest::addColumn<int>("bits");
+        QTest::addColumn<WaveSound::SampleKind>("kind");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("mono 16") << 1 << 1 << 16 << true;
-        QTest::newRow("stereo") << 1 << 2 << 16 << false;
-        QTest::newRow("8 bits") << 1 << 1 << 8 << false;
-        QTest::newRow("float") << 3 << 1 << 32 << false;
+        QTest::newRow("mono 16") << 1 << WaveSound::SampleKind::Int16 << true;
+        QTest::newRow("stereo") << 2 << WaveSound::SampleKind::Int16 << false;
+        QTest::newRow("8 bits") << 1 << WaveSound::SampleKind::UInt8 << false;
+        QTest::newRow("float") << 1 << WaveSound::SampleKind::Float << false;
     }
     void onlyMono16HasSamples()
     {
-        QFETCH(int, tag);
         QFETCH(int, channels);
-        QFETCH(int, bits);
+        QFETCH(WaveSound::SampleKind, kind);
         QFETCH(bool, taken);
-        const QByteArray bytes = riff(chunk("fmt ", format(tag, channels, 22050, bits)) +
-                                      chunk("data", QByteArray(8, '\0')));
-        const std::string raw = bytes.toStdString(); // the sound's samples are a view of it
-        const auto sound = readWave(raw);
-        QVERIFY(sound);
-        QCOMPARE(mono16Samples(*sound).has_value(), taken);
+        WaveSound sound;
+        sound.sampleRate = 22050;
+        sound.channels = channels;
+        sound.kind = kind;
+        sound.frames = std::string(8, '\0');
+        QCOMPARE(mono16Samples(sound).has_value(), taken);
     }
 
     void trimsTheQuiet()

@@ -1,18 +1,18 @@
 #include "authoring/LibraryCheck.h"
 
+#include "authoring/StoryWords.h"
 #include "core/common/ByteText.h"
 #include "core/common/FatalError.h"
 #include "core/common/FileLookup.h"
 #include "core/common/NumericPrefix.h"
 #include "core/common/PathJoin.h"
 #include "core/pages/ReaderLayout.h"
-#include "authoring/StoryWords.h"
 #include "core/rhyme/RhymeTable.h"
 #include "core/rhyme/WaveFileName.h"
-#include "platform/PictureFile.h"
-#include "platform/WaveSound.h"
 #include "core/storydata/BookCatalogue.h"
 #include "core/storydata/StoryLoader.h"
+#include "platform/PictureFile.h"
+#include "platform/WaveSound.h"
 
 #include <algorithm>
 #include <map>
@@ -127,10 +127,10 @@ std::optional<std::string> Checker::soundFault(const std::string& relative)
     } else {
         const auto read = readWaveFile(*path);
         if (const auto* error = std::get_if<WaveError>(&read)) {
-            fault = *error == WaveError::Unreadable || *error == WaveError::TooLarge
-                        ? std::string(waveErrorText(*error))
-                        : std::string("is not a sound the reader can play: ") +
-                              waveErrorText(*error);
+            fault =
+                *error == WaveError::Unreadable || *error == WaveError::TooLarge
+                    ? std::string(waveErrorText(*error))
+                    : std::string("is not a sound the reader can play: ") + waveErrorText(*error);
         }
     }
     m_sounds.emplace(relative, fault);

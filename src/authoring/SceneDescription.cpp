@@ -1,7 +1,6 @@
 #include "authoring/SceneDescription.h"
 
 #include "authoring/StoryPalette.h"
-
 #include "core/common/ByteText.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "authoring/StoryPictures.h"
 
 #include "authoring/BmpWriter.h"
-#include "core/pages/ReaderLayout.h"
 #include "authoring/ScenePainter.h"
+#include "core/pages/ReaderLayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -44,7 +44,7 @@ std::variant<QImage, PictureError> loadPicture(const std::string& path, const ch
     QImage image = reader.read();
     if (image.isNull())
         return reader.error() == QImageReader::FileNotFoundError ? PictureError::Unreadable
-                                                                  : PictureError::NotPicture;
+                                                                 : PictureError::NotPicture;
     if (tooManyPixels(image.size()))
         return PictureError::TooManyPixels;
     return image;

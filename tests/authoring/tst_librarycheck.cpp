@@ -1,3 +1,4 @@
+#include "FixtureBytes.h"
 #include "authoring/BmpWriter.h"
 #include "authoring/LibraryCheck.h"
 #include "authoring/WaveWriter.h"
@@ -5,14 +6,13 @@
 #include "core/storydata/StoryFile.h"
 #include "core/storydata/StorySource.h"
 #include "fakes/FakeTextMeasure.h"
-#include "FixtureBytes.h"
 #include "platform/PictureFile.h"
 #include "platform/WaveSound.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QImage>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -245,7 +245,7 @@ private slots:
         using fixture::WaveFormat;
         QTest::addColumn<QString>("file"); // the folder's file replaced
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<qint64>("length"); // the file made this long, if not 0
+        QTest::addColumn<qint64>("length");   // the file made this long, if not 0
         QTest::addColumn<QString>("refusal"); // the reason the check gives; empty: usable
 
         const QString picture = QStringLiteral("BMPS/33duck/p03.BMP");

@@ -18,7 +18,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-
 #include <charconv>
 #include <filesystem>
 #include <iostream>

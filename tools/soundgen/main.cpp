@@ -17,12 +17,12 @@
 // Exit status 0 when every file is there, 1 when a story could not be read or a sound not
 // made, 2 for a wrong command.
 
-#include "core/common/AtomicFile.h"
-#include "core/common/Cp1252.h"
-#include "core/common/FileLookup.h"
 #include "authoring/LibraryCheck.h"
 #include "authoring/StoryWords.h"
 #include "authoring/WaveWriter.h"
+#include "core/common/AtomicFile.h"
+#include "core/common/Cp1252.h"
+#include "core/common/FileLookup.h"
 #include "core/storydata/StoryFile.h"
 #include "core/storydata/StoryLoader.h"
 
@@ -173,8 +173,7 @@ private:
         const auto samples = sound ? mono16Samples(*sound) : std::nullopt;
         if (!samples) {
             std::cerr << name << ": espeak-ng did not give mono 16-bit PCM"
-                      << (sound ? ""
-                                : std::string(": ") + waveErrorText(std::get<WaveError>(read)))
+                      << (sound ? "" : std::string(": ") + waveErrorText(std::get<WaveError>(read)))
                       << "\n";
             return false;
         }

@@ -133,12 +133,12 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Story data files for authors and technicians:\n"
-        "  build SOURCE OUT.DAT   compile a story source into a story data file\n"
-        "  dump FILE.DAT          print the story model as JSON\n"
-        "  decompile FILE.DAT     print a story source that builds the file again\n"
-        "  check DATAFOLDER       check the story files of a data folder"));
+    parser.setApplicationDescription(
+        QStringLiteral("Story data files for authors and technicians:\n"
+                       "  build SOURCE OUT.DAT   compile a story source into a story data file\n"
+                       "  dump FILE.DAT          print the story model as JSON\n"
+                       "  decompile FILE.DAT     print a story source that builds the file again\n"
+                       "  check DATAFOLDER       check the story files of a data folder"));
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("build, dump, decompile or check"));
     parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("the command's"),

@@ -100,18 +100,12 @@ void QtWavePlayer::open()
 
     if (toUpper(m_deviceType) != "WAVEAUDIO" || m_fileName.empty())
         return;
-    // Sounds copied from CDs may come in any letter case. Only a regular file of sensible
-    // size is read, so a name that leads to a device or a pipe cannot hang the reader.
+    // Sounds copied from CDs may come in any letter case. Only a regular file below the size
+    // cap is read, so a name that leads to a device or a pipe cannot hang the reader.
     const auto path = resolvePath(m_fileName);
     if (!path)
         return;
-    const auto length = fileLength(*path);
-    if (!length || *length > kMaxFileBytes)
-        return;
-    std::string bytes;
-    if (!readWholeFile(*path, bytes))
-        return;
-    auto read = readWaveSound(bytes);
+    auto read = readWaveFile(*path);
     auto* sound = std::get_if<WaveSound>(&read);
     if (!sound)
         return;

@@ -26,9 +26,6 @@ public:
     // an output never finishes (a stalled server); the rest of it is then cut off.
     static constexpr int kEndSlackMs = 1000;
 
-    // Files larger than this are not opened: word and click sounds are a few kilobytes.
-    static constexpr std::uintmax_t kMaxFileBytes = 32u * 1024u * 1024u;
-
     QtWavePlayer();
     ~QtWavePlayer() override;
     QtWavePlayer(const QtWavePlayer&) = delete;

@@ -1,5 +1,8 @@
 #include "platform/WaveSound.h"
 
+#include "core/common/AtomicFile.h"
+#include "core/common/FileLookup.h"
+
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -94,6 +97,25 @@ std::string nativeSamples(std::string_view data, int fileBytes)
 }
 } // namespace
 
+const char* waveErrorText(WaveError error)
+{
+    switch (error) {
+    case WaveError::NotWave:
+        return "not a wave file";
+    case WaveError::NoFormat:
+        return "no usable sound format";
+    case WaveError::Unsupported:
+        return "a sound format the reader does not play";
+    case WaveError::NoData:
+        return "no sound in the file";
+    case WaveError::Unreadable:
+        return "cannot be read";
+    case WaveError::TooLarge:
+        return "is larger than any word sound";
+    }
+    return "unknown error";
+}
+
 double WaveSound::seconds() const
 {
     if (sampleRate <= 0 || channels <= 0)
@@ -148,6 +170,19 @@ std::variant<WaveSound, WaveError> readWaveSound(std::string_view bytes)
     sound.kind = *kind;
     sound.frames = nativeSamples(whole, fileBytes);
     return sound;
+}
+
+std::variant<WaveSound, WaveError> readWaveFile(const std::string& path)
+{
+    const auto length = fileLength(path);
+    if (!length)
+        return WaveError::Unreadable;
+    if (*length > kMaxWaveFileBytes)
+        return WaveError::TooLarge;
+    std::string bytes;
+    if (!readWholeFile(path, bytes))
+        return WaveError::Unreadable;
+    return readWaveSound(bytes);
 }
 
 } // namespace tandle

@@ -2,8 +2,11 @@
 
 // A wave file's sound, read from the file's bytes for playing: plain PCM of 8, 16, 24 or 32
 // bits and 32-bit floating point, in the plain or the extensible format header. Compressed
-// waves (ADPCM and the like) are not read; such a word is simply not heard.
+// waves (ADPCM and the like) are not read; such a word is simply not heard. The one reader of
+// the format: the wave player plays what it returns, and the library check refuses what it
+// refuses, with the same reason.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -35,10 +38,24 @@ enum class WaveError {
     NoFormat,    // no usable "fmt " chunk
     Unsupported, // compressed, or an encoding, width, rate or channel count not played
     NoData,      // no "data" chunk
+    Unreadable,  // not a regular file, or it cannot be read
+    TooLarge,    // larger than kMaxWaveFileBytes
 };
 
-// A data chunk cut short by the end of the file keeps what is there (old tools wrote wrong
-// sizes); chunks other than "fmt " and "data" are skipped.
+// Why a sound is not played, as the library check reports it.
+const char* waveErrorText(WaveError error);
+
+// Sound files larger than this are not read. A spoken word or the click is a few tens of
+// kilobytes; 32 MB is over three minutes of CD-quality stereo, far above any word, and keeps
+// a stray large file (or a name that leads to a device) from filling the reader's memory.
+inline constexpr std::uintmax_t kMaxWaveFileBytes = 32u * 1024u * 1024u;
+
+// A data chunk cut short by the end of the file keeps what is there: old tools wrote wrong
+// sizes, and streaming writers leave the RIFF and data sizes at 0xFFFFFFFF, meaning "to the
+// end of the file". Chunks other than "fmt " and "data" are skipped.
 std::variant<WaveSound, WaveError> readWaveSound(std::string_view bytes);
+
+// The sound of the regular file at path (letter case as given), refused above the size cap.
+std::variant<WaveSound, WaveError> readWaveFile(const std::string& path);
 
 } // namespace tandle

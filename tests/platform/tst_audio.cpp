@@ -170,6 +170,9 @@ private slots:
         QTest::newRow("data cut short") << riff(fmt16 + chunk("data", QByteArray(100, '\0'), 44100)) << ok << 22050 << 1 << Kind::Int16 << 100;
         QTest::newRow("half a frame")   << wave(1, 2, 22050, 16, QByteArray(11, '\0')) << ok << 22050 << 2 << Kind::Int16 << 8;
         QTest::newRow("empty data")     << wave(1, 1, 22050, 16, QByteArray()) << ok << 22050 << 1 << Kind::Int16 << 0;
+        QTest::newRow("stream sizes")   << QByteArray("RIFF\xFF\xFF\xFF\xFFWAVE", 12) + fmt16 + chunk("data", QByteArray(100, '\0'), 0xFFFFFFFF) << ok << 22050 << 1 << Kind::Int16 << 100;
+        QTest::newRow("chunk past end") << riff(fmt16 + chunk("LIST", "x", 0xFFFFFFF0u) + chunk("data", QByteArray(8, '\0'))) << err(WaveError::NoData) << 0 << 0 << Kind::Int16 << 0;
+        QTest::newRow("cut in header")  << QByteArray("RIFF\x10\0", 6) << err(WaveError::NotWave) << 0 << 0 << Kind::Int16 << 0;
         QTest::newRow("empty file")     << QByteArray() << err(WaveError::NotWave) << 0 << 0 << Kind::Int16 << 0;
         QTest::newRow("not riff")       << QByteArray("RIFX\0\0\0\0WAVE", 12) << err(WaveError::NotWave) << 0 << 0 << Kind::Int16 << 0;
         QTest::newRow("not wave")       << QByteArray("RIFF\4\0\0\0AVI ", 12) << err(WaveError::NotWave) << 0 << 0 << Kind::Int16 << 0;

@@ -5,15 +5,19 @@
 //       palette picture DATAFOLDER/BMPS/<code>/<code>.DIB; code is the source's base name
 //   tandle-picgen --scene DESCRIPTION WIDTH HEIGHT OUT.BMP
 //       one scene at a size in pixels, for trying a description out
+//   tandle-picgen --help | --version
 //
 // Problems in a source are warnings naming its line; the pictures are drawn all the same.
 // Exit status 0 when every file was written, 1 when one could not be, 2 for a wrong command.
 
+#include "authoring/BmpWriter.h"
+#include "authoring/ScenePainter.h"
+#include "authoring/StoryPictures.h"
 #include "core/common/AtomicFile.h"
-#include "core/pages/BmpFile.h"
-#include "core/pages/ScenePainter.h"
-#include "core/pages/StoryPictures.h"
+#include "core/common/Version.h"
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <charconv>
 #include <filesystem>
 #include <iostream>
@@ -46,6 +50,7 @@ bool writeIfChanged(const fs::path& path, const std::string& bytes)
     return writeFileAtomically(path.string(), bytes);
 }
 
+// args: DESCRIPTION WIDTH HEIGHT OUT.BMP
 int drawOneScene(const std::vector<std::string>& args)
 {
     int width = 0;
@@ -54,13 +59,13 @@ int drawOneScene(const std::vector<std::string>& args)
         const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
         return ec == std::errc() && end == s.data() + s.size() && v > 0 && v <= kMaxSceneSide;
     };
-    if (args.size() != 5 || !parse(args[2], width) || !parse(args[3], height))
+    if (args.size() != 4 || !parse(args[1], width) || !parse(args[2], height))
         return usage();
-    const DrawnScene drawn = drawScene(args[1], width, height);
+    const DrawnScene drawn = drawScene(args[0], width, height);
     for (const std::string& w : drawn.warnings)
         std::cerr << "tandle-picgen: " << w << "\n";
-    if (!writeIfChanged(args[4], encodeBmp8(drawn.image))) {
-        std::cerr << "tandle-picgen: cannot write " << args[4] << "\n";
+    if (!writeIfChanged(args[3], encodeBmp8(drawn.image))) {
+        std::cerr << "tandle-picgen: cannot write " << args[3] << "\n";
         return 1;
     }
     return 0;
@@ -101,10 +106,52 @@ int drawStories(const fs::path& dataFolder, const std::vector<std::string>& sour
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && args[0] == "--scene")
-        return drawOneScene(args);
-    if (args.size() < 3 || args[0] != "--out")
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tandle-picgen"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Draws the pictures of story books from the scene statements of their sources."));
+    const QCommandLineOption out(QStringLiteral("out"),
+                                 QStringLiteral("Draw every picture of the sources into the "
+                                                "data folder's BMPS folder."),
+                                 QStringLiteral("DATAFOLDER"));
+    const QCommandLineOption scene(QStringLiteral("scene"),
+                                   QStringLiteral("Draw one scene at a size in pixels, for "
+                                                  "trying a description out."),
+                                   QStringLiteral("DESCRIPTION"));
+    parser.addOption(out);
+    parser.addOption(scene);
+    parser.addPositionalArgument(QStringLiteral("files"),
+                                 QStringLiteral("With --out: SOURCE.story... With --scene: "
+                                                "WIDTH HEIGHT OUT.BMP."),
+                                 QStringLiteral("files..."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::cerr << "tandle-picgen: " << parser.errorText().toStdString() << "\n";
         return usage();
-    return drawStories(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
+    }
+    if (parser.isSet(help)) {
+        std::cout << parser.helpText().toStdString();
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::cout << "tandle-picgen " << kVersion << "\n";
+        return 0;
+    }
+
+    // Paths and scene text back in the system's 8-bit form.
+    auto local = [](const QString& text) { return text.toLocal8Bit().toStdString(); };
+    std::vector<std::string> files;
+    for (const QString& file : parser.positionalArguments())
+        files.push_back(local(file));
+    if (parser.isSet(scene) && !parser.isSet(out)) {
+        files.insert(files.begin(), local(parser.value(scene)));
+        return drawOneScene(files);
+    }
+    if (!parser.isSet(out) || parser.isSet(scene) || files.empty())
+        return usage();
+    return drawStories(local(parser.value(out)), files);
 }

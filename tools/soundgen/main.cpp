@@ -17,12 +17,12 @@
 // Exit status 0 when every file is there, 1 when a story could not be read or a sound not
 // made, 2 for a wrong command.
 
+#include "authoring/LibraryCheck.h"
+#include "authoring/StoryWords.h"
+#include "authoring/WaveWriter.h"
 #include "core/common/AtomicFile.h"
 #include "core/common/Cp1252.h"
 #include "core/common/FileLookup.h"
-#include "core/pages/LibraryCheck.h"
-#include "core/pages/StoryWords.h"
-#include "core/pages/WaveFile.h"
 #include "core/storydata/StoryFile.h"
 #include "core/storydata/StoryLoader.h"
 
@@ -168,15 +168,13 @@ private:
                       << "\n";
             return false;
         }
-        std::string bytes;
-        WaveError error = WaveError::None;
-        std::optional<WaveSound> sound;
-        if (readWholeFile(r.output.toStdString(), bytes))
-            sound = readWave(bytes, &error);
+        const auto read = readWaveFile(r.output.toStdString());
+        const auto* sound = std::get_if<WaveSound>(&read);
         const auto samples = sound ? mono16Samples(*sound) : std::nullopt;
         if (!samples) {
             std::cerr << name << ": espeak-ng did not give mono 16-bit PCM"
-                      << (sound ? "" : std::string(": ") + waveErrorText(error)) << "\n";
+                      << (sound ? "" : std::string(": ") + waveErrorText(std::get<WaveError>(read)))
+                      << "\n";
             return false;
         }
         std::error_code ec;

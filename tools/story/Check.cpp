@@ -1,72 +1,40 @@
-// tandle-story check DATAFOLDER [--font FONT.TTF]
+// tandle-story check DATAFOLDER
 //
 // Checks a data folder the way a technician wants before children use it (see
-// core/pages/LibraryCheck.h): every blue-level story, its pictures, sounds, rhyme questions
+// authoring/LibraryCheck.h): every blue-level story, its pictures, sounds, rhyme questions
 // and line fits. One line per problem on standard output; exit status 0 when there is none,
 // 1 when there are, 2 for a wrong command.
 //
-// Lines are measured with the metrics of the font the reader shows story text in: "Arial",
-// which on this system is the metric-compatible Liberation Sans. Without that font file the
-// fit checks are left out, with one warning on standard error.
+// Lines are measured as the reader measures them: Qt's font metrics of the reader's text font
+// "Arial" (or its metric-compatible stand-in) at the screen's logical resolution, 96 dots per
+// inch on the offscreen platform.
 
 #include "Check.h"
 
-#include "core/common/AtomicFile.h"
+#include "authoring/LibraryCheck.h"
 #include "core/common/Cp1252.h"
-#include "core/pages/FontMetrics.h"
-#include "core/pages/LibraryCheck.h"
+#include "platform/QtTextMeasure.h"
 
 #include <filesystem>
 #include <iostream>
-#include <optional>
-#include <string>
-#include <vector>
 
 namespace {
 
 using namespace tandle;
 
-constexpr const char* kReaderFont =
-    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
-
 int usage()
 {
-    std::cerr << "usage: tandle-story check DATAFOLDER [--font FONT.TTF]\n";
+    std::cerr << "usage: tandle-story check DATAFOLDER\n";
     return 2;
-}
-
-std::optional<FontMetrics> readerFont(const std::string& path)
-{
-    std::string bytes;
-    if (!readWholeFile(path, bytes)) {
-        std::cerr << "warning: " << path << " not found; line fits not checked\n";
-        return std::nullopt;
-    }
-    FontError error = FontError::None;
-    auto metrics = readFontMetrics(bytes, &error);
-    if (!metrics)
-        std::cerr << "warning: " << path << ": " << fontErrorText(error)
-                  << "; line fits not checked\n";
-    return metrics;
 }
 
 } // namespace
 
-int runCheck(int argc, char** argv)
+int runCheck(const std::vector<std::string>& args)
 {
-    const std::vector<std::string> args(argv, argv + argc);
-    std::string folder;
-    std::string fontPath = kReaderFont;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--font" && i + 1 < args.size())
-            fontPath = args[++i];
-        else if (folder.empty() && !args[i].empty() && args[i][0] != '-')
-            folder = args[i];
-        else
-            return usage();
-    }
-    if (folder.empty())
+    if (args.size() != 1 || args[0].empty() || args[0][0] == '-')
         return usage();
+    const std::string& folder = args[0];
 
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
@@ -74,13 +42,14 @@ int runCheck(int argc, char** argv)
         return 1;
     }
 
+    // Without the font the reader measures with a stand-in, as it does after its font warning.
+    if (!fontIsAvailable("Arial"))
+        std::cerr << "warning: neither Arial nor a metric-compatible font is installed; lines "
+                     "are measured in the font the reader would fall back to\n";
+    QtTextMeasure measure;
     LibraryCheckOptions options;
     options.storyCodes = blueLevelCodes();
-    std::optional<FontFileMeasure> measure;
-    if (const auto metrics = readerFont(fontPath)) {
-        measure.emplace(*metrics);
-        options.font = &*measure;
-    }
+    options.font = &measure;
 
     const std::vector<std::string> problems = checkLibrary(folder, options);
     for (const std::string& line : problems)

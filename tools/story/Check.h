@@ -2,5 +2,8 @@
 
 // tandle-story check DATAFOLDER: checks the story data files of a data folder.
 
-// argc and argv hold the arguments after the word "check". Returns the exit status.
-int runCheck(int argc, char** argv);
+#include <string>
+#include <vector>
+
+// The arguments after the word "check"; a QGuiApplication exists. Returns the exit status.
+int runCheck(const std::vector<std::string>& args);

@@ -5,6 +5,8 @@
 //   tandle-story decompile FILE.DAT     print a story source that builds the file again
 //   tandle-story check DATAFOLDER       check the story files of a data folder
 //
+//   tandle-story --help | --version
+//
 // Exit status: 0 done; 1 usage, source or write error; 2 a story data file the reader would
 // refuse (its fatal message on stderr).
 
@@ -12,14 +14,19 @@
 #include "StoryJson.h"
 #include "core/common/AtomicFile.h"
 #include "core/common/FatalError.h"
+#include "core/common/Version.h"
 #include "core/storydata/StoryFile.h"
 #include "core/storydata/StorySource.h"
 
+#include <QCommandLineParser>
+#include <QGuiApplication>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -114,16 +121,60 @@ int decompile(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2)
+    // The check measures text and decodes pictures as the reader does, which takes Qt Gui; it
+    // shows no window, so the offscreen platform does unless another one is asked for.
+    const bool checking = argc > 1 && std::string_view(argv[1]) == "check";
+    if (checking && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        checking ? std::make_unique<QGuiApplication>(argc, argv)
+                 : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tandle-story"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Story data files for authors and technicians:\n"
+                       "  build SOURCE OUT.DAT   compile a story source into a story data file\n"
+                       "  dump FILE.DAT          print the story model as JSON\n"
+                       "  decompile FILE.DAT     print a story source that builds the file again\n"
+                       "  check DATAFOLDER       check the story files of a data folder"));
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("build, dump, decompile or check"));
+    parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("the command's"),
+                                 QStringLiteral("[arguments...]"));
+    // what follows the command is the command's, even when it starts with a dash
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::cerr << parser.errorText().toStdString() << '\n';
         return usage();
-    const std::string_view command = argv[1];
-    if (command == "build" && argc == 4)
-        return build(argv[2], argv[3]);
-    if (command == "dump" && argc == 3)
-        return dump(argv[2]);
-    if (command == "decompile" && argc == 3)
-        return decompile(argv[2]);
+    }
+    if (parser.isSet(help)) {
+        std::cout << parser.helpText().toStdString();
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::cout << "tandle-story " << kVersion << '\n';
+        return 0;
+    }
+
+    // The parser took no option but help and version, so the rest is argv as the system gave
+    // it: paths keep their bytes, whatever the locale.
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "--")
+        args.erase(args.begin());
+    if (args.empty())
+        return usage();
+    const std::string& command = args[0];
+    if (command == "build" && args.size() == 3)
+        return build(args[1], args[2]);
+    if (command == "dump" && args.size() == 2)
+        return dump(args[1]);
+    if (command == "decompile" && args.size() == 2)
+        return decompile(args[1]);
     if (command == "check")
-        return runCheck(argc - 2, argv + 2);
+        return runCheck(std::vector<std::string>(args.begin() + 1, args.end()));
     return usage();
 }

@@ -9,6 +9,7 @@
 #include "core/rhyme/WaveFileName.h"
 #include "core/storydata/DataFileLocator.h"
 #include "platform/ConsoleColour.h"
+#include "platform/PictureFile.h"
 #include "platform/QtText.h"
 #include "platform/QtTextMeasure.h"
 #include "ui/app/ShellWindow.h"
@@ -208,7 +209,7 @@ void ReaderWindow::loadFramePicture(int slot)
     QImage image;
     if (!path.empty()) {
         ++m_pictureReads;
-        image.load(QFile::decodeName(path.c_str()));
+        image = pictureOrNull(path);
     }
     if (image.isNull())
         m_app.fatalError(path.empty() ? "BMPS\\" + story.StoryCode + "\\" + name + ".BMP" : path,
@@ -226,9 +227,9 @@ void ReaderWindow::fetchNextPicture()
     const std::string path = findDataFile("BMPS\\" + story.StoryCode + "\\" + next + ".BMP", false);
     if (path.empty())
         return;
-    QImage image;
     ++m_pictureReads;
-    if (!image.load(QFile::decodeName(path.c_str())))
+    const QImage image = pictureOrNull(path);
+    if (image.isNull())
         return;
     m_nextPicture = image;
     story.ShownNextPic = next;
@@ -239,8 +240,8 @@ void ReaderWindow::loadStoryPalette()
     const StoryModel& story = m_app.state().story;
     const std::string path =
         findDataFile("BMPS\\" + story.StoryCode + "\\" + story.StoryCode + ".DIB", true);
-    QImage palette;
-    if (!path.empty() && palette.load(QFile::decodeName(path.c_str()), "BMP"))
+    if (const QImage palette = path.empty() ? QImage() : pictureOrNull(path, "BMP");
+        !palette.isNull())
         paletteHolder->setPixmap(QPixmap::fromImage(palette));
     paletteHolder->repaint();
 }

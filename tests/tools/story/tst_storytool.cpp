@@ -1,7 +1,10 @@
 // tandle-story run as a program on the small story fixture: what it builds, prints and refuses.
 
+#include "core/common/Version.h"
+
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,11 +18,12 @@ struct Run
     QByteArray err;
 };
 
-Run runTool(const QStringList& arguments, const QString& workingDirectory = {})
+Run runProgram(const QString& program, const QStringList& arguments,
+               const QString& workingDirectory = {})
 {
     QProcess process;
     process.setWorkingDirectory(workingDirectory);
-    process.start(QStringLiteral(TANDLE_STORY_TOOL), arguments);
+    process.start(program, arguments);
     Run run;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
         return run;
@@ -27,6 +31,21 @@ Run runTool(const QStringList& arguments, const QString& workingDirectory = {})
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+Run runTool(const QStringList& arguments, const QString& workingDirectory = {})
+{
+    return runProgram(QStringLiteral(TANDLE_STORY_TOOL), arguments, workingDirectory);
+}
+
+// The JSON's content, whatever its spacing and key order.
+QJsonDocument json(const QByteArray& text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning() << "not JSON:" << error.errorString();
+    return document;
 }
 
 QString fixturePath(const char* name)
@@ -63,6 +82,7 @@ private slots:
         QTest::newRow("dump without file") << QStringList{"dump"};
         QTest::newRow("build without output") << QStringList{"build", "x.story"};
         QTest::newRow("decompile two files") << QStringList{"decompile", "a", "b"};
+        QTest::newRow("unknown option") << QStringList{"--frobnicate", "dump", "x.DAT"};
     }
     void usage()
     {
@@ -71,6 +91,27 @@ private slots:
         QCOMPARE(run.status, 1);
         QVERIFY(run.err.contains("usage: tandle-story"));
         QVERIFY(run.out.isEmpty());
+    }
+
+    // Help and version on standard output with status 0, for both authoring tools.
+    void helpAndVersion_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("tandle-story") << QStringLiteral(TANDLE_STORY_TOOL) << "tandle-story";
+        QTest::newRow("tandle-picgen") << QStringLiteral(TANDLE_PICGEN_TOOL) << "tandle-picgen";
+    }
+    void helpAndVersion()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, name);
+        const Run version = runProgram(program, {"--version"});
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.out, (name + " " + QLatin1String(tandle::kVersion) + "\n").toUtf8());
+        const Run help = runProgram(program, {"--help"});
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.out.contains("--version"));
+        QVERIFY(help.err.isEmpty());
     }
 
     // The fixture's data file and dump are kept beside its source, so a change in what is
@@ -86,7 +127,9 @@ private slots:
 
         run = runTool({"dump", fixturePath("small.DAT")});
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.out, readAll(fixturePath("small.json")));
+        const QJsonDocument dumped = json(run.out);
+        QVERIFY(dumped.isObject());
+        QCOMPARE(dumped, json(readAll(fixturePath("small.json"))));
 
         run = runTool({"decompile", fixturePath("small.DAT")});
         QCOMPARE(run.status, 0);

@@ -1,0 +1,290 @@
+#include "authoring/LibraryCheck.h"
+
+#include "authoring/StoryWords.h"
+#include "core/common/ByteText.h"
+#include "core/common/FatalError.h"
+#include "core/common/FileLookup.h"
+#include "core/common/NumericPrefix.h"
+#include "core/common/PathJoin.h"
+#include "core/pages/ReaderLayout.h"
+#include "core/rhyme/RhymeTable.h"
+#include "core/rhyme/WaveFileName.h"
+#include "core/storydata/BookCatalogue.h"
+#include "core/storydata/StoryLoader.h"
+#include "platform/PictureFile.h"
+#include "platform/WaveSound.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <variant>
+
+namespace tandle {
+
+namespace {
+
+// The title line is centred on this x (design twips) whatever its text block says; the page
+// runs from the margin band's edge to the right edge of the reading area.
+constexpr double kTitleCentre = 5160;
+constexpr double kPageLeft = 705;
+constexpr double kPageRight = kDesignWidth;
+
+// Stands in for the reader's font when there is none to measure with: every text is flat, so
+// the font fit keeps the story's size.
+class NoMeasure final : public TextMeasure
+{
+public:
+    void setFont(const FontSpec& font) override { m_font = font; }
+    FontSpec font() const override { return m_font; }
+    double textWidth(std::string_view) const override { return 0; }
+    double textHeight(std::string_view) const override { return 0; }
+
+private:
+    FontSpec m_font;
+};
+
+std::string quoted(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+class Checker
+{
+public:
+    Checker(const std::string& dataFolder, const LibraryCheckOptions& options)
+        : m_folder(dataFolder), m_options(options)
+    {
+    }
+
+    void story(const std::string& code);
+    void click();
+    std::vector<std::string> problems() { return std::move(m_problems); }
+
+private:
+    void problem(std::string text) { m_problems.push_back(std::move(text)); }
+    // The file's full path found as the reader finds it (letter case ignored), or nothing.
+    std::optional<std::string> find(const std::string& relative) const;
+    // Why a picture file cannot be shown, or nothing when it can; each file read once.
+    std::optional<std::string> pictureFault(const std::string& relative);
+    std::optional<std::string> soundFault(const std::string& sound);
+    void pictures(const StoryModel& model, const std::string& code);
+    void words(const StoryModel& model, const std::string& code);
+    void questions(const StoryModel& model, const std::string& code);
+    void fits(const StoryModel& model, const std::string& code, TextMeasure& font);
+
+    std::string m_folder;
+    const LibraryCheckOptions& m_options;
+    std::vector<std::string> m_problems;
+    std::map<std::string, std::optional<std::string>> m_pictures;
+    std::map<std::string, std::optional<std::string>> m_sounds;
+    std::set<std::string> m_reportedSounds;
+};
+
+std::optional<std::string> Checker::find(const std::string& relative) const
+{
+    std::string rel = relative;
+    const auto path = resolvePath(PathJoin(m_folder, rel));
+    if (path && fileExists(*path))
+        return path;
+    return std::nullopt;
+}
+
+std::optional<std::string> Checker::pictureFault(const std::string& relative)
+{
+    if (const auto known = m_pictures.find(relative); known != m_pictures.end())
+        return known->second;
+    std::optional<std::string> fault;
+    // the palette picture is read as a bitmap whatever it holds, as the reader reads it
+    const char* format = relative.ends_with(".DIB") ? "BMP" : nullptr;
+    if (const auto path = find(relative); !path) {
+        fault = "is missing";
+    } else {
+        const auto loaded = loadPicture(*path, format);
+        if (const auto* error = std::get_if<PictureError>(&loaded))
+            fault = pictureErrorText(*error);
+    }
+    m_pictures.emplace(relative, fault);
+    return fault;
+}
+
+std::optional<std::string> Checker::soundFault(const std::string& relative)
+{
+    if (const auto known = m_sounds.find(relative); known != m_sounds.end())
+        return known->second;
+    std::optional<std::string> fault;
+    auto path = find(relative);
+    if (!path) {
+        // the reader also looks for word sounds in a WDS folder beside TANDLE
+        std::string alternative = toUpper(relative);
+        if (const auto at = alternative.find("TANDLE"); at != std::string::npos) {
+            alternative.replace(at, 6, "WDS");
+            path = find(alternative);
+        }
+    }
+    if (!path) {
+        fault = "is missing";
+    } else {
+        const auto read = readWaveFile(*path);
+        if (const auto* error = std::get_if<WaveError>(&read)) {
+            fault =
+                *error == WaveError::Unreadable || *error == WaveError::TooLarge
+                    ? std::string(waveErrorText(*error))
+                    : std::string("is not a sound the reader can play: ") + waveErrorText(*error);
+        }
+    }
+    m_sounds.emplace(relative, fault);
+    return fault;
+}
+
+void Checker::pictures(const StoryModel& model, const std::string& code)
+{
+    const std::string folder = "BMPS/" + code + "/";
+    if (const auto fault = pictureFault(folder + code + ".DIB"))
+        problem(code + ": palette picture " + folder + code + ".DIB " + *fault);
+    // each faulty file once: where a frame shows it, else where a frame fetches it ahead
+    std::set<std::string> reported;
+    auto report = [&](int frame, const std::string& name, const char* what) {
+        const std::string relative = folder + name + ".BMP";
+        const auto fault = pictureFault(relative);
+        if (fault && reported.insert(relative).second)
+            problem(code + " frame " + std::to_string(frame) + ": " + what + relative + " " +
+                    *fault);
+    };
+    for (int f = 1; f <= model.FrameCount; ++f) {
+        for (int i = 1; i <= model.MaxPictures; ++i) {
+            if (model.PicLeft(f, i) > 0)
+                report(f, model.PicName(f, i), "picture ");
+        }
+    }
+    for (int f = 1; f <= model.FrameCount; ++f) {
+        if (!model.FrameNextPic(f).empty())
+            report(f, model.FrameNextPic(f), "look-ahead picture ");
+    }
+}
+
+void Checker::words(const StoryModel& model, const std::string& code)
+{
+    bool hasA = false;
+    for (int f = 1; f <= model.FrameCount; ++f) {
+        const std::vector<std::string> page = pageWords(model, f);
+        if (static_cast<int>(page.size()) > model.MaxMarks)
+            problem(code + " frame " + std::to_string(f) + ": " + std::to_string(page.size()) +
+                    " words, more than MaxMarks (" + std::to_string(model.MaxMarks) + ")");
+        hasA = hasA || std::any_of(page.begin(), page.end(),
+                                   [](const std::string& w) { return WaveFileName(w, 0) == "UH"; });
+    }
+    std::vector<SoundWord> sounds = storySoundWords(model, code);
+    if (hasA) // the settings may have "a" said either way
+        sounds.push_back({"AY", "a", 0, false});
+    for (const SoundWord& word : sounds) {
+        const std::string relative = "WAVS/TANDLE/" + word.sound + ".WAV";
+        const auto fault = soundFault(relative);
+        if (!fault || !m_reportedSounds.insert(relative).second)
+            continue;
+        const std::string where = word.frame > 0 ? " frame " + std::to_string(word.frame) : "";
+        problem(code + where + ": sound " + relative + " for " + quoted(word.spoken) + " " +
+                *fault);
+    }
+}
+
+void Checker::questions(const StoryModel& model, const std::string& code)
+{
+    for (const RhymeRow& row : rhymeRows()) {
+        if (bookCode(row.book) != code)
+            continue;
+        const std::string where = code + " frame " + std::to_string(row.frame) + ": ";
+        if (row.frame > model.FrameCount) {
+            problem(where + "rhyme question " + quoted(row.word) + " but the story has only " +
+                    std::to_string(model.FrameCount) + " frames");
+            continue;
+        }
+        const std::string key = WaveFileName(row.word, 0);
+        const std::vector<std::string> page = pageWords(model, row.frame);
+        if (std::none_of(page.begin(), page.end(),
+                         [&](const std::string& w) { return WaveFileName(w, 0) == key; }))
+            problem(where + "rhyme word " + quoted(row.word) + " is not a word of the page");
+    }
+}
+
+void Checker::fits(const StoryModel& model, const std::string& code, TextMeasure& font)
+{
+    const std::string size = std::to_string(model.TextFontSize);
+    auto width = [&](const std::string& text) {
+        return roundHalfEven(font.textWidth(trimBlanks(text)));
+    };
+    for (int f = 1; f <= model.FrameCount; ++f) {
+        for (int i = 1; i <= model.MaxLines; ++i) {
+            if (model.LineBoxLeft(f, i) <= 0)
+                continue;
+            const std::string& text = model.LineText(f, i);
+            const double w = width(text);
+            const std::string where = code + " frame " + std::to_string(f) + " line " +
+                                      std::to_string(i) + ": " + quoted(text) + " is " +
+                                      std::to_string(static_cast<long>(w)) + " twips wide at " +
+                                      size + " points";
+            if (f == 1 && i == 1) {
+                const double room =
+                    2 * std::min(kTitleCentre - kPageLeft, kPageRight - kTitleCentre);
+                if (w > room)
+                    problem(where + ", more than the " + std::to_string(static_cast<long>(room)) +
+                            " the centred title has");
+                continue;
+            }
+            const long label =
+                model.LineBoxLeft(f, i) + model.LineBoxWidth(f, i) - model.LineLeft(f, i);
+            if (w > label)
+                problem(where + ", its label " + std::to_string(label));
+        }
+    }
+}
+
+void Checker::story(const std::string& code)
+{
+    const std::string relative = "DATA/" + code + ".DAT";
+    if (!find(relative)) {
+        problem(code + ": story file " + relative + " is missing");
+        return;
+    }
+    NoMeasure none;
+    TextMeasure& font = m_options.font ? *m_options.font : none;
+    StoryModel model;
+    if (const auto error = LoadStory(model, m_folder, code, StoryFont{"Arial"}, font)) {
+        problem(code + ": the reader refuses " + relative + " (" + fatalKindName(error->kind) +
+                (error->reason.empty() ? "" : ": " + error->reason) + ")");
+        return;
+    }
+    pictures(model, code);
+    words(model, code);
+    questions(model, code);
+    if (m_options.font)
+        fits(model, code, font);
+}
+
+void Checker::click()
+{
+    if (const auto fault = soundFault("WAVS/CLICK.WAV"))
+        problem("click sound WAVS/CLICK.WAV " + *fault);
+}
+
+} // namespace
+
+std::vector<std::string> blueLevelCodes()
+{
+    std::vector<std::string> codes;
+    for (int book = kFirstBlueBook; book <= kLastBlueBook; ++book)
+        codes.push_back(bookCode(book));
+    return codes;
+}
+
+std::vector<std::string> checkLibrary(const std::string& dataFolder,
+                                      const LibraryCheckOptions& options)
+{
+    Checker checker(dataFolder, options);
+    for (const std::string& code : options.storyCodes)
+        checker.story(code);
+    checker.click();
+    return checker.problems();
+}
+
+} // namespace tandle

@@ -1,0 +1,35 @@
+#pragma once
+
+// Checking a data folder before children use it: everything the reader will look for is there
+// and readable, and the pages come out as written. For each story: the reader loads its data
+// file; every picture, look-ahead picture and the palette picture exists and loads through the
+// reader's own picture loader, every sound through its wave reader (the same caps); every
+// page word and candidate word has its sound; no page holds more words than MaxMarks; each
+// rhyme question's word is a word of its page (compared by sound name, as the reader boxes
+// it); and, given the reader's font, every line fits its label at the story's font size and
+// the title, centred on the page, stays inside it. The click sound is checked once.
+
+#include "core/common/TextMeasure.h"
+
+#include <string>
+#include <vector>
+
+namespace tandle {
+
+struct LibraryCheckOptions
+{
+    std::vector<std::string> storyCodes; // the stories to check; see blueLevelCodes()
+    // The reader's text font, measured as the reader measures it (QtTextMeasure); null
+    // leaves out the fits.
+    TextMeasure* font = nullptr;
+};
+
+// The codes of books 33 to 48, the stories this program reads.
+std::vector<std::string> blueLevelCodes();
+
+// One line per problem, story by story in the order given, then the click sound; empty when
+// the folder is ready. Paths in the lines are relative to the data folder.
+std::vector<std::string> checkLibrary(const std::string& dataFolder,
+                                      const LibraryCheckOptions& options);
+
+} // namespace tandle

@@ -1,0 +1,39 @@
+#pragma once
+
+// The scene descriptions of the story sources: "ITEM; ITEM; ...", each item a kind followed by
+// optional words (at X Y, size S, a colour word, left or right, and the sky and ground kinds'
+// own words). Items are drawn in order, back to front.
+
+#include "authoring/Canvas.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tandle {
+
+enum class Facing { Front, Left, Right };
+
+struct SceneItem
+{
+    std::string kind;
+    std::optional<PointF> at;   // centre, percent of width and height from the top-left
+    std::optional<double> size; // height, percent of the picture's height
+    std::optional<Rgb> colour;
+    std::optional<Facing> facing;
+    std::string variant; // night, sunset, rain (sky); grass, sand, road, floor, snow (ground)
+};
+
+struct ParsedScene
+{
+    std::vector<SceneItem> items;
+    std::vector<std::string> warnings; // one line each, for the author
+};
+
+// Unknown kinds skip their item, unknown or misplaced words skip the word; each gives a warning.
+ParsedScene parseScene(std::string_view description);
+
+bool isSceneKind(std::string_view kind);
+
+} // namespace tandle

@@ -4,6 +4,7 @@
 #include "core/common/AtomicFile.h"
 #include "core/common/ByteText.h"
 #include "core/common/Cp1252.h"
+#include "core/common/Version.h"
 #include "core/common/NumericPrefix.h"
 #include "core/session/GlobalSettings.h"
 #include "core/session/LogBook.h"
@@ -86,8 +87,6 @@ const char* const kUsage =
     "Exit status: 0 done, 1 password does not match or none is set, 2 refused (bad\n"
     "command line or value), 3 a file is missing, damaged or could not be written.\n";
 
-// Swapped for the build's own version when it provides one.
-constexpr const char* kVersion = "3.10.0";
 
 // The defaults of a new installation.
 constexpr std::int16_t kDefaultNamesMode = 0;    // no names asked

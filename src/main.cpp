@@ -8,6 +8,23 @@
 #include <QFile>
 #include <QStringList>
 
+#include <cstdlib>
+
+namespace {
+
+// The one application object, for the exit hook below while it lives.
+tandle::TandleApp* g_running = nullptr;
+
+// Qt ends the process with exit() when the display goes away (the X server stopped, the
+// desktop session ended): the session is logged on the way out.
+void logSessionAtExit()
+{
+    if (g_running)
+        g_running->endQuietly("the display went away");
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
@@ -22,6 +39,12 @@ int main(int argc, char** argv)
 
     tandle::QtServices services(tandle::LazyWavePlayer::modulePathBesideProgram());
     tandle::TandleApp app(services.services(), appDir, commandLine);
+    g_running = &app;
+    std::atexit(logSessionAtExit);
     app.start();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Left without the shell's shutdown (the desktop session asked the program to quit).
+    app.endQuietly("the desktop session ended");
+    g_running = nullptr;
+    return status;
 }

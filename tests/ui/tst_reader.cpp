@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
+#include <csignal>
 
 using namespace tandle;
 
@@ -274,14 +275,24 @@ private slots:
 
     // No data where the settings say: the dialog asks, the user names another folder, the
     // story is found there and the new folder is kept.
+    void dataFoundInAnotherFolder_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("plain name") << QStringLiteral("elsewhere") << QByteArray("elsewhere");
+        QTest::newRow("accented name")
+            << QStringLiteral("\u00e9cole donn\u00e9es") << QByteArray("\xe9" "cole donn\xe9" "es");
+    }
     void dataFoundInAnotherFolder()
     {
+        QFETCH(QString, folder);
+        QFETCH(QByteArray, field);
         ReaderFixture f;
         QDir root(f.dir.path());
-        QVERIFY(root.mkdir(QStringLiteral("elsewhere")));
-        QVERIFY(root.rename(QStringLiteral("DATA"), QStringLiteral("elsewhere/DATA")));
-        QVERIFY(root.rename(QStringLiteral("BMPS"), QStringLiteral("elsewhere/BMPS")));
-        const std::string elsewhere = f.appDir() + "/elsewhere";
+        QVERIFY(root.mkdir(folder));
+        QVERIFY(root.rename(QStringLiteral("DATA"), folder + QStringLiteral("/DATA")));
+        QVERIFY(root.rename(QStringLiteral("BMPS"), folder + QStringLiteral("/BMPS")));
+        const std::string elsewhere = f.appDir() + "/" + QFile::encodeName(folder).toStdString();
         f.missingDataAnswer = [&](const MissingDataRequest& request) {
             if (request.question == MissingDataQuestion::KeepNewFolder)
                 return MissingDataAnswer{MissingDataChoice::KeepFolder, request.dataDir};
@@ -294,7 +305,8 @@ private slots:
         QCOMPARE(f.app->state().session.dataDir, elsewhere);
         auto globals = LoadGlobalSettings(f.appDir());
         QVERIFY(globals.ok());
-        QCOMPARE(dataFolder(globals.value()), elsewhere);
+        QVERIFY(dataFolder(globals.value()).ends_with("/" + field.toStdString()));
+        QCOMPARE(dataFolderPath(globals.value(), f.appDir()), elsewhere);
         QVERIFY(f.app->reader()->pictures[1]->isVisible());
     }
 
@@ -335,7 +347,7 @@ private slots:
         QVERIFY(f.app->reader()->pictures[1]->isVisible());
         auto globals = LoadGlobalSettings(f.appDir());
         QVERIFY(globals.ok());
-        QCOMPARE(dataFolder(globals.value()) == elsewhere, kept);
+        QCOMPARE(dataFolderPath(globals.value(), f.appDir()) == elsewhere, kept);
     }
 
     // The missing-data dialog's buttons and what each answers.
@@ -434,22 +446,32 @@ private slots:
     }
 
     // With no data folder stored yet, the command-line argument names it, and it is kept.
+    void dataFolderFromTheCommandLine_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("plain name") << QStringLiteral("cd") << QByteArray("cd");
+        QTest::newRow("accented name")
+            << QStringLiteral("gr\u00fc\u00dfe") << QByteArray("gr\xfc\xdf" "e");
+    }
     void dataFolderFromTheCommandLine()
     {
+        QFETCH(QString, folder);
+        QFETCH(QByteArray, field);
         ReaderFixture f;
         QDir root(f.dir.path());
-        QVERIFY(root.mkdir(QStringLiteral("cd")));
-        for (const char* folder : {"DATA", "BMPS", "WAVS"})
-            QVERIFY(
-                root.rename(QLatin1String(folder), QStringLiteral("cd/") + QLatin1String(folder)));
-        const std::string cd = f.appDir() + "/cd";
+        QVERIFY(root.mkdir(folder));
+        for (const char* sub : {"DATA", "BMPS", "WAVS"})
+            QVERIFY(root.rename(QLatin1String(sub), folder + QLatin1Char('/') + QLatin1String(sub)));
+        const std::string cd = f.appDir() + "/" + QFile::encodeName(folder).toStdString();
         f.commandLine = "  " + cd + " ";
         QVERIFY(f.start());
         QCOMPARE(f.app->state().session.dataDir, cd);
         QVERIFY(f.missingDataQuestions.empty());
         auto globals = LoadGlobalSettings(f.appDir());
         QVERIFY(globals.ok());
-        QCOMPARE(dataFolder(globals.value()), cd);
+        QVERIFY(dataFolder(globals.value()).ends_with("/" + field.toStdString()));
+        QCOMPARE(dataFolderPath(globals.value(), f.appDir()), cd);
     }
 
     // A display of fewer than 256 colours is warned about; ticking "Omit" keeps the warning
@@ -529,6 +551,51 @@ private slots:
         // The players are closed at the end.
         QCOMPARE(f.click.log.back(), std::string("Close"));
         QCOMPARE(f.words.log.back(), std::string("Close"));
+    }
+
+    // A shutdown or logout signals the program instead of closing its window: the session is
+    // still logged, once, even if the window is closed afterwards.
+    void signalEndsWithOneEntry_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void signalEndsWithOneEntry()
+    {
+        QFETCH(int, signalNumber);
+        ReaderFixture f;
+        f.endThrows = false;
+        f.clock.date = {2026, 12, 4, 15, 5, 0};
+        QVERIFY(f.start());
+        f.clock.advance(70);
+        ::raise(signalNumber);
+        QTRY_COMPARE(f.endings.size(), size_t(1));
+        QCOMPARE(f.endings.front(), 128 + signalNumber);
+        f.app->shell()->close();
+        f.app->endQuietly("the display went away");
+        const QByteArray log = f.readFile(QStringLiteral("LOG.QO"));
+        QCOMPARE(log.count("Session time: 2 minutes."), 1);
+        QVERIFY(f.messages.shown.empty()); // nobody is asked anything
+        QCOMPARE(f.words.log.back(), std::string("Close"));
+    }
+
+    // The display gone while the shutdown asks whether to try the log again: one more try.
+    void lostDisplayDuringTheQuestion()
+    {
+        ReaderFixture f;
+        f.endThrows = false;
+        QVERIFY(f.start());
+        const QByteArray good = f.readFile(QStringLiteral("LOG.QO"));
+        f.writeFile(QStringLiteral("LOG.QO"), QByteArray()); // an empty log is never written
+        f.messages.beforeAnswer = [&] {
+            f.writeFile(QStringLiteral("LOG.QO"), good);
+            f.app->endQuietly("the display went away");
+        };
+        f.app->shell()->close();
+        QCOMPARE(f.readFile(QStringLiteral("LOG.QO")).count("Session time:"),
+                 good.count("Session time:") + 1);
     }
 };
 

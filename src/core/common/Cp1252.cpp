@@ -1,5 +1,7 @@
 #include "core/common/Cp1252.h"
 
+#include <QFile>
+
 #include <array>
 
 namespace tandle {
@@ -97,6 +99,17 @@ std::optional<std::string> utf8ToCp1252(std::string_view utf8, std::size_t* badO
         if (!byte)
             return fail(start);
         out += static_cast<char>(*byte);
+    }
+    return out;
+}
+
+std::string pathToCp1252(std::string_view path)
+{
+    const QString text = QFile::decodeName(QByteArray(path.data(), qsizetype(path.size())));
+    std::string out;
+    for (const char32_t cp : text.toUcs4()) {
+        const auto byte = unicodeToCp1252(cp);
+        out += byte ? static_cast<char>(*byte) : '?';
     }
     return out;
 }

@@ -22,4 +22,8 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // badOffset (if given) then receives the byte offset of the first offending character.
 std::optional<std::string> utf8ToCp1252(std::string_view utf8, std::size_t* badOffset = nullptr);
 
+// A file system path (in the system's own encoding) as code page 1252 text for a message; a
+// letter the code page lacks shows as "?".
+std::string pathToCp1252(std::string_view path);
+
 } // namespace tandle

@@ -1,5 +1,6 @@
 #include "core/settings/ExerciseSettings.h"
 
+#include "core/common/Cp1252.h"
 #include "core/rhyme/WaveFileName.h"
 #include "core/settings/RecordFile.h"
 
@@ -92,7 +93,7 @@ bool SaveSettings(const std::string& appDir, std::string_view fileName,
     }
     if (!ok && report == 1)
         messages.showMessage(kProgramTitle,
-                             "It was not possible to save the settings file\r\n" + path,
+                             "It was not possible to save the settings file\r\n" + pathToCp1252(path),
                              MessageIcon::Exclamation);
     return ok;
 }

@@ -2,11 +2,14 @@
 
 #include "core/common/ByteText.h"
 #include "core/common/Clock.h"
+#include "core/common/Cp1252.h"
 #include "core/common/UserMessages.h"
 #include "core/session/Password.h"
 #include "core/session/TrackingLog.h"
+#include "platform/ConsoleMessages.h"
 #include "platform/EventWait.h"
 #include "platform/HelpViewer.h"
+#include "platform/TerminationSignals.h"
 #include "platform/Twips.h"
 #include "platform/WavePlayer.h"
 #include "ui/app/ShellWindow.h"
@@ -21,11 +24,15 @@
 #include "ui/storydata/StoryChooser.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QScreen>
 #include <QTimer>
+#include <csignal>
 #include <cstdlib>
+#include <iostream>
 
 namespace tandle {
 
@@ -38,6 +45,8 @@ TandleApp::TandleApp(Services services, std::string appDir, std::string commandL
     if (!m_services.endProgram)
         m_services.endProgram = [](int status) { std::exit(status); };
     m_waits = std::make_unique<EventWait>(*m_services.clock);
+    auto* terminations = new TerminationSignals(this);
+    connect(terminations, &TerminationSignals::received, this, &TandleApp::onTerminationSignal);
 }
 
 TandleApp::~TandleApp()
@@ -91,13 +100,17 @@ void TandleApp::prepareSplash()
         fatalError(globals.failure().path, globals.failure().kind);
     m_state.globals = globals.value();
 
-    const std::string stored = dataFolder(m_state.globals);
+    const std::string stored = dataFolderPath(m_state.globals, s.appDir);
     if (stored.empty()) {
+        // A folder named on the command line is taken from where the program was started.
         const std::string argument = trimBlanks(s.commandLine);
         if (!argument.empty())
-            s.dataDir = argument;
-        m_state.globals.DataFolder = padRight(s.dataDir, GlobalLayout::DataFolderSize);
-        SaveGlobalSettings(s.appDir, m_state.globals, 0, *m_services.messages);
+            s.dataDir =
+                QFile::encodeName(QFileInfo(QFile::decodeName(argument.c_str())).absoluteFilePath())
+                    .toStdString();
+        // A folder the settings file can't hold is used for this run only.
+        if (storeDataFolder(m_state.globals, s.dataDir, s.appDir) == FolderStored::Stored)
+            SaveGlobalSettings(s.appDir, m_state.globals, 0, *m_services.messages);
     } else {
         s.dataDir = stored;
     }
@@ -283,13 +296,20 @@ std::optional<std::string> TandleApp::chooseStory(const StoryChooserRequest& req
     return StoryChooser::ask(*this, request);
 }
 
-void TandleApp::shutdown()
+void TandleApp::keepDataFolder(const std::string& folder)
 {
-    if (m_shutDown)
+    const FolderStored stored = storeDataFolder(m_state.globals, folder, m_state.session.appDir);
+    if (stored != FolderStored::Stored) {
+        m_services.messages->showMessage("Can't write", folderRefusal(stored),
+                                         MessageIcon::Exclamation);
         return;
-    m_shutDown = true;
-    SessionState& s = m_state.session;
-    s.settingsOpen = true;
+    }
+    SaveGlobalSettings(m_state.session.appDir, m_state.globals, 1, *m_services.messages);
+}
+
+void TandleApp::closeDevices()
+{
+    m_state.session.settingsOpen = true;
     m_waits->abort(); // a word being said or a Hear in progress ends here
     if (m_services.help)
         m_services.help->quit();
@@ -299,24 +319,73 @@ void TandleApp::shutdown()
         m_services.clickPlayer->command(WaveCommand::Close);
     if (m_services.wordPlayer)
         m_services.wordPlayer->command(WaveCommand::Close);
-    if (s.readerStarted && trackingOn(m_state.globals)) {
-        const float end = static_cast<float>(m_services.clock->secondsSinceMidnight());
-        const std::string entry =
-            trackingEntry(s.sessionStamp, static_cast<float>(s.sessionStart), end);
-        recordSession(s.appDir, entry, s.userName, *m_services.messages, *m_services.clock,
-                      *m_services.random);
-    }
+}
+
+bool TandleApp::sessionToRecord() const
+{
+    return m_state.session.readerStarted && trackingOn(m_state.globals);
+}
+
+std::string TandleApp::sessionEntry() const
+{
+    const SessionState& s = m_state.session;
+    const float end = static_cast<float>(m_services.clock->secondsSinceMidnight());
+    return trackingEntry(s.sessionStamp, static_cast<float>(s.sessionStart), end);
+}
+
+void TandleApp::shutdown()
+{
+    if (m_ending != Ending::Running)
+        return;
+    m_ending = Ending::Recording;
+    closeDevices();
+    const SessionState& s = m_state.session;
+    if (sessionToRecord())
+        recordSession(s.appDir, sessionEntry(), s.userName, *m_services.messages,
+                      *m_services.clock, *m_services.random);
+    m_ending = Ending::Ended;
     QCoreApplication::quit();
+}
+
+void TandleApp::endQuietly(const std::string& why)
+{
+    // While the shutdown asks whether to try again, the entry is not written yet: one more
+    // try, then the end.
+    if (m_ending == Ending::Ended)
+        return;
+    const bool devicesOpen = m_ending == Ending::Running;
+    m_ending = Ending::Ended;
+    if (devicesOpen)
+        closeDevices();
+    if (!sessionToRecord())
+        return;
+    const SessionState& s = m_state.session;
+    ConsoleMessages console(std::cerr);
+    const LogWrite written = WriteTrackingLog(s.appDir, sessionEntry(), s.userName, console);
+    std::cerr << "Tandle: " << why << "; "
+              << (written == LogWrite::Written
+                      ? "this session was added to the tracking log."
+                      : "this session could not be added to the tracking log.")
+              << std::endl;
+}
+
+void TandleApp::onTerminationSignal(int signalNumber)
+{
+    endQuietly(signalNumber == SIGINT    ? "interrupted"
+               : signalNumber == SIGHUP ? "the session was hung up"
+                                        : "asked to end");
+    m_services.endProgram(128 + signalNumber);
 }
 
 void TandleApp::fatalError(const std::string& detail, FatalKind kind)
 {
     m_services.messages->setBusy(false);
     m_services.messages->showMessage(fatalTitle(kind),
-                                     fatalMessage(kind, detail, m_state.session.dataDir),
+                                     fatalMessage(kind, pathToCp1252(detail),
+                                                  pathToCp1252(m_state.session.dataDir)),
                                      MessageIcon::Exclamation);
     // The process ends without the shutdown steps: no log entry for a run that failed.
-    m_shutDown = true;
+    m_ending = Ending::Ended;
     if (m_shell)
         m_shell->close();
     m_services.endProgram(1);

@@ -91,6 +91,9 @@ public:
 
     // The missing-data dialog, modal. Quit ends the program here and does not return.
     MissingDataAnswer askMissingData(const MissingDataRequest& request);
+    // Keeps a data folder in GLOBSET.QO for later runs (telling the user when its name can't
+    // be kept or the file can't be written).
+    void keepDataFolder(const std::string& folder);
     // The story chooser, modal: the picked file's name, or nothing when cancelled.
     std::optional<std::string> chooseStory(const StoryChooserRequest& request);
 
@@ -102,8 +105,14 @@ public:
     // The settings window's OK and Cancel: the reader again, from the settings in force.
     void closeSettings();
 
-    // Shutdown as the shell's close runs it: devices closed, the session logged.
+    // Shutdown as the shell's close runs it: devices closed, the session logged (asking
+    // whether to try again when the log can't be written).
     void shutdown();
+    // The end of a run that was not asked for through the windows: a signal (shutdown,
+    // logout, Ctrl+C), the event loop left by the desktop session, or the display gone. The
+    // session is logged once, with no question (nobody may be there to answer it), and
+    // standard error says how it went. Does nothing once the session is logged.
+    void endQuietly(const std::string& why);
 
     // Shows the fatal message of the kind and ends the program; does not return.
     [[noreturn]] void fatalError(const std::string& detail, FatalKind kind);
@@ -114,6 +123,11 @@ private:
     void prepareSession();
     void loadSettingsFile();
     void showWarning(WarningKind kind);
+    void closeDevices();
+    // The session's log entry as it stands now.
+    std::string sessionEntry() const;
+    bool sessionToRecord() const;
+    void onTerminationSignal(int signalNumber);
 
     AppState m_state;
     Services m_services;
@@ -123,7 +137,10 @@ private:
     QPointer<ReaderWindow> m_reader;
     QPointer<SettingsWindow> m_settingsWindow;
     std::unique_ptr<EventWait> m_waits;
-    bool m_shutDown = false;
+    // Running until a shutdown starts; Recording while the shutdown asks whether to try the
+    // log again; Ended once the session is logged (or given up) or a fatal error ended the run.
+    enum class Ending { Running, Recording, Ended };
+    Ending m_ending = Ending::Running;
 };
 
 } // namespace tandle

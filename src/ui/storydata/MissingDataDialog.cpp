@@ -1,6 +1,7 @@
 #include "ui/storydata/MissingDataDialog.h"
 
 #include "core/common/ByteText.h"
+#include "core/common/Cp1252.h"
 #include "core/common/UserMessages.h"
 #include "platform/QtText.h"
 #include "ui/app/ShellWindow.h"
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -46,7 +48,7 @@ MissingDataDialog::MissingDataDialog(TandleApp& app, MissingDataRequest request,
     instructionLabel->setObjectName(QStringLiteral("instructionLabel"));
     instructionLabel->setWordWrap(true);
     instructionLabel->setMinimumWidth(460);
-    folderEdit = new QLineEdit(toQString(m_request.dataDir), this);
+    folderEdit = new QLineEdit(QFile::decodeName(m_request.dataDir.c_str()), this);
     folderEdit->setObjectName(QStringLiteral("folderEdit"));
     folderEdit->hide();
     tryAgainButton = new QPushButton(QStringLiteral("&Try again"), this);
@@ -112,7 +114,7 @@ std::string MissingDataDialog::instructionText(const MissingDataRequest& request
     if (request.question == MissingDataQuestion::KeepNewFolder) {
         return lines({"SUCCESS!", "",
                       "The file was found at the new data directory which you gave, namely", "",
-                      request.dataDir, "",
+                      pathToCp1252(request.dataDir), "",
                       "Do you want to save this change, and use this new directory PERMANENTLY "
                       "as the data directory?",
                       "", "(If you answer \"No\", the change will apply for this session only.)"});
@@ -128,15 +130,15 @@ std::string MissingDataDialog::detailsText(const MissingDataRequest& request,
 {
     if (request.question == MissingDataQuestion::StartupStories) {
         return lines({"Various data files are missing.", "", "The expected location is",
-                      toUpper(request.dataDir), "",
+                      toUpper(pathToCp1252(request.dataDir)), "",
                       "One possibility is that network or CD drive letters have changed.  You "
                       "can type a new location in the box below then click on \"Try again\".  "
                       "If you are using a CD in drive E: then type",
                       "", "E:\\ZEB", "", "If this does not help, re-install the software."});
     }
     return lines({"The file that cannot be found is", toUpper(request.missingFile), "",
-                  "The expected location is the data directory", toUpper(request.dataDir),
-                  "or the installation directory", toUpper(appDir), "(These may be the same.)", "",
+                  "The expected location is the data directory", toUpper(pathToCp1252(request.dataDir)),
+                  "or the installation directory", toUpper(pathToCp1252(appDir)), "(These may be the same.)", "",
                   "To try another location (for example if network or CD drive letters have been "
                   "altered), type it in the box below then click on \"Try again\".  If you are "
                   "using a CD in drive E: then the path should be E:\\ZEB"});
@@ -157,7 +159,8 @@ void MissingDataDialog::onTryAgainClicked()
     } else {
         // The folder as typed, trimmed; it is upper-cased only where the system ignores case,
         // which this one does not, so the letters stay as typed.
-        m_answer = {MissingDataChoice::TryAgain, trimBlanks(toCp1252(folderEdit->text()))};
+        m_answer = {MissingDataChoice::TryAgain,
+                    QFile::encodeName(folderEdit->text().trimmed()).toStdString()};
     }
     clearClipboard();
     accept();

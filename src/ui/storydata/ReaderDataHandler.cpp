@@ -45,9 +45,7 @@ void ReaderDataHandler::waitAboutASecond()
 
 void ReaderDataHandler::keepDataFolder(const std::string& dataDir)
 {
-    AppState& state = m_app.state();
-    state.globals.DataFolder = padRight(dataDir, GlobalLayout::DataFolderSize);
-    SaveGlobalSettings(state.session.appDir, state.globals, 1, *m_app.services().messages);
+    m_app.keepDataFolder(dataDir);
 }
 
 } // namespace tandle

@@ -99,8 +99,7 @@ void ReaderWindow::startReader()
         request.question = MissingDataQuestion::KeepNewFolder;
         request.dataDir = s.dataDir;
         if (m_app.askMissingData(request).choice == MissingDataChoice::KeepFolder) {
-            st.globals.DataFolder = padRight(s.dataDir, GlobalLayout::DataFolderSize);
-            SaveGlobalSettings(s.appDir, st.globals, 1, *services.messages);
+            m_app.keepDataFolder(s.dataDir);
         }
     }
 

@@ -18,6 +18,7 @@ constexpr Pronunciation kPronunciations[] = {
     {"AY",   "a",   "[[eI]]"},  // "a" said as the letter's name
     {"UH",   "uh",  "uh"},      // "a" said short
     {"LIVE", "liv", "[[lIv]]"}, // "They live in a big tree": the verb, never the adjective
+    {"FORT", "foart", "fort"},  // flite's f before "ort" is so short it is heard as port
 };
 // clang-format on
 

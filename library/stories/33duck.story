@@ -66,7 +66,7 @@ frame
 
 frame
   picture p09
-  text The milk made Duck happy.
+  text Kate made Duck very happy.
   text @Quack, quack!@ said Duck.
   text @Thank you, Kate!@
   scene p09: sky; ground grass; sun at 85 15; pond at 75 82 size 20 blue; girl at 50 62 size 45 red left; duck at 28 75 size 20 white right; pot at 15 82 size 10 grey

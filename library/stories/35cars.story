@@ -89,7 +89,7 @@ frame
 frame
   picture p12
   text Tim gave Pip his ball.
-  text Now Pip can play with a ball,
-  text and Tim and Ben can
-  text play with the cars!
+  text Pip had fun with the ball.
+  text Tim and Ben went back
+  text to play with the cars.
   scene p12: wall; ground floor; box at 80 70 size 30 brown; dog at 55 76 size 18 brown left; ball at 45 82 size 8 red; boy at 25 64 size 42 blue right; car at 65 84 size 8 red

@@ -98,7 +98,8 @@ frame
 frame
   picture p14
   text @This is fun!@ said Ben.
-  text @Tim, play with me!@
+  text @Thank you for playing
+  text with me, Tim.@
   next p15
   scene p14: wall; ground floor; window at 80 30 size 35 blue; train at 45 80 size 15 blue left; car at 45 70 size 8 red left; boy at 20 64 size 42 blue right; boy at 70 69 size 32 green left
 

@@ -40,8 +40,9 @@ frame
 
 frame
   picture p06
-  text Tim can see men at work.
-  text They dig and dig.
+  text Tim saw men at work.
+  text @They can dig a big hole!@
+  text said Tim.
   next p07
   scene p06: sky; ground road; man at 35 58 size 50 orange right; man at 65 58 size 50 orange left; rock at 50 82 size 15 grey; boy at 88 64 size 42 blue left
 

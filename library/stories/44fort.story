@@ -19,13 +19,13 @@ frame
 
 frame
   picture p03
-  text Kate came out to see it.
+  text Then Kate came to play.
   next p04
   scene p03: sky; ground grass; house at 15 54 size 55 yellow; girl at 40 64 size 42 red right; fort at 75 60 size 45 brown
 
 frame
   picture p04
-  text Kate saw the fort.
+  text She saw the fort.
   text @Can I come in?@ she said.
   next p05
   scene p04: sky; ground grass; fort at 65 60 size 50 brown; girl at 30 64 size 42 red right; boy at 65 30 size 22 blue left

@@ -53,7 +53,8 @@ frame
 
 frame
   picture p08
-  text @It will not take long.@
+  text @It will not take long,@
+  text said Dad.
   next p09
   scene p08: sky; ground road; sun at 85 15; bike at 50 78 size 22 red right; man at 30 68 size 40 grey right; box at 12 82 size 12 black
 

@@ -85,7 +85,7 @@ frame
   picture p12
   text @Here I come!@ said Kate.
   text She looked and looked.
-  text She can't find Tim.
+  text But she could not find Tim.
   next p13
   scene p12: sky; ground grass; tree at 20 45 size 90 green; girl at 50 64 size 42 red right; shed at 85 60 size 45 brown; bush at 65 75 size 20 green
 

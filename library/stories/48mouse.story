@@ -19,9 +19,9 @@ frame
 
 frame
   picture p03
-  text The cat jumped.
-  text @Got you!@ said the cat.
-  text But the mouse was too fast.
+  text The cat jumped at the mouse.
+  text Got it? No!
+  text The mouse was too fast.
   next p04
   scene p03: wall; ground floor; table at 30 75 size 30 brown; cat at 55 75 size 15 black right; mouse at 78 88 size 8 grey right; chair at 90 68 size 35 brown
 
@@ -105,6 +105,6 @@ frame
 frame
   picture p15
   text So the little mouse
-  text got a new home in the shed,
-  text and the cat had a nap.
+  text got a new home in the shed.
+  text And the cat had a nap.
   scene p15: sky sunset; ground grass; shed at 60 54 size 55 brown; mouse at 45 86 size 6 grey left; house at 12 57 size 50 yellow; cat at 85 82 size 12 black left

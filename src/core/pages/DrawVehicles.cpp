@@ -89,6 +89,9 @@ void drawBike(Figure& f, const Look& look)
 {
     const Rgb frame = look.colourOr(paint::red);
     for (double x : {-50.0, 50.0}) {
+        if (look.broken && x > 0)
+            continue; // the front wheel is off
+
         Points rim = ellipsePoints(x, 22, 26, 26, 0, 32);
         rim.push_back(rim.front());
         f.stroke(rim, 4, paint::darkWord);

@@ -26,7 +26,8 @@ constexpr std::string_view kKinds[] = {
 
 constexpr std::string_view kSkyWords[] = {"night", "sunset", "rain"};
 constexpr std::string_view kGroundWords[] = {"grass", "sand", "road", "floor", "snow"};
-constexpr std::string_view kDetailWords[] = {"sitting", "sad", "cross", "eyes-shut", "broken"};
+constexpr std::string_view kDetailWords[] = {"sitting", "sad", "cross", "eyes-shut", "broken",
+                                             "passengers"};
 
 template <std::size_t N> bool among(const std::string_view (&words)[N], std::string_view word)
 {

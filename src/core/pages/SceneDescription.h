@@ -23,7 +23,8 @@ struct SceneItem
     std::optional<Rgb> colour;
     std::optional<Facing> facing;
     std::string variant; // night, sunset, rain (sky); grass, sand, road, floor, snow (ground)
-    // sitting, sad, cross, eyes-shut (people); broken (a bike with its front wheel off)
+    // sitting, sad, cross, eyes-shut (people); broken (a bike with its front wheel off);
+    // passengers (a car with people in its windows)
     std::vector<std::string> details;
 };
 

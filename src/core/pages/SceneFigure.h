@@ -187,7 +187,8 @@ struct Look
     std::uint32_t hash = 0;
     Figure::Mood mood = Figure::Mood::Happy;
     bool sitting = false;
-    bool broken = false; // a bike with its front wheel off
+    bool broken = false;     // a bike with its front wheel off
+    bool passengers = false; // a car with a head in each window
 
     Rgb colourOr(Rgb fallback) const { return colour.value_or(fallback); }
 };

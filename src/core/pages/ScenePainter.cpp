@@ -155,6 +155,8 @@ void paintScene(Canvas& canvas, const std::vector<SceneItem>& items)
                 look.sitting = true;
             else if (detail == "broken")
                 look.broken = true;
+            else if (detail == "passengers")
+                look.passengers = true;
             else
                 look.mood = detail == "sad"     ? Figure::Mood::Sad
                             : detail == "cross" ? Figure::Mood::Cross

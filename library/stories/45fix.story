@@ -63,7 +63,7 @@ frame
   text @You can help me,@ said Dad.
   text Kate held the bike.
   next p10
-  scene p09: sky; ground road; bike at 50 78 size 22 red broken right; wheel at 37 76 size 14; box at 14 84 size 12 black; man at 14 62 size 52 grey sitting right; girl at 64 64 size 42 red left
+  scene p09: sky; ground road; bike at 50 78 size 22 red broken right; wheel at 37 76 size 14; box at 14 84 size 12 black; man at 14 62 size 52 grey sitting right; girl at 61 64 size 42 red left
 
 frame
   picture p10
@@ -90,7 +90,7 @@ frame
   text Dad had a big wash.
   text Splish, splash!
   next p14
-  scene p13: wall; ground floor; window at 20 30 size 35 blue; table at 55 80 size 20 brown; pot at 55 66 size 12 white; man at 72 58 size 55 grey left
+  scene p13: wall; ground floor; window at 20 30 size 35 blue; table at 55 80 size 20 brown; pot at 55 63 size 16 blue; man at 72 58 size 55 grey left
 
 frame
   picture p14

@@ -161,12 +161,17 @@ void drawBag(Figure& f, const Look& look)
     f.box(-5, 6, 5, 18, paint::gold);
 }
 
+// A round-bellied pot with a handle on each side, wider than high, so it reads as a pot
+// (for milk, honey or jam) and not as a bucket.
 void drawPot(Figure& f, const Look& look)
 {
     const Rgb clay = look.colourOr(paint::terracotta);
-    f.shape({{-32, -24}, {32, -24}, {24, 50}, {-24, 50}}, clay);
-    f.box(-40, -40, 40, -22, light(clay));
-    f.spot(-16, 0, 4, 16, light(clay), 0.6);
+    for (double side : {-1.0, 1.0})
+        f.stroke(arcPoints(side * 58, -4, 14, 14, side > 0 ? -90 : 90, side > 0 ? 90 : 270, 8),
+                 6, shade(clay));
+    f.blob(0, 8, 62, 42, clay);
+    f.box(-54, -40, 54, -26, light(clay));
+    f.spot(-30, 4, 8, 20, light(clay), 0.6);
 }
 
 namespace {

@@ -112,11 +112,11 @@ frame
   text At home, Mum got out
   text a big pot.
   next p16
-  scene p15: wall; ground floor; table at 50 75 size 30 brown; pot at 50 53 size 22 gold; woman at 75 58 size 55 purple left; girl at 25 64 size 42 red right
+  scene p15: wall; ground floor; table at 50 75 size 30 brown; pot at 50 55 size 18 gold; woman at 75 58 size 55 purple left; girl at 25 64 size 42 red right
 
 frame
   picture p16
   text It had honey in it!
   text Kate had honey on her bread.
   text @Yum!@ said Kate.
-  scene p16: wall; ground floor; window at 20 30 size 35 blue; table at 50 75 size 30 brown; pot at 40 55 size 18 gold; bread at 57 61 size 11 gold; girl at 70 64 size 42 red left; woman at 88 58 size 55 purple left
+  scene p16: wall; ground floor; window at 20 30 size 35 blue; table at 50 75 size 30 brown; pot at 38 57 size 14 gold; bread at 57 61 size 11 gold; girl at 70 64 size 42 red left; woman at 88 58 size 55 purple left

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tandle needs to build, test and run.
+# Installs the Debian packages Tandle needs to build, test and run (flite speaks the word
+# sounds of the sample library; espeak-ng stays for comparing voices).
 # Does nothing when every package is already there.
 set -euo pipefail
 
@@ -8,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins
   libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-liberation
-  espeak-ng pulseaudio
+  flite espeak-ng pulseaudio
   xvfb xauth imagemagick
 )
 

@@ -62,11 +62,11 @@ frame
   text said Kate.
   text Duck drank it all up.
   next p09
-  scene p08: sky; ground grass; tree at 88 45 size 75 green; girl at 62 62 size 45 red left; pot at 40 82 size 10 grey; milk at 40 78 size 5 white; duck at 25 77 size 18 white right
+  scene p08: sky; ground grass; tree at 88 45 size 75 green; girl at 62 62 size 45 red left; pot at 40 79 size 16 blue; milk at 52 72 size 10 white; duck at 24 75 size 20 white right
 
 frame
   picture p09
-  text The milk made Duck happy.
+  text Kate made Duck very happy.
   text @Quack, quack!@ said Duck.
   text @Thank you, Kate!@
-  scene p09: sky; ground grass; sun at 85 15; pond at 75 82 size 20 blue; girl at 50 62 size 45 red left; duck at 28 75 size 20 white right; pot at 15 82 size 10 grey
+  scene p09: sky; ground grass; sun at 85 15; pond at 75 82 size 20 blue; girl at 50 62 size 45 red left; duck at 28 75 size 20 white right; pot at 12 80 size 14 blue

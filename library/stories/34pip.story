@@ -31,7 +31,7 @@ frame
   text Pip ran past a big red bus.
   text @Pip! Come here!@ said Tim.
   next p05
-  scene p04: sky; ground road; bus at 45 60 size 45 red left; dog at 78 78 size 18 brown right; boy at 15 64 size 42 blue right
+  scene p04: sky; ground road; bus at 50 58 size 42 red right; dog at 86 78 size 16 brown right; boy at 10 64 size 42 blue right
 
 frame
   picture p05

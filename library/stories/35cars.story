@@ -31,7 +31,7 @@ frame
   text A red one for Tim,
   text and a blue one for Ben.
   next p05
-  scene p04: sky; ground road; shop at 85 52 size 60 yellow; man at 50 58 size 55 grey left; boy at 25 64 size 42 blue right; boy at 70 69 size 32 green left; car at 36 66 size 8 red
+  scene p04: sky; ground road; shop at 85 52 size 60 yellow; man at 50 58 size 55 grey left; boy at 25 64 size 42 blue right; boy at 70 69 size 32 green left; car at 36 66 size 8 red; car at 62 72 size 8 blue left
 
 frame
   picture p05
@@ -89,7 +89,7 @@ frame
 frame
   picture p12
   text Tim gave Pip his ball.
-  text Now Pip can play with a ball,
-  text and Tim and Ben can
-  text play with the cars!
-  scene p12: wall; ground floor; box at 80 70 size 30 brown; dog at 55 76 size 18 brown left; ball at 45 82 size 8 red; boy at 25 64 size 42 blue right; car at 65 84 size 8 red
+  text Pip had fun with the ball.
+  text Tim and Ben went back
+  text to play with the cars.
+  scene p12: wall; ground floor; box at 88 70 size 30 brown; dog at 12 76 size 18 brown right; ball at 22 82 size 8 red; boy at 40 64 size 42 blue right; car at 52 84 size 8 red right; car at 64 84 size 8 blue left; boy at 74 69 size 32 green left

@@ -15,7 +15,7 @@ frame
   text @I like honey,@ said Kate.
   text @I like it on my bread.@
   next p03
-  scene p02: wall; ground floor; window at 80 30 size 35 blue; table at 50 75 size 30 brown; honey at 45 55 size 12 gold; girl at 25 64 size 42 red right
+  scene p02: wall; ground floor; window at 80 30 size 35 blue; table at 50 75 size 30 brown; honey at 42 55 size 12 gold; bread at 58 60 size 11; girl at 25 64 size 42 red right
 
 frame
   picture p03
@@ -54,42 +54,42 @@ frame
   text of a hole in the tree.
   text Buzz, buzz, buzz!
   next p08
-  scene p07: sky; ground grass; tree at 50 45 size 90 green; bee at 40 35 size 8 yellow; bee at 58 28 size 8 yellow; bee at 48 20 size 8 yellow; bee at 65 40 size 8 yellow
+  scene p07: sky; ground grass; tree at 50 45 size 90 green; hole at 50 64 size 7; bee at 40 35 size 8 yellow; bee at 58 28 size 8 yellow; bee at 44 60 size 7 yellow; bee at 56 63 size 7 yellow
 
 frame
   picture p08
   text @The honey is in the tree,@
   text said Dad.
   next p09
-  scene p08: sky; ground grass; tree at 70 45 size 85 green; bee at 68 30 size 8 yellow; bee at 78 22 size 8 yellow; man at 30 58 size 55 grey right; girl at 48 64 size 42 red right
+  scene p08: sky; ground grass; tree at 70 45 size 85 green; hole at 70 64 size 7; bee at 68 30 size 8 yellow; bee at 74 60 size 7 yellow; man at 30 58 size 55 grey right; girl at 48 64 size 42 red right
 
 frame
   picture p09
   text @Where is it?@ said Kate.
   text @I want to see it.@
   next p10
-  scene p09: sky; ground grass; tree at 70 45 size 85 green; bee at 72 30 size 8 yellow; girl at 40 64 size 42 red right; man at 20 58 size 55 grey right
+  scene p09: sky; ground grass; tree at 70 45 size 85 green; hole at 70 64 size 7; bee at 72 30 size 8 yellow; girl at 40 64 size 42 red right; man at 20 58 size 55 grey right
 
 frame
   picture p10
   text @It is up in the tree,
   text in that hole,@ said Dad.
   next p11
-  scene p10: sky; ground grass; tree at 70 45 size 85 green; bee at 68 30 size 8 yellow; bee at 75 35 size 8 yellow; man at 30 58 size 55 grey right; girl at 48 64 size 42 red right
+  scene p10: sky; ground grass; tree at 70 45 size 85 green; hole at 70 64 size 7; bee at 66 60 size 7 yellow; bee at 75 62 size 7 yellow; man at 30 58 size 55 grey right; girl at 48 64 size 42 red right
 
 frame
   picture p11
   text @I can get some!@ said Kate.
   text She went up to the tree.
   next p12
-  scene p11: sky; ground grass; tree at 75 45 size 85 green; bee at 72 30 size 8 yellow; girl at 58 64 size 42 red right; man at 20 58 size 55 grey right
+  scene p11: sky; ground grass; tree at 75 45 size 85 green; hole at 75 64 size 7; bee at 72 30 size 8 yellow; girl at 58 64 size 42 red right; man at 20 58 size 55 grey right
 
 frame
   picture p12
   text The bees looked at Kate.
   text Buzz! Buzz! BUZZ!
   next p13
-  scene p12: sky; ground grass; tree at 75 45 size 85 green; bee at 55 35 size 10 yellow; bee at 62 45 size 10 yellow; bee at 50 48 size 10 yellow; girl at 40 64 size 42 red left
+  scene p12: sky; ground grass; tree at 75 45 size 85 green; hole at 75 64 size 7; bee at 55 35 size 10 yellow; bee at 62 45 size 10 yellow; bee at 50 48 size 10 yellow; girl at 40 64 size 42 red left
 
 frame
   picture p13
@@ -112,11 +112,11 @@ frame
   text At home, Mum got out
   text a big pot.
   next p16
-  scene p15: wall; ground floor; table at 50 75 size 30 brown; pot at 50 55 size 15 gold; woman at 75 58 size 55 purple left; girl at 25 64 size 42 red right
+  scene p15: wall; ground floor; table at 50 75 size 30 brown; pot at 50 55 size 18 gold; woman at 75 58 size 55 purple left; girl at 25 64 size 42 red right
 
 frame
   picture p16
   text It had honey in it!
   text Kate had honey on her bread.
   text @Yum!@ said Kate.
-  scene p16: wall; ground floor; window at 20 30 size 35 blue; table at 50 75 size 30 brown; honey at 45 55 size 12 gold; girl at 70 64 size 42 red left; woman at 88 58 size 55 purple left
+  scene p16: wall; ground floor; window at 20 30 size 35 blue; table at 50 75 size 30 brown; pot at 38 57 size 14 gold; bread at 57 61 size 11 gold; girl at 70 64 size 42 red left; woman at 88 58 size 55 purple left

@@ -23,7 +23,7 @@ frame
   text Ben wants the train.
   text @Give it to me!@ he said.
   next p04
-  scene p03: wall; ground floor; boy at 25 64 size 42 blue right; train at 45 80 size 15 blue right; boy at 72 69 size 32 green left
+  scene p03: wall; ground floor; boy at 25 64 size 42 blue right; train at 45 80 size 15 blue right; boy at 72 69 size 32 green cross left
 
 frame
   picture p04
@@ -37,14 +37,14 @@ frame
   text @I want the train too!@
   text said Ben.
   next p06
-  scene p05: wall; ground floor; window at 20 30 size 35 blue; boy at 60 69 size 32 green left; car at 70 82 size 8 red; chair at 88 65 size 40 brown
+  scene p05: wall; ground floor; window at 20 30 size 35 blue; boy at 60 69 size 32 green cross left; car at 70 82 size 8 red; chair at 88 65 size 40 brown
 
 frame
   picture p06
   text Ben went to sit on his bed.
   text He was sad.
   next p07
-  scene p06: wall; ground floor; bed at 55 75 size 30 green; boy at 55 60 size 32 green right; car at 35 82 size 8 red; window at 80 30 size 30 blue
+  scene p06: wall; ground floor; bed at 55 75 size 30 green; boy at 50 63 size 32 green sitting sad; car at 35 82 size 8 red; window at 80 30 size 30 blue
 
 frame
   picture p07
@@ -72,7 +72,7 @@ frame
   text @Ben, your car can go
   text on my train,@ said Tim.
   next p11
-  scene p10: wall; ground floor; bed at 70 75 size 30 green; boy at 70 60 size 32 green left; boy at 35 64 size 42 blue right; train at 20 82 size 12 blue right
+  scene p10: wall; ground floor; bed at 70 75 size 30 green; boy at 65 63 size 32 green sitting sad; boy at 35 64 size 42 blue right; train at 20 82 size 12 blue right
 
 frame
   picture p11
@@ -98,7 +98,8 @@ frame
 frame
   picture p14
   text @This is fun!@ said Ben.
-  text @Tim, play with me!@
+  text @Thank you for playing
+  text with me, Tim.@
   next p15
   scene p14: wall; ground floor; window at 80 30 size 35 blue; train at 45 80 size 15 blue left; car at 45 70 size 8 red left; boy at 20 64 size 42 blue right; boy at 70 69 size 32 green left
 

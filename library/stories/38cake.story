@@ -91,4 +91,4 @@ frame
   text @And it has a car on top!@
   text said Mum.
   text Ben gave Mum a big hug.
-  scene p13: wall; ground floor; table at 25 75 size 30 brown; cake at 25 56 size 15 red; woman at 60 58 size 55 purple left; boy at 45 69 size 32 green right; man at 85 58 size 55 grey left
+  scene p13: wall; ground floor; table at 25 75 size 30 brown; cake at 25 56 size 15 red; car at 25 44 size 7 red; woman at 60 58 size 55 purple left; boy at 45 69 size 32 green right; man at 85 58 size 55 grey left

@@ -72,7 +72,7 @@ frame
 
 frame
   picture p11
-  text But Kate can't get up
+  text But Kate could not get up
   text to the top.
   next p12
   scene p11: sky; ground grass; tree at 50 45 size 90 green; cat at 52 12 size 10 black; girl at 48 55 size 38 red right; rock at 30 85 size 10 grey
@@ -86,7 +86,7 @@ frame
 
 frame
   picture p13
-  text The cat can smell the fish.
+  text The cat could smell the fish.
   text Sniff, sniff!
   next p14
   scene p13: sky; ground grass; tree at 50 45 size 90 green; cat at 52 15 size 10 black left; girl at 30 64 size 42 red right; fish at 40 62 size 8 orange

@@ -35,14 +35,14 @@ frame
   text Dad got his saw
   text and a lot of wood.
   next p06
-  scene p05: sky; ground grass; shed at 20 54 size 55 brown; man at 50 58 size 55 grey right; box at 75 80 size 15 brown; tree at 90 45 size 90 green
+  scene p05: sky; ground grass; shed at 20 54 size 55 brown; man at 48 58 size 55 grey right; saw at 60 62 size 8; wood at 76 84 size 16 brown; tree at 92 45 size 90 green
 
 frame
   picture p06
   text He made a big box
   text with a door and a window.
   next p07
-  scene p06: sky; ground grass; box at 55 70 size 35 brown; door at 50 72 size 20 red; window at 62 65 size 10 blue; man at 22 58 size 55 grey right
+  scene p06: sky; ground grass; wood at 85 86 size 12 brown; box at 55 70 size 35 brown; door at 50 72 size 20 red; window at 62 65 size 10 blue; man at 22 58 size 55 grey right; saw at 33 62 size 7
 
 frame
   picture p07
@@ -85,7 +85,7 @@ frame
   picture p12
   text Dad and Tim went in the car.
   next p13
-  scene p12: sky; ground road; house at 15 54 size 55 yellow; car at 60 72 size 35 green right; tree at 90 45 size 80 green
+  scene p12: sky; ground road; house at 15 54 size 55 yellow; car at 60 72 size 35 green right passengers; tree at 90 45 size 80 green
 
 frame
   picture p13
@@ -112,4 +112,4 @@ frame
   picture p16
   text Now they can have cake
   text in the tree house!
-  scene p16: sky sunset; ground grass; tree at 50 50 size 95 green; house at 50 28 size 24 brown; boy at 43 22 size 12 blue right; girl at 57 22 size 12 red left; rope at 62 60 size 40 yellow; woman at 20 58 size 55 purple right
+  scene p16: sky sunset; ground grass; tree at 50 50 size 95 green; house at 50 28 size 24 brown; boy at 43 22 size 12 blue right; girl at 57 22 size 12 red left; cake at 50 35 size 8 yellow; rope at 62 60 size 40 yellow; woman at 20 58 size 55 purple right

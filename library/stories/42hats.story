@@ -29,7 +29,7 @@ frame
   text Kate and Tim sat
   text by the tree in the garden.
   next p05
-  scene p04: sky; ground grass; tree at 70 45 size 90 green; table at 45 78 size 22 brown; girl at 25 64 size 42 red right; boy at 88 64 size 42 blue left
+  scene p04: sky; ground grass; tree at 70 45 size 90 green; table at 47 80 size 20 brown; girl at 27 70 size 40 red sitting right; boy at 67 70 size 40 blue sitting left
 
 frame
   picture p05
@@ -77,14 +77,14 @@ frame
   text They put some stars
   text on the hats.
   next p12
-  scene p11: sky; ground grass; table at 50 80 size 18 brown; hat at 35 68 size 12 red; hat at 50 68 size 10 yellow; hat at 65 68 size 12 green; star at 50 62 size 6 gold; star at 35 60 size 5 gold
+  scene p11: sky; ground grass; table at 50 80 size 18 brown; hat at 43 69 size 9 red; hat at 50 69 size 8 yellow; hat at 57 69 size 9 green; star at 43 69 size 4 gold; star at 50 69 size 4 gold; star at 57 69 size 4 gold; girl at 22 64 size 42 red right; boy at 78 64 size 42 blue left
 
 frame
   picture p12
   text Ben ran out.
   text He saw the hats.
   next p13
-  scene p12: sky; ground grass; house at 15 54 size 55 yellow; boy at 40 69 size 32 green right; table at 70 80 size 18 brown; hat at 65 68 size 10 yellow; hat at 77 68 size 10 red
+  scene p12: sky; ground grass; house at 15 54 size 55 yellow; boy at 40 69 size 32 green right; table at 70 80 size 18 brown; hat at 63 69 size 8 yellow; hat at 70 69 size 9 red; hat at 77 69 size 9 green; star at 63 69 size 4 gold; star at 70 69 size 4 gold; star at 77 69 size 4 gold
 
 frame
   picture p13
@@ -104,7 +104,7 @@ frame
   text Kate put on her red hat.
   text Tim put on his green hat.
   next p16
-  scene p15: sky; ground grass; girl at 30 64 size 42 red right; hat at 30 40 size 10 red; boy at 55 64 size 42 blue left; hat at 55 40 size 10 green; boy at 78 69 size 32 green left; hat at 78 50 size 8 yellow
+  scene p15: sky; ground grass; girl at 30 64 size 42 red right; boy at 55 64 size 42 blue left; boy at 78 69 size 32 green left; hat at 30 40 size 10 red; star at 30 41 size 4 gold; hat at 55 40 size 10 green; star at 55 41 size 4 gold; hat at 78 50 size 8 yellow; star at 78 51 size 4 gold
 
 frame
   picture p16
@@ -112,11 +112,11 @@ frame
   text They all went out
   text to look up at the sky.
   next p17
-  scene p16: sky night; ground grass; moon at 80 15; house at 15 54 size 55 yellow; girl at 45 64 size 42 red right; boy at 62 64 size 42 blue right; boy at 78 69 size 32 green right
+  scene p16: sky night; ground grass; moon at 80 15; house at 15 54 size 55 yellow; girl at 45 64 size 42 red right; boy at 62 64 size 42 blue right; boy at 78 69 size 32 green right; hat at 45 40 size 10 red; star at 45 41 size 4 gold; hat at 62 40 size 10 green; star at 62 41 size 4 gold; hat at 78 50 size 8 yellow; star at 78 51 size 4 gold
 
 frame
   picture p17
   text Stars up in the sky,
   text and stars on the hats!
   text @I like my party!@ said Ben.
-  scene p17: sky night; ground grass; star at 20 12 size 8 gold; star at 50 8 size 8 gold; star at 80 15 size 8 gold; girl at 30 64 size 42 red right; boy at 50 69 size 32 green right; boy at 70 64 size 42 blue left
+  scene p17: sky night; ground grass; star at 20 12 size 8 gold; star at 50 8 size 8 gold; star at 80 15 size 8 gold; girl at 30 64 size 42 red right; boy at 50 69 size 32 green right; boy at 70 64 size 42 blue left; hat at 30 40 size 10 red; star at 30 41 size 4 gold; hat at 50 50 size 8 yellow; star at 50 51 size 4 gold; hat at 70 40 size 10 green; star at 70 41 size 4 gold

@@ -100,4 +100,4 @@ frame
   picture p14
   text Now Mum had her ring back.
   text And Pip had a big bone!
-  scene p14: wall; ground floor; window at 80 30 size 35 blue; woman at 40 58 size 55 purple right; ring at 47 55 size 4 gold; boy at 62 64 size 42 blue left; dog at 20 76 size 18 brown right
+  scene p14: wall; ground floor; window at 80 30 size 35 blue; woman at 40 58 size 55 purple right; ring at 47 55 size 4 gold; boy at 62 64 size 42 blue left; dog at 20 76 size 18 brown right; bone at 30 85 size 7

@@ -15,54 +15,55 @@ frame
   text Kate looked at her bike.
   text Oh no!
   next p03
-  scene p02: sky; ground road; house at 15 54 size 55 yellow; girl at 40 64 size 42 red right; bike at 70 75 size 25 red left
+  scene p02: sky; ground road; house at 15 54 size 55 yellow; girl at 40 64 size 42 red sad right; bike at 70 75 size 25 red broken left; wheel at 86 84 size 14
 
 frame
   picture p03
   text @Dad, the wheel came off
   text my bike!@ said Kate.
   next p04
-  scene p03: sky; ground road; bike at 30 78 size 22 red right; ring at 48 82 size 12 black; girl at 65 64 size 42 red left; man at 88 58 size 55 grey left
+  scene p03: sky; ground road; bike at 30 78 size 22 red broken right; wheel at 52 86 size 14; girl at 70 64 size 42 red sad left; man at 88 58 size 55 grey left
 
 frame
   picture p04
   text @Come and let me see,@
   text said Dad.
   next p05
-  scene p04: sky; ground road; bike at 45 78 size 22 red right; man at 72 58 size 55 grey left; girl at 20 64 size 42 red right
+  scene p04: sky; ground road; bike at 45 78 size 22 red broken right; wheel at 64 86 size 14; man at 78 58 size 55 grey left; girl at 20 64 size 42 red right
 
 frame
   picture p05
   text Dad got his box of tools.
   next p06
-  scene p05: sky; ground road; shed at 20 54 size 55 brown; man at 50 58 size 55 grey left; box at 62 72 size 12 black; bike at 82 78 size 22 red left
+  scene p05: sky; ground road; shed at 20 54 size 55 brown; man at 50 58 size 55 grey left; box at 62 72 size 12 black; bike at 82 78 size 22 red broken left; wheel at 68 85 size 14
 
 frame
   picture p06
   text Dad sat down by the bike.
   text Kate sat down too.
   next p07
-  scene p06: sky; ground road; bike at 50 78 size 22 red right; man at 28 68 size 40 grey right; girl at 75 70 size 32 red left; box at 12 82 size 12 black
+  scene p06: sky; ground road; bike at 52 78 size 22 red broken right; wheel at 66 85 size 14; box at 22 84 size 12 black; man at 22 62 size 52 grey sitting right; girl at 84 74 size 38 red sitting left
 
 frame
   picture p07
   text @I will get the wheel
   text back on,@ said Dad.
   next p08
-  scene p07: sky; ground road; bike at 50 78 size 22 red right; ring at 62 78 size 12 black; man at 28 68 size 40 grey right; girl at 80 70 size 32 red left
+  scene p07: sky; ground road; bike at 52 78 size 22 red broken right; box at 22 84 size 12 black; man at 22 62 size 52 grey sitting right; wheel at 40 74 size 14; girl at 84 74 size 38 red sitting left
 
 frame
   picture p08
-  text @It will not take long.@
+  text @It will not take long,@
+  text said Dad.
   next p09
-  scene p08: sky; ground road; sun at 85 15; bike at 50 78 size 22 red right; man at 30 68 size 40 grey right; box at 12 82 size 12 black
+  scene p08: sky; ground road; sun at 85 15; bike at 52 78 size 22 red broken right; wheel at 66 85 size 14; box at 22 84 size 12 black; man at 22 62 size 52 grey sitting right
 
 frame
   picture p09
   text @You can help me,@ said Dad.
   text Kate held the bike.
   next p10
-  scene p09: sky; ground road; bike at 50 78 size 22 red right; man at 28 68 size 40 grey right; girl at 70 64 size 42 red left; box at 12 82 size 12 black
+  scene p09: sky; ground road; bike at 50 78 size 22 red broken right; wheel at 37 76 size 14; box at 14 84 size 12 black; man at 14 62 size 52 grey sitting right; girl at 61 64 size 42 red left
 
 frame
   picture p10
@@ -75,7 +76,7 @@ frame
   picture p11
   text But Dad was not clean!
   next p12
-  scene p11: sky; ground road; man at 45 58 size 55 grey right; box at 20 82 size 12 black; girl at 75 64 size 42 red left
+  scene p11: sky; ground road; man at 45 58 size 55 grey right; box at 20 82 size 12 black; bike at 75 78 size 22 red right; girl at 88 64 size 42 red left
 
 frame
   picture p12
@@ -89,7 +90,7 @@ frame
   text Dad had a big wash.
   text Splish, splash!
   next p14
-  scene p13: wall; ground floor; window at 20 30 size 35 blue; table at 55 80 size 20 brown; pot at 55 66 size 12 white; man at 72 58 size 55 grey left
+  scene p13: wall; ground floor; window at 20 30 size 35 blue; table at 55 80 size 20 brown; pot at 55 63 size 16 blue; man at 72 58 size 55 grey left
 
 frame
   picture p14

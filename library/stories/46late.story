@@ -8,35 +8,35 @@ frame
   line 1200 360 7800 600 1200 Tim Is Late
   picture 2160 1200 6000 4440 p01
   next p02
-  scene p01: wall; ground floor; window at 75 30 size 35 blue; sun at 75 28 size 12 yellow; bed at 40 75 size 35 yellow; boy at 45 55 size 45 blue right; bag at 85 82 size 15 red
+  scene p01: wall; ground floor; window at 75 30 size 35 blue; sun at 75 28 size 12 yellow; bed at 40 75 size 35 yellow; boy at 40 60 size 38 blue sitting; bag at 85 82 size 15 red
 
 frame
   picture p02
   text Tim woke up.
   text The sun was up in the sky.
   next p03
-  scene p02: wall; ground floor; window at 75 30 size 35 blue; sun at 75 28 size 12 yellow; bed at 40 75 size 30 yellow; boy at 40 62 size 30 blue right
+  scene p02: wall; ground floor; window at 75 30 size 35 blue; sun at 75 28 size 12 yellow; bed at 40 75 size 30 yellow; boy at 40 63 size 32 blue sitting
 
 frame
   picture p03
   text @Dad!@ said Tim.
   text But his dad did not come.
   next p04
-  scene p03: wall; ground floor; door at 85 55 size 60 brown; bed at 40 75 size 30 yellow; boy at 40 62 size 30 blue right; chair at 15 70 size 35 brown
+  scene p03: wall; ground floor; door at 85 55 size 60 brown; bed at 40 75 size 30 yellow; boy at 40 63 size 32 blue sitting; chair at 15 70 size 35 brown
 
 frame
   picture p04
   text @Mum!@ said Tim.
   text But Mum did not come.
   next p05
-  scene p04: wall; ground floor; door at 85 55 size 60 brown; bed at 40 75 size 30 yellow; boy at 40 62 size 30 blue right; window at 15 30 size 30 blue
+  scene p04: wall; ground floor; door at 85 55 size 60 brown; bed at 40 75 size 30 yellow; boy at 40 63 size 32 blue sitting; window at 15 30 size 30 blue
 
 frame
   picture p05
   text @Oh no!@ said Tim.
   text @I am late for school!@
   next p06
-  scene p05: wall; ground floor; window at 75 30 size 35 blue; sun at 75 28 size 12 yellow; bed at 40 75 size 30 yellow; boy at 40 60 size 32 blue left
+  scene p05: wall; ground floor; window at 75 30 size 35 blue; sun at 75 28 size 12 yellow; bed at 40 75 size 30 yellow; boy at 66 64 size 42 blue left
 
 frame
   picture p06

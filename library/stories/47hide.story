@@ -30,7 +30,7 @@ frame
   text Kate shut her eyes.
   text @One, two, three, four...@
   next p05
-  scene p04: sky; ground grass; tree at 40 45 size 90 green; girl at 50 64 size 42 red left; flower at 20 82 size 10 yellow; flower at 80 82 size 10 pink
+  scene p04: sky; ground grass; tree at 40 45 size 90 green; girl at 50 64 size 42 red eyes-shut; flower at 20 82 size 10 yellow; flower at 80 82 size 10 pink
 
 frame
   picture p05
@@ -44,7 +44,7 @@ frame
   text Pip ran off too.
   text He hid in a bush.
   next p07
-  scene p06: sky; ground grass; bush at 55 72 size 30 green; dog at 68 78 size 14 brown left; flower at 20 82 size 10 red; tree at 88 45 size 80 green
+  scene p06: sky; ground grass; flower at 20 82 size 10 red; tree at 88 45 size 80 green; dog at 62 76 size 14 brown left; bush at 52 72 size 30 green
 
 frame
   picture p07
@@ -79,15 +79,15 @@ frame
   text with the pots.
   text He did not make a sound.
   next p12
-  scene p11: wall; ground floor; box at 45 70 size 35 brown; pot at 62 80 size 14 red; pot at 74 80 size 12 orange; boy at 30 70 size 30 blue right
+  scene p11: wall; ground floor; boy at 49 57 size 32 blue sitting left; box at 45 70 size 35 brown; pot at 66 80 size 14 red; pot at 78 80 size 12 orange
 
 frame
   picture p12
   text @Here I come!@ said Kate.
   text She looked and looked.
-  text She can't find Tim.
+  text But she could not find Tim.
   next p13
-  scene p12: sky; ground grass; tree at 20 45 size 90 green; girl at 50 64 size 42 red right; shed at 85 60 size 45 brown; bush at 65 75 size 20 green
+  scene p12: sky; ground grass; tree at 20 45 size 90 green; girl at 50 64 size 42 red right; shed at 85 60 size 45 brown; dog at 72 78 size 12 brown left; bush at 65 75 size 22 green
 
 frame
   picture p13
@@ -95,7 +95,7 @@ frame
   text in the bush.
   text @I see you, Pip!@
   next p14
-  scene p13: sky; ground grass; bush at 60 72 size 30 green; dog at 70 78 size 12 brown left; girl at 30 64 size 42 red right; flower at 88 82 size 10 yellow
+  scene p13: sky; ground grass; dog at 72 78 size 12 brown left; bush at 62 72 size 30 green; girl at 30 64 size 42 red right; flower at 88 82 size 10 yellow
 
 frame
   picture p14

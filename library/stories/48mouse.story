@@ -19,9 +19,9 @@ frame
 
 frame
   picture p03
-  text The cat jumped.
-  text @Got you!@ said the cat.
-  text But the mouse was too fast.
+  text The cat jumped at the mouse.
+  text Got it? No!
+  text The mouse was too fast.
   next p04
   scene p03: wall; ground floor; table at 30 75 size 30 brown; cat at 55 75 size 15 black right; mouse at 78 88 size 8 grey right; chair at 90 68 size 35 brown
 
@@ -44,7 +44,7 @@ frame
   text The mouse ran into a hole
   text in the wall.
   next p07
-  scene p06: wall; ground floor; door at 85 84 size 10 black; box at 20 80 size 15 brown; mouse at 74 86 size 8 grey right; cat at 45 80 size 12 black right
+  scene p06: wall; ground floor; hole at 88 53 size 9; box at 20 80 size 15 brown; mouse at 81 60 size 6 grey right; cat at 45 80 size 12 black right
 
 frame
   picture p07
@@ -72,19 +72,19 @@ frame
   text Tim sat by the hole.
   text He sat there all day.
   next p11
-  scene p10: wall; ground floor; window at 25 30 size 35 blue; sun at 25 28 size 10 orange; door at 88 84 size 10 black; boy at 55 70 size 32 blue right; net at 70 75 size 20 green
+  scene p10: wall; ground floor; window at 25 30 size 35 blue; sun at 25 28 size 10 orange; hole at 88 53 size 9; boy at 62 66 size 34 blue sitting right; net at 76 70 size 18 green
 
 frame
   picture p11
   text At last, the mouse came out.
   next p12
-  scene p11: wall; ground floor; door at 88 84 size 10 black; boy at 40 70 size 32 blue right; net at 55 72 size 20 green; mouse at 78 86 size 8 grey left
+  scene p11: wall; ground floor; hole at 88 53 size 9; boy at 42 66 size 34 blue sitting right; net at 58 70 size 18 green; mouse at 80 60 size 6 grey left
 
 frame
   picture p12
   text Tim did not make a sound.
   next p13
-  scene p12: wall; ground floor; window at 80 30 size 30 blue; door at 88 84 size 10 black; boy at 40 70 size 32 blue right; net at 58 70 size 20 green; mouse at 70 86 size 8 grey left
+  scene p12: wall; ground floor; window at 60 30 size 30 blue; hole at 88 53 size 9; boy at 42 66 size 34 blue sitting right; net at 58 70 size 18 green; mouse at 70 70 size 7 grey left
 
 frame
   picture p13
@@ -105,6 +105,6 @@ frame
 frame
   picture p15
   text So the little mouse
-  text got a new home in the shed,
-  text and the cat had a nap.
+  text got a new home in the shed.
+  text And the cat had a nap.
   scene p15: sky sunset; ground grass; shed at 60 54 size 55 brown; mouse at 45 86 size 6 grey left; house at 12 57 size 50 yellow; cat at 85 82 size 12 black left

@@ -35,10 +35,12 @@ void drawPerson(Figure& f, std::string_view kind, const Look& look)
     const auto [skin, hair] = skinAndHair(look.hash);
     const double turn = look.turn;
 
+    // A sitting person is lower by the length of the thighs, which point the way it faces.
+    const double drop = look.sitting ? 16 : 0;
     const double headR = adult ? 11.5 : 15.5;
-    const double headY = -50 + headR + 1;
+    const double headY = -50 + headR + 1 + drop;
     const double shoulderY = headY + headR + (adult ? 3 : 1);
-    const double hipY = adult ? 10 : 14;
+    const double hipY = (adult ? 10 : 14) + drop;
     const double footY = 46;
 
     if (longHair) {
@@ -52,19 +54,26 @@ void drawPerson(Figure& f, std::string_view kind, const Look& look)
                           : clothes == paint::blue || clothes == paint::trousers ? paint::brown
                                                                                  : paint::trousers;
     const double legWidth = dress ? 6.5 : 9;
+    auto footX = [&](double side) {
+        if (look.sitting)
+            return turn != 0 ? side * 3 + turn * 20 : side * 9;
+        return side * 6 + side * turn * stride;
+    };
     for (double side : {-1.0, 1.0}) {
-        const double foot = side * 6 + side * turn * stride;
-        f.stroke({{side * 6, hipY}, {foot, footY - 3}}, legWidth, legColour);
+        if (look.sitting) {
+            const PointF knee{turn != 0 ? side * 3 + turn * 18 : side * 9, hipY + 2};
+            f.stroke({{side * 6, hipY}, knee, {footX(side), footY - 3}}, legWidth, legColour);
+        } else {
+            f.stroke({{side * 6, hipY}, {footX(side), footY - 3}}, legWidth, legColour);
+        }
     }
-    for (double side : {-1.0, 1.0}) {
-        const double foot = side * 6 + side * turn * stride;
-        f.blob(foot + turn * 3, footY, 7, 4, paint::shoe);
-    }
+    for (double side : {-1.0, 1.0})
+        f.blob(footX(side) + turn * 3, footY, 7, 4, paint::shoe);
 
     // body
     const double bodyHalf = adult ? 14 : 13;
     if (dress) {
-        const double hem = adult ? 32 : 24;
+        const double hem = look.sitting ? hipY + 8 : adult ? 32 : 24;
         const double flare = adult ? 22 : 21;
         Points d{{-bodyHalf + 2, shoulderY}, {bodyHalf - 2, shoulderY}};
         for (const PointF& p : arcPoints(0, hem - 3, flare, 4, 0, 180, 10))
@@ -105,7 +114,7 @@ void drawPerson(Figure& f, std::string_view kind, const Look& look)
             f.blob(side * (headR + 3), headY - 3, 3.5, 2.5, light(clothes));
         }
     }
-    f.face(0, headY + 1, headR, turn);
+    f.face(0, headY + 1, headR, turn, true, look.mood);
 }
 
 void drawBaby(Figure& f, const Look& look)

@@ -161,12 +161,17 @@ void drawBag(Figure& f, const Look& look)
     f.box(-5, 6, 5, 18, paint::gold);
 }
 
+// A round-bellied pot with a handle on each side, wider than high, so it reads as a pot
+// (for milk, honey or jam) and not as a bucket.
 void drawPot(Figure& f, const Look& look)
 {
     const Rgb clay = look.colourOr(paint::terracotta);
-    f.shape({{-32, -24}, {32, -24}, {24, 50}, {-24, 50}}, clay);
-    f.box(-40, -40, 40, -22, light(clay));
-    f.spot(-16, 0, 4, 16, light(clay), 0.6);
+    for (double side : {-1.0, 1.0})
+        f.stroke(arcPoints(side * 58, -4, 14, 14, side > 0 ? -90 : 90, side > 0 ? 90 : 270, 8),
+                 6, shade(clay));
+    f.blob(0, 8, 62, 42, clay);
+    f.box(-54, -40, 54, -26, light(clay));
+    f.spot(-30, 4, 8, 20, light(clay), 0.6);
 }
 
 namespace {
@@ -373,6 +378,85 @@ void drawSign(Figure& f, const Look& look)
     f.shape({{-40, -46}, {28, -46}, {44, -31}, {28, -16}, {-40, -16}}, board);
     for (double y : {-37.0, -26.0})
         f.pen({{-32, y}, {16, y}}, 2.5, deep(board));
+}
+
+// A flag flying from the top of its own pole, so it never floats beside one.
+void drawFlag(Figure& f, const Look& look)
+{
+    const Rgb cloth = look.colourOr(paint::red);
+    f.box(-32, -44, -26, 50, paint::wood);
+    f.blob(-29, -46, 5, 5, paint::gold);
+    Points flag{{-26, -42}};
+    for (int i = 0; i <= 6; ++i)
+        flag.push_back({-26 + i * 10.0, -42 + std::sin(i * 1.2) * 3});
+    for (int i = 6; i >= 0; --i)
+        flag.push_back({-26 + i * 10.0, -10 + std::sin(i * 1.2) * 3});
+    f.shape(flag, cloth);
+}
+
+// A bicycle wheel on its own: tyre, spokes and hub.
+void drawWheel(Figure& f, const Look& look)
+{
+    Points rim = ellipsePoints(0, 0, 44, 44, 0, 32);
+    rim.push_back(rim.front());
+    f.stroke(rim, 8, look.colourOr(paint::darkWord));
+    for (int i = 0; i < 4; ++i) {
+        const double a = i * std::numbers::pi / 4;
+        f.pen({{-std::cos(a) * 40, -std::sin(a) * 40}, {std::cos(a) * 40, std::sin(a) * 40}},
+              1.6, paint::stone);
+    }
+    f.blob(0, 0, 8, 8, paint::stone);
+}
+
+// A hole in a wall, a tree or the ground: dark, wider than high.
+void drawHole(Figure& f, const Look& look)
+{
+    const Rgb rim = look.colourOr(paint::darkWood);
+    f.blob(0, 0, 90, 48, rim);
+    f.spot(0, 6, 78, 38, paint::darkWord);
+}
+
+// A slice of bread; a colour word spreads something on it (gold: honey).
+void drawBread(Figure& f, const Look& look)
+{
+    f.roundBox(-44, -46, 44, 46, 20, paint::wood);
+    f.flat(ellipsePoints(0, 4, 36, 38), paint::cream);
+    if (look.colour)
+        f.flat(ellipsePoints(-4, -4, 28, 26), *look.colour, 0.9);
+}
+
+void drawBone(Figure& f, const Look&)
+{
+    for (double x : {-70.0, 70.0})
+        for (double y : {-22.0, 22.0})
+            f.blob(x, y, 24, 24, paint::white);
+    f.box(-70, -20, 70, 20, paint::white);
+    for (double x : {-70.0, 70.0})
+        for (double y : {-22.0, 22.0})
+            f.spot(x, y, 22, 22, paint::white);
+}
+
+// A hand saw: toothed blade and a wooden handle.
+void drawSaw(Figure& f, const Look& look)
+{
+    Points blade{{-30, -34}, {110, -14}};
+    for (int i = 0; i <= 14; ++i)
+        blade.push_back({110 - i * 10.0, i % 2 == 0 ? 26.0 : 38.0});
+    blade.push_back({-30, 34});
+    f.shape(blade, paint::stone);
+    f.roundBox(-90, -44, -26, 44, 14, look.colourOr(paint::wood));
+    f.flat(ellipsePoints(-58, 0, 14, 22), paint::white);
+}
+
+// Logs for making things: three, stacked, with their cut ends showing.
+void drawWood(Figure& f, const Look& look)
+{
+    const Rgb bark = look.colourOr(paint::wood);
+    for (const PointF& log : {PointF{-50, 24}, PointF{50, 24}, PointF{0, -24}}) {
+        f.roundBox(log.x - 90, log.y - 24, log.x + 50, log.y + 24, 20, bark);
+        f.blob(log.x + 50, log.y, 16, 24, paint::cream);
+        f.pen(ellipsePoints(log.x + 50, log.y, 8, 12), 1.5, shade(bark));
+    }
 }
 
 } // namespace tandle::scene

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace tandle::scene {
 
@@ -23,6 +24,17 @@ void drawCar(Figure& f, const Look& look)
     f.shape({{-58, -4}, {-42, -46}, {30, -46}, {54, -4}}, body);
     f.flat({{-48, -6}, {-36, -38}, {-8, -38}, {-8, -6}}, paint::glass);
     f.flat({{0, -6}, {0, -38}, {25, -38}, {42, -6}}, paint::glass);
+    if (look.passengers) {
+        // a grown-up in front, two children behind, their heads showing above the doors
+        for (const auto& [x, r, skin, hair] :
+             {std::tuple{18.0, 13.0, paint::skins[1], paint::hairs[2]},
+              std::tuple{-17.0, 9.0, paint::skins[0], paint::hairs[0]},
+              std::tuple{-35.0, 9.0, paint::skins[2], paint::hairs[3]}}) {
+            f.blob(x, -8 - r, r, r, skin);
+            f.shape(arcPoints(x, -8 - r, r + 1, r + 1, 180, 360, 10), hair);
+            f.face(x, -7 - r, r, 1, false);
+        }
+    }
     f.roundBox(-96, -8, 96, 34, 14, body);
     f.pen({{-4, -4}, {-4, 26}}, 1.4, deep(body));
     f.box(4, 4, 16, 7, deep(body));
@@ -89,6 +101,9 @@ void drawBike(Figure& f, const Look& look)
 {
     const Rgb frame = look.colourOr(paint::red);
     for (double x : {-50.0, 50.0}) {
+        if (look.broken && x > 0)
+            continue; // the front wheel is off
+
         Points rim = ellipsePoints(x, 22, 26, 26, 0, 32);
         rim.push_back(rim.front());
         f.stroke(rim, 4, paint::darkWord);

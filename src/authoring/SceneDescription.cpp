@@ -16,7 +16,8 @@ constexpr std::string_view kKinds[] = {
     "sun",   "moon",   "cloud", "star",  "tree", "bush",   "flower", "hill",  "rock",  "pond", //
     "house", "shop",   "shed",  "fort",  "door", "window", "bed",    "table", "chair", "box",
     "bag",   "pot",    "cake",  "ball",  "kite", "hat",    "boot",   "net",   "rope",  "pole",
-    "ring",  "cup",    "honey", "milk",  "toy",  "sign",                                       //
+    "ring",  "cup",    "honey", "milk",  "toy",  "sign",   "flag",   "wheel", "hole",  "bread",
+    "bone",  "saw",    "wood",                                                                 //
     "car",   "bus",    "train", "boat",  "bike",                                               //
     "dog",   "cat",    "duck",  "bird",  "fish", "bee",    "mouse",  "hen",   "cow",   "frog", //
     "boy",   "girl",   "man",   "woman", "baby",
@@ -24,6 +25,8 @@ constexpr std::string_view kKinds[] = {
 
 constexpr std::string_view kSkyWords[] = {"night", "sunset", "rain"};
 constexpr std::string_view kGroundWords[] = {"grass", "sand", "road", "floor", "snow"};
+constexpr std::string_view kDetailWords[] = {"sitting", "sad", "cross", "eyes-shut", "broken",
+                                             "passengers"};
 
 template <std::size_t N> bool among(const std::string_view (&words)[N], std::string_view word)
 {
@@ -119,6 +122,8 @@ ParsedScene parseScene(std::string_view description)
                     warn(quoted(word) + " belongs to sky only");
                 else
                     item.variant = std::string(word);
+            } else if (among(kDetailWords, word)) {
+                item.details.emplace_back(word);
             } else if (among(kGroundWords, word)) {
                 if (item.kind != "ground")
                     warn(quoted(word) + " belongs to ground only");

@@ -1,8 +1,8 @@
 #pragma once
 
 // The scene descriptions of the story sources: "ITEM; ITEM; ...", each item a kind followed by
-// optional words (at X Y, size S, a colour word, left or right, and the sky and ground kinds'
-// own words). Items are drawn in order, back to front.
+// optional words (at X Y, size S, a colour word, left or right, a pose or a face, and the sky
+// and ground kinds' own words). Items are drawn in order, back to front.
 
 #include "authoring/Canvas.h"
 
@@ -23,6 +23,9 @@ struct SceneItem
     std::optional<Rgb> colour;
     std::optional<Facing> facing;
     std::string variant; // night, sunset, rain (sky); grass, sand, road, floor, snow (ground)
+    // sitting, sad, cross, eyes-shut (people); broken (a bike with its front wheel off);
+    // passengers (a car with people in its windows)
+    std::vector<std::string> details;
 };
 
 struct ParsedScene

@@ -129,20 +129,40 @@ public:
         m_canvas.polyline(map(local), std::max(width * m_unit, 1.0), colour);
     }
 
+    enum class Mood { Happy, Sad, Cross, EyesShut };
+
     // Two eyes with a glint, a smile and rosy cheeks, centred on (x, y) for a head of radius r.
-    void face(double x, double y, double r, double turn, bool cheeks = true)
+    // A sad face turns its mouth and brows down, a cross one draws its brows together; shut
+    // eyes are two lids, with the smile.
+    void face(double x, double y, double r, double turn, bool cheeks = true,
+              Mood mood = Mood::Happy)
     {
         const double gap = r * 0.36;
+        const double mx = x + turn * r * 0.22;
         for (double side : {-1.0, 1.0}) {
             const double ex = x + side * gap + turn * r * 0.22;
-            spot(ex, y - r * 0.05, r * 0.12, r * 0.15, ink);
-            spot(ex + r * 0.04, y - r * 0.1, r * 0.05, r * 0.05, paint::white);
-            if (cheeks)
+            if (mood == Mood::EyesShut) {
+                pen(arcPoints(ex, y - r * 0.1, r * 0.13, r * 0.09, 20, 160, 6), r * 0.07, ink);
+            } else {
+                spot(ex, y - r * 0.05, r * 0.12, r * 0.15, ink);
+                spot(ex + r * 0.04, y - r * 0.1, r * 0.05, r * 0.05, paint::white);
+            }
+            if (mood == Mood::Sad) // brows high in the middle
+                pen({{ex - side * r * 0.16, y - r * 0.36}, {ex + side * r * 0.14, y - r * 0.28}},
+                    r * 0.07, ink);
+            if (mood == Mood::Cross) // brows low in the middle
+                pen({{ex - side * r * 0.16, y - r * 0.22}, {ex + side * r * 0.14, y - r * 0.36}},
+                    r * 0.08, ink);
+            if (cheeks && mood != Mood::Cross)
                 spot(x + side * r * 0.56 + turn * r * 0.2, y + r * 0.3, r * 0.15, r * 0.11,
                      paint::cheek, 0.7);
         }
-        pen(arcPoints(x + turn * r * 0.22, y + r * 0.18, r * 0.32, r * 0.26, 25, 155), r * 0.09,
-            ink);
+        if (mood == Mood::Sad)
+            pen(arcPoints(mx, y + r * 0.56, r * 0.26, r * 0.2, 205, 335), r * 0.09, ink);
+        else if (mood == Mood::Cross)
+            pen({{mx - r * 0.22, y + r * 0.42}, {mx + r * 0.22, y + r * 0.42}}, r * 0.09, ink);
+        else
+            pen(arcPoints(mx, y + r * 0.18, r * 0.32, r * 0.26, 25, 155), r * 0.09, ink);
     }
 
 private:
@@ -165,6 +185,10 @@ struct Look
     std::optional<Rgb> colour;
     double turn = 0; // -1 left, 0 front, 1 right, for the drawing's own x
     std::uint32_t hash = 0;
+    Figure::Mood mood = Figure::Mood::Happy;
+    bool sitting = false;
+    bool broken = false;     // a bike with its front wheel off
+    bool passengers = false; // a car with a head in each window
 
     Rgb colourOr(Rgb fallback) const { return colour.value_or(fallback); }
 };
@@ -240,6 +264,13 @@ void drawHoney(Figure& f, const Look& look);
 void drawMilk(Figure& f, const Look& look);
 void drawToy(Figure& f, const Look& look);
 void drawSign(Figure& f, const Look& look);
+void drawFlag(Figure& f, const Look& look);
+void drawWheel(Figure& f, const Look& look);
+void drawHole(Figure& f, const Look& look);
+void drawBread(Figure& f, const Look& look);
+void drawBone(Figure& f, const Look& look);
+void drawSaw(Figure& f, const Look& look);
+void drawWood(Figure& f, const Look& look);
 
 // Vehicles (DrawVehicles.cpp)
 void drawCar(Figure& f, const Look& look);

@@ -81,6 +81,13 @@ const std::map<std::string_view, KindInfo>& kinds()
         k["milk"] = {18, {50, 74}, true, false, drawMilk};
         k["toy"] = {20, {50, 78}, true, false, drawToy};
         k["sign"] = {35, {80, 62}, true, false, drawSign};
+        k["flag"] = {40, {50, 40}, false, false, drawFlag};
+        k["wheel"] = {14, {50, 80}, true, false, drawWheel};
+        k["hole"] = {10, {50, 50}, false, false, drawHole};
+        k["bread"] = {10, {50, 70}, false, false, drawBread};
+        k["bone"] = {6, {50, 84}, false, false, drawBone};
+        k["saw"] = {10, {50, 80}, false, false, drawSaw};
+        k["wood"] = {14, {50, 82}, true, false, drawWood};
         k["car"] = {26, {50, 76}, true, false, drawCar};
         k["bus"] = {36, {50, 72}, true, false, drawBus};
         k["train"] = {36, {50, 72}, true, false, drawTrain};
@@ -143,6 +150,18 @@ void paintScene(Canvas& canvas, const std::vector<SceneItem>& items)
         Look look;
         look.colour = item.colour;
         look.hash = hashOf(item.kind, item.colour);
+        for (const std::string& detail : item.details) {
+            if (detail == "sitting")
+                look.sitting = true;
+            else if (detail == "broken")
+                look.broken = true;
+            else if (detail == "passengers")
+                look.passengers = true;
+            else
+                look.mood = detail == "sad"     ? Figure::Mood::Sad
+                            : detail == "cross" ? Figure::Mood::Cross
+                                                : Figure::Mood::EyesShut;
+        }
         // Front-facing drawings turn their features; the others are mirrored to face left.
         if (info.facesFront)
             look.turn = facing == Facing::Left ? -1 : facing == Facing::Right ? 1 : 0;

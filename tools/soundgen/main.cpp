@@ -1,17 +1,19 @@
 // tandle-soundgen: makes the sound files a data folder's stories need.
 //
-//   tandle-soundgen [--jobs N] [--voice VOICE] [--speed WORDS] DATAFOLDER
+//   tandle-soundgen [--jobs N] [--engine flite|espeak-ng] [--voice VOICE] [--speed WORDS]
+//                   DATAFOLDER
 //
 // For every blue-level story in DATAFOLDER/DATA, every page word and every candidate word of
-// its rhyme questions gets DATAFOLDER/WAVS/TANDLE/<sound name>.WAV, spoken by espeak-ng (N at
-// a time, 2 unless told); so do "a" said both ways (AY and UH). The click of a wrong choice,
-// DATAFOLDER/WAVS/CLICK.WAV, is made here. Every file is mono 16-bit PCM, with the quiet
-// before and after the word cut short.
+// its rhyme questions gets DATAFOLDER/WAVS/TANDLE/<sound name>.WAV, spoken by flite's rms voice
+// unless told otherwise (N words at a time, 2 unless told); so do "a" said both ways (AY and
+// UH). The click of a wrong choice, DATAFOLDER/WAVS/CLICK.WAV, is made here. Every file is
+// mono 16-bit PCM, with the quiet before and after the word cut short and the same peak level.
 //
 // A sound file that is newer than this program is kept: a word always sounds the same, so
-// only a new program (another voice or speed) makes the files again.
+// only a new program makes the files again. Another engine, voice or speed on the command line
+// needs an empty WAVS/TANDLE.
 //
-// espeak-ng is started with an argument list, never through a shell, and the word reaches it
+// The engine is started with an argument list, never through a shell, and the word reaches it
 // on its standard input, so no story text can become an option or a command.
 //
 // Exit status 0 when every file is there, 1 when a story could not be read or a sound not
@@ -25,6 +27,9 @@
 #include "core/common/FileLookup.h"
 #include "core/storydata/StoryFile.h"
 #include "core/storydata/StoryLoader.h"
+
+#include "Voice.h"
+#include "WordShaping.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -42,6 +47,7 @@
 
 namespace fs = std::filesystem;
 using namespace tandle;
+using namespace tandle::soundgen;
 
 namespace {
 
@@ -50,8 +56,9 @@ constexpr int kClickRate = 22050;
 struct Settings
 {
     int jobs = 2;
-    std::string voice = "en-gb";
-    std::string speed = "120"; // words a minute: slow and clear
+    Engine engine = Engine::Flite;
+    std::string voice; // the engine's default unless told
+    std::optional<int> speed; // words a minute
     fs::path dataFolder;
 };
 
@@ -64,7 +71,8 @@ struct Job
 
 int usage()
 {
-    std::cerr << "usage: tandle-soundgen [--jobs N] [--voice VOICE] [--speed WORDS] DATAFOLDER\n";
+    std::cerr << "usage: tandle-soundgen [--jobs N] [--engine flite|espeak-ng] [--voice VOICE]"
+                 " [--speed WORDS] DATAFOLDER\n";
     return 2;
 }
 
@@ -95,9 +103,9 @@ bool collectWords(const Settings& settings, std::vector<SoundWord>& words)
                 words.push_back(std::move(word));
         }
     }
-    for (const auto& [sound, spoken] : {std::pair{"AY", "[[eI]]"}, std::pair{"UH", "uh"}}) {
+    for (const char* sound : {"AY", "UH"}) {
         if (seen.insert(sound).second)
-            words.push_back({sound, spoken, 0, false});
+            words.push_back({sound, "a", 0, false});
     }
     return ok;
 }
@@ -144,11 +152,11 @@ private:
                    QStringLiteral(".wav");
         r.process = std::make_unique<QProcess>();
         r.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        r.process->start(QStringLiteral("espeak-ng"),
-                         {QStringLiteral("-v"), QString::fromStdString(m_settings.voice),
-                          QStringLiteral("-s"), QString::fromStdString(m_settings.speed),
-                          QStringLiteral("-w"), r.output, QStringLiteral("--stdin")});
-        const std::string utf8 = cp1252ToUtf8(job.spoken) + "\n";
+        const SpeakCommand command =
+            speakCommand(m_settings.engine, m_settings.voice, m_settings.speed, r.output);
+        r.process->start(command.program, command.arguments);
+        const std::string utf8 =
+            cp1252ToUtf8(textToSay(m_settings.engine, job.sound, job.spoken)) + "\n";
         r.process->write(utf8.data(), static_cast<qint64>(utf8.size()));
         r.process->closeWriteChannel();
         r.job = std::move(job);
@@ -158,10 +166,11 @@ private:
     bool finish(Running& r)
     {
         const std::string name = r.job.target.string();
+        const std::string engine = r.process->program().toStdString();
         if (!r.process->waitForFinished(60000) || r.process->exitStatus() != QProcess::NormalExit ||
             r.process->exitCode() != 0) {
             m_cannotStart = r.process->error() == QProcess::FailedToStart;
-            std::cerr << name << ": espeak-ng failed"
+            std::cerr << name << ": " << engine << " failed"
                       << (m_cannotStart
                               ? " to start (is it installed? scripts/setup.sh installs it)"
                               : "")
@@ -172,15 +181,16 @@ private:
         const auto* sound = std::get_if<WaveSound>(&read);
         const auto samples = sound ? mono16Samples(*sound) : std::nullopt;
         if (!samples) {
-            std::cerr << name << ": espeak-ng did not give mono 16-bit PCM"
+            std::cerr << name << ": " << engine << " did not give mono 16-bit PCM"
                       << (sound ? "" : std::string(": ") + waveErrorText(std::get<WaveError>(read)))
-                      << "\n";
+                      << "
+";
             return false;
         }
         std::error_code ec;
         fs::create_directories(r.job.target.parent_path(), ec);
-        if (!writeFileAtomically(
-                name, encodeMono16(trimSilence(*samples, sound->sampleRate), sound->sampleRate))) {
+        const auto shaped = normalisePeak(trimQuiet(*samples, sound->sampleRate));
+        if (!writeFileAtomically(name, encodeMono16(shaped, sound->sampleRate))) {
             std::cerr << name << ": cannot be written\n";
             return false;
         }
@@ -204,21 +214,29 @@ bool parseArguments(const std::vector<std::string>& args, Settings& settings)
             if (ec != std::errc() || end != v.data() + v.size() || settings.jobs < 1 ||
                 settings.jobs > 16)
                 return false;
+        } else if (a == "--engine" && hasValue) {
+            const auto engine = engineNamed(args[++i]);
+            if (!engine)
+                return false;
+            settings.engine = *engine;
         } else if (a == "--voice" && hasValue) {
             settings.voice = args[++i];
         } else if (a == "--speed" && hasValue) {
-            settings.speed = args[++i];
-            if (settings.speed.empty() ||
-                settings.speed.find_first_not_of("0123456789") != std::string::npos)
+            const std::string& v = args[++i];
+            int speed = 0;
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), speed);
+            if (ec != std::errc() || end != v.data() + v.size() || speed < 40 || speed > 400)
                 return false;
+            settings.speed = speed;
         } else if (!a.empty() && a[0] != '-' && settings.dataFolder.empty()) {
             settings.dataFolder = a;
         } else {
             return false;
         }
     }
-    // the voice reaches espeak-ng as one argument; it must not read as an option
-    return !settings.dataFolder.empty() && !settings.voice.empty() && settings.voice[0] != '-';
+    if (settings.voice.empty())
+        settings.voice = defaultVoice(settings.engine);
+    return !settings.dataFolder.empty() && isVoiceName(settings.voice);
 }
 
 } // namespace

@@ -183,8 +183,7 @@ private:
         if (!samples) {
             std::cerr << name << ": " << engine << " did not give mono 16-bit PCM"
                       << (sound ? "" : std::string(": ") + waveErrorText(std::get<WaveError>(read)))
-                      << "
-";
+                      << "\n";
             return false;
         }
         std::error_code ec;

@@ -364,6 +364,7 @@ private slots:
         // clang-format off
         QTest::newRow("try again where it was") << startup << "" << "tryAgainButton" << int(MissingDataChoice::TryAgain) << "/media/cd";
         QTest::newRow("try again, folder typed") << file << "  /mnt/zeb " << "tryAgainButton" << int(MissingDataChoice::TryAgain) << "/mnt/zeb";
+        QTest::newRow("try again, accented folder") << file << "  /srv/\u00e9cole " << "tryAgainButton" << int(MissingDataChoice::TryAgain) << "/srv/\u00e9cole";
         QTest::newRow("quit")                   << file << "" << "quitButton" << int(MissingDataChoice::Quit) << "/media/cd";
         QTest::newRow("keep: yes")              << keep << "" << "tryAgainButton" << int(MissingDataChoice::KeepFolder) << "/media/cd";
         QTest::newRow("keep: no")               << keep << "" << "detailsButton" << int(MissingDataChoice::ThisSessionOnly) << "/media/cd";

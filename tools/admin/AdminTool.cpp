@@ -267,6 +267,20 @@ struct UsersFile
     std::string rest;
 };
 
+// Nothing when the count is not a number the program can hold.
+std::optional<UsersFile> decodeUsersFile(const std::string& bytes)
+{
+    const auto decoded = decodeUserNames(bytes);
+    if (!decoded)
+        return std::nullopt;
+    UsersFile users;
+    users.names.assign(decoded->begin() + 1, decoded->end());
+    const std::size_t used = kUserRecordSize * (users.names.size() + 1);
+    if (bytes.size() > used)
+        users.rest = bytes.substr(used);
+    return users;
+}
+
 } // namespace
 
 AdminTool::AdminTool(std::ostream& out, std::ostream& err, std::istream& in)
@@ -656,9 +670,7 @@ int AdminTool::set(const CommandLine& o)
             auto g = decodeGlobalSettings(old.bytes);
             if (!g || !applyGlobalOptions(o, *g, passwordLine, m_dir).empty())
                 return std::nullopt;
-            std::string bytes = old.bytes;
-            bytes.replace(0, kGlobalSettingsSize, encodeGlobalSettings(*g));
-            return bytes;
+            return withRecord(old.bytes, encodeGlobalSettings(*g));
         },
         settingsFileOptions());
     if (result.status != UpdateStatus::Written) {
@@ -689,17 +701,14 @@ int AdminTool::users(const CommandLine& o)
     const FileBytes file = readWholeProgramFile(path);
     UsersFile users;
     if (file.status == ReadStatus::Ok && !file.bytes.empty()) {
-        const auto decoded = decodeUserNames(file.bytes);
+        const auto decoded = decodeUsersFile(file.bytes);
         if (!decoded) {
             m_err << "tandle-admin: " << path
                   << " is damaged (its count is not a number the program can hold)\n";
             return kFileError;
         }
-        users.names.assign(decoded->begin() + 1, decoded->end());
-        const std::size_t used = kUserRecordSize * (users.names.size() + 1);
-        if (file.bytes.size() > used)
-            users.rest = file.bytes.substr(used);
-        const auto count = readInt16(decoded->front());
+        users = *decoded;
+        const auto count = readInt16(file.bytes.substr(0, kUserRecordSize));
         if (count && *count > 0 && std::size_t(*count) > users.names.size())
             m_err << "note: " << path << " counts " << *count << " names but holds "
                   << users.names.size() << "; the next change writes the right count\n";
@@ -827,16 +836,13 @@ int AdminTool::usersImport(const CommandLine& o)
         return kFileError;
     }
     if (!file.bytes.empty()) {
-        const auto decoded = decodeUserNames(file.bytes);
+        const auto decoded = decodeUsersFile(file.bytes);
         if (!decoded) {
             m_err << "tandle-admin: " << path
                   << " is damaged (its count is not a number the program can hold)\n";
             return kFileError;
         }
-        users.names.assign(decoded->begin() + 1, decoded->end());
-        const std::size_t used = kUserRecordSize * (users.names.size() + 1);
-        if (file.bytes.size() > used)
-            users.rest = file.bytes.substr(used);
+        users = *decoded;
     }
     std::optional<ExerciseSettings> everyone;
     if (o.has("--copy-settings")) {

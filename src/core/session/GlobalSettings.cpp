@@ -75,12 +75,7 @@ bool SaveGlobalSettings(const std::string& appDir, GlobalSettings& settings, std
     const UpdateResult result = updateSharedFile(
         path,
         [&](const OldFile& old) -> std::optional<std::string> {
-            // A longer file keeps its bytes after the record.
-            std::string bytes = old.bytes;
-            if (bytes.size() < kGlobalSettingsSize)
-                bytes.resize(kGlobalSettingsSize, '\0');
-            bytes.replace(0, kGlobalSettingsSize, encodeGlobalSettings(settings));
-            return bytes;
+            return withRecord(old.bytes, encodeGlobalSettings(settings));
         },
         settingsFileOptions());
     const bool ok = result.status == UpdateStatus::Written;

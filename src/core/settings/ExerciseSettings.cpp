@@ -81,12 +81,7 @@ bool SaveSettings(const std::string& appDir, std::string_view fileName,
         const UpdateResult result = updateSharedFile(
             path,
             [&](const OldFile& old) -> std::optional<std::string> {
-                // A longer file keeps its bytes after the record.
-                std::string bytes = old.bytes;
-                if (bytes.size() < kSettingsRecordSize)
-                    bytes.resize(kSettingsRecordSize, '\0');
-                bytes.replace(0, kSettingsRecordSize, encodeSettings(settings));
-                return bytes;
+                return withRecord(old.bytes, encodeSettings(settings));
             },
             settingsFileOptions());
         ok = result.status == UpdateStatus::Written;

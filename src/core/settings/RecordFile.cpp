@@ -22,6 +22,14 @@ bool isPlainFileName(std::string_view fileName)
            fileName.find('\0') == std::string_view::npos;
 }
 
+std::string withRecord(std::string fileBytes, std::string_view record)
+{
+    if (fileBytes.size() < record.size())
+        fileBytes.resize(record.size(), '\0');
+    fileBytes.replace(0, record.size(), record);
+    return fileBytes;
+}
+
 SharedFileOptions settingsFileOptions()
 {
     SharedFileOptions options;

@@ -18,6 +18,10 @@ namespace tandle {
 // left alone, rather than read and rewritten whole.
 inline constexpr std::size_t kLargestSettingsFile = 64 * 1024;
 
+// A file's bytes with its first record replaced: a shorter file is padded first, and a longer
+// file keeps its bytes after the record.
+std::string withRecord(std::string fileBytes, std::string_view record);
+
 // The options for saving a settings file.
 SharedFileOptions settingsFileOptions();
 

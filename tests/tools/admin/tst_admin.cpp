@@ -1,3 +1,4 @@
+#include "AdminRun.h"
 #include "core/session/GlobalSettings.h"
 #include "core/session/Password.h"
 #include "core/session/UserNames.h"
@@ -20,28 +21,6 @@
 using namespace tandle;
 
 namespace {
-struct Run
-{
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// Runs tandle-admin on folder with the arguments, feeding input to its standard input.
-Run admin(const QString& folder, const QStringList& args, const QByteArray& input = {})
-{
-    QProcess process;
-    process.start(QStringLiteral(TANDLE_ADMIN),
-                  QStringList{QStringLiteral("--dir"), folder} + args);
-    if (!process.waitForStarted())
-        return {};
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 QByteArray fixtureBytes(const QString& name)
 {

@@ -1,5 +1,6 @@
 // tandle-admin's log commands, users import and command line, run as a teacher runs them.
 
+#include "AdminRun.h"
 #include "core/session/LogBook.h"
 #include "core/session/UserNames.h"
 
@@ -15,28 +16,6 @@
 using namespace tandle;
 
 namespace {
-
-struct Run
-{
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run admin(const QString& folder, const QStringList& args, const QByteArray& input = {})
-{
-    QProcess process;
-    process.start(QStringLiteral(TANDLE_ADMIN),
-                  QStringList{QStringLiteral("--dir"), folder} + args);
-    if (!process.waitForStarted())
-        return {};
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 QByteArray dataFile(const QString& path)
 {

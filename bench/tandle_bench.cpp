@@ -8,6 +8,7 @@
 
 #include "BenchCommon.h"
 
+#include "platform/ProcessMemory.h"
 #include "platform/QtClock.h"
 #include "ui/app/QtServices.h"
 #include "ui/app/TandleApp.h"
@@ -71,6 +72,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    tandle::keepLargeBlocksApart(); // as the program's main does
     QApplication application(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) {

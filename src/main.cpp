@@ -1,6 +1,7 @@
 // Tandle: builds the application object and lets the splash start everything else.
 
 #include "platform/LazyWavePlayer.h"
+#include "platform/ProcessMemory.h"
 #include "ui/app/QtServices.h"
 #include "ui/app/TandleApp.h"
 
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    tandle::keepLargeBlocksApart();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tandle"));
 

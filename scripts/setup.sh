@@ -10,6 +10,7 @@ packages=(
   fonts-liberation
   espeak-ng pulseaudio
   xvfb xauth imagemagick
+  clang libclang-rt-14-dev
 )
 
 missing=()

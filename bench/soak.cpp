@@ -3,11 +3,11 @@
 // its resident memory after the first book and after each pass. What a book holds should be
 // let go when the next book is opened, so every pass should end where the first one did.
 //
-//   tandle-soak PROGRAMFOLDER [PASSES]      (default 4 passes)
+//   tandle-soak PROGRAMFOLDER [PASSES [held]]      (default 4 passes)
 //
-// Prints "book KB KB" after the first book, then "passN KB KB" after each pass (resident
-// memory in kilobytes, as it is and after freed heap is handed back), then "pages N": the pages
-// shown in all.
+// Prints "book KB" after the first book, then "passN KB" after each pass (resident memory in
+// kilobytes; with held, after freed heap is handed back to the system), then "pages N": the
+// pages shown in all.
 
 #include "BenchCommon.h"
 
@@ -52,13 +52,14 @@ long residentKb()
     return -1;
 }
 
-// Resident memory as it is, then once freed heap that the allocator keeps for later has been
-// handed back: the second figure is what the program holds, the first what the system sees.
-void printMemory(const char* label)
+// Resident memory after a step. With held, freed heap that the allocator keeps for later is
+// handed back first, so the figure is what the program holds; the allocator's keeping then
+// differs from a plain run, so the plain figure comes from a run of its own.
+void printMemory(const char* label, bool held)
 {
-    const long asIs = residentKb();
-    malloc_trim(0);
-    std::printf("%s %ld %ld\n", label, asIs, residentKb());
+    if (held)
+        malloc_trim(0);
+    std::printf("%s %ld\n", label, residentKb());
     std::fflush(stdout);
 }
 
@@ -76,6 +77,7 @@ int main(int argc, char** argv)
     }
     const std::string appDir = QFile::encodeName(args.at(1)).toStdString();
     const int passes = args.size() > 2 ? args.at(2).toInt() : 4;
+    const bool held = args.size() > 3 && args.at(3) == QStringLiteral("held");
 
     NoWaitClock clock;
     tandle::QtServices qtServices(QStringLiteral(TANDLE_AUDIO_MODULE), &clock);
@@ -118,9 +120,9 @@ int main(int argc, char** argv)
                 reader->cmdNext_Click();
             }
             if (pass == 1 && book == books.first())
-                printMemory("book");
+                printMemory("book", held);
         }
-        printMemory(QStringLiteral("pass%1").arg(pass).toLatin1().constData());
+        printMemory(QStringLiteral("pass%1").arg(pass).toLatin1().constData(), held);
     }
     std::printf("pages %ld\n", pages);
     return 0;

@@ -48,21 +48,22 @@ else
   export PULSE_SERVER="unix:$work/no-sound-server"
 fi
 
-"$build/bench/tandle-soak" "$work/Tandle" "$passes" 2>/dev/null >"$work/figures"
+"$build/bench/tandle-soak" "$work/Tandle" "$passes" 2>/dev/null >"$work/resident"
+rm -rf "$work/Tandle"
+mkdir "$work/Tandle"
+cp -r "$build/Tandle/." "$work/Tandle/"
+"$build/bench/tandle-soak" "$work/Tandle" "$passes" held 2>/dev/null >"$work/held"
 
 mb() { awk -v k="$1" 'BEGIN { printf "%.1f MB", k / 1024 }'; }
-echo "Sound: $sound. Pages shown: $(awk '$1 == "pages" { print $2 }' "$work/figures")."
+figure() { awk -v label="$2" '$1 == label { print $2 }' "$work/$1"; }
+echo "Sound: $sound. Pages shown: $(figure resident pages)."
 echo
-echo "| After | Resident | Held (freed heap returned) |"
+echo "| After | Resident | Held (freed heap returned, a run of its own) |"
 echo "|---|---|---|"
-while read -r label as_is held; do
-  case $label in
-    book) echo "| the first book | $(mb "$as_is") | $(mb "$held") |" ;;
-    pass*) echo "| pass ${label#pass} | $(mb "$as_is") | $(mb "$held") |" ;;
-  esac
-done <"$work/figures"
-first=$(awk '$1 == "pass1" { print $2 }' "$work/figures")
-last=$(awk '$1 ~ /^pass/ { v = $2 } END { print v }' "$work/figures")
-growth=$((last - first))
+echo "| the first book | $(mb "$(figure resident book)") | $(mb "$(figure held book)") |"
+for pass in $(seq "$passes"); do
+  echo "| pass $pass | $(mb "$(figure resident "pass$pass")") | $(mb "$(figure held "pass$pass")") |"
+done
+growth=$(($(figure resident "pass$passes") - $(figure resident pass1)))
 echo
 echo "Resident memory, last pass against the first: $((growth >= 0 ? growth : -growth)) KB $([ "$growth" -ge 0 ] && echo more || echo less) (target: at most 1024 KB more)."

@@ -42,16 +42,16 @@ struct DataFolder
     QString file;
 };
 
+// One data folder for the whole run, removed when the run ends.
 DataFolder& dataFolder()
 {
-    static DataFolder* folder = [] {
-        auto* made = new DataFolder;
-        QDir(made->dir.path()).mkpath(QStringLiteral("DATA"));
-        made->path = QFile::encodeName(made->dir.path()).toStdString();
-        made->file = made->dir.filePath(QStringLiteral("DATA/33duck.DAT"));
-        return made;
-    }();
-    return *folder;
+    static DataFolder folder;
+    if (folder.path.empty()) {
+        QDir(folder.dir.path()).mkpath(QStringLiteral("DATA"));
+        folder.path = QFile::encodeName(folder.dir.path()).toStdString();
+        folder.file = folder.dir.filePath(QStringLiteral("DATA/33duck.DAT"));
+    }
+    return folder;
 }
 
 } // namespace
@@ -73,6 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!error) {
         FUZZ_CHECK(model.FrameCount >= 1);
         FUZZ_CHECK(model.frames.size() == static_cast<std::size_t>(model.FrameCount));
+        for (const tandle::StoryFrame& frame : model.frames) {
+            FUZZ_CHECK(frame.lines.size() == static_cast<std::size_t>(model.MaxLines));
+            FUZZ_CHECK(frame.pictures.size() == static_cast<std::size_t>(model.MaxPictures));
+        }
     }
 
     const auto read = tandle::readStoryDocument(bytes);

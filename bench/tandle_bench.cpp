@@ -7,6 +7,8 @@
 //   tandle-bench showframe PROGRAMFOLDER WIDTH HEIGHT   (the shell's outer size)
 
 #include "BenchCommon.h"
+
+#include "platform/ProcessMemory.h"
 #include "platform/QtClock.h"
 #include "ui/app/QtServices.h"
 #include "ui/app/ShellWindow.h"
@@ -69,6 +71,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    tandle::keepLargeBlocksApart(); // as the program's main does
     QApplication application(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) {

@@ -11,6 +11,7 @@ packages=(
   fonts-liberation
   flite espeak-ng pulseaudio
   xvfb xauth imagemagick
+  clang libclang-rt-14-dev
 )
 
 missing=()

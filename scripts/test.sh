@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the CI build (warnings are errors) and then the whole
-# suite again under the address and undefined-behaviour sanitizers.
+# Sets up, builds and runs every test: the CI build (warnings are errors), the whole suite
+# again under the address and undefined-behaviour sanitizers, and then each file reader's fuzz
+# target for a few seconds from the seeds of the CI build's installation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,3 +13,8 @@ for preset in ci asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset" -j2
 done
+
+echo "== fuzz"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+./fuzz/run.sh 10 build/ci/Tandle

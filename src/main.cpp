@@ -1,6 +1,7 @@
 // Tandle: builds the application object and lets the splash start everything else.
 
 #include "platform/LazyWavePlayer.h"
+#include "platform/ProcessMemory.h"
 #include "ui/app/QtServices.h"
 #include "ui/app/TandleApp.h"
 
@@ -27,6 +28,7 @@ void logSessionAtExit()
 
 int main(int argc, char** argv)
 {
+    tandle::keepLargeBlocksApart();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tandle"));
 

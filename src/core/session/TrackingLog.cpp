@@ -139,6 +139,11 @@ std::string addLogEntry(std::string_view logText, std::string_view entry, std::s
     std::size_t point = text.size();
     if (const auto end = sectionEnd(text, trimRightBlanks(heading))) {
         point = *end;
+        // A section that ends the text without ending its last line: the entry starts a line.
+        if (point == text.size() && text.back() != '\n') {
+            text += kCrLf;
+            point = text.size();
+        }
     } else {
         // A first section after text that does not end its last line starts on a line of its own.
         if (!text.empty() && text.back() != '\n')

@@ -1,9 +1,10 @@
 #include "core/storydata/StoryFile.h"
 
-#include "core/common/AtomicFile.h"
 #include "core/common/ByteText.h"
 #include "core/common/NumericPrefix.h"
 #include "core/storydata/StoryRecords.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -123,6 +124,38 @@ private:
     StoryError m_error;
 };
 
+StoryError tooLarge(std::uint64_t size)
+{
+    return fault(FatalKind::BadFile, std::to_string(size) + " bytes, more than a story file's " +
+                                         std::to_string(kMaxStoryFileSize));
+}
+
+// The file's bytes, refused from its size before any of them is read when it is larger than a
+// story file may be. The read itself stops past the bound too, for a file that grows meanwhile
+// or has no size (a pipe).
+std::optional<StoryError> readBounded(const std::string& path, std::string& bytes)
+{
+    QFile file(QFile::decodeName(path.c_str()));
+    if (!file.open(QIODevice::ReadOnly))
+        return fault(FatalKind::File, "cannot be opened");
+    if (file.size() > static_cast<qint64>(kMaxStoryFileSize))
+        return tooLarge(static_cast<std::uint64_t>(file.size()));
+    const auto bound = static_cast<qint64>(kMaxStoryFileSize) + 1;
+    QByteArray data;
+    while (data.size() < bound) {
+        const QByteArray part = file.read(std::min<qint64>(bound - data.size(), 64 * 1024));
+        if (file.error() != QFileDevice::NoError)
+            return fault(FatalKind::File, "cannot be read");
+        if (part.isEmpty())
+            break;
+        data += part;
+    }
+    if (data.size() > static_cast<qint64>(kMaxStoryFileSize))
+        return tooLarge(static_cast<std::uint64_t>(data.size()));
+    bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
+    return std::nullopt;
+}
+
 std::int16_t numberOf(const std::string& text)
 {
     return readInt16(text).value_or(0);
@@ -132,6 +165,8 @@ std::int16_t numberOf(const std::string& text)
 
 std::variant<StoryDocument, StoryError> readStoryDocument(std::string_view bytes)
 {
+    if (bytes.size() > kMaxStoryFileSize)
+        return tooLarge(bytes.size());
     RecordReader records(bytes);
     const auto first = records.next();
     const auto second = first ? records.next() : std::nullopt;
@@ -249,8 +284,10 @@ std::variant<StoryModel, StoryError> readStory(std::string_view bytes, bool curl
 std::variant<StoryDocument, StoryError> readStoryDocumentAt(const std::string& path)
 {
     std::string bytes;
-    if (!readWholeFile(path, bytes))
-        return StoryError{FatalKind::File, path, "cannot be opened"};
+    if (auto error = readBounded(path, bytes)) {
+        error->path = path;
+        return *error;
+    }
     auto document = readStoryDocument(bytes);
     if (auto* error = std::get_if<StoryError>(&document))
         error->path = path;

@@ -8,6 +8,7 @@
 #include "core/storydata/StoryDocument.h"
 #include "core/storydata/StoryModel.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,8 +28,16 @@ inline constexpr int kMaxStoryFrames = 1000;
 inline constexpr int kMaxLineSlots = 200;
 inline constexpr int kMaxPictureSlots = 200;
 
+// The largest story data file read. A book of the series is 2 to 4 KB, and a story of the
+// most frames above with a dozen lines and pictures on each stays under 1 MiB; 4 MiB leaves
+// room for any story made by hand. A larger file is refused from its size alone, before any
+// of it is read, so that a file that is no story (a disc image, a story padded out) costs
+// neither time nor memory.
+inline constexpr std::size_t kMaxStoryFileSize = 4 * 1024 * 1024;
+
 // The file as plain fields. Fails with:
 // - File: fewer than two records;
+// - BadFile: more than kMaxStoryFileSize bytes;
 // - BadFile: record 1, trimmed of blanks, is not the magic line;
 // - BadFrame: a frame record without the frame marker, fewer frame records than the header
 //   counts, a count above its maximum, a maximum below 1 or above the bounds above, or a
@@ -46,7 +55,8 @@ StoryModel storyModelFrom(const StoryDocument& document, bool curlyQuotes);
 // readStoryDocument then storyModelFrom.
 std::variant<StoryModel, StoryError> readStory(std::string_view bytes, bool curlyQuotes);
 
-// Reads the file at path (which must name it exactly); errors carry the path.
+// Reads the file at path (which must name it exactly); errors carry the path. A file larger
+// than kMaxStoryFileSize is refused (BadFile) before it is read.
 std::variant<StoryModel, StoryError> readStoryFileAt(const std::string& path, bool curlyQuotes);
 std::variant<StoryDocument, StoryError> readStoryDocumentAt(const std::string& path);
 

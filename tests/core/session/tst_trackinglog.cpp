@@ -138,6 +138,19 @@ private slots:
         QCOMPARE(bytesOf(trackingEntry(kStamp, start, end)), expected);
     }
 
+    // A log shortened by hand down to its last heading, line end and all (found by fuzzing):
+    // every later session of that user goes under the one heading.
+    void entriesAfterHeadingOnLastLine()
+    {
+        LogFolder log(fixtureBytes(QStringLiteral("LOG-heading-last-line.QO")));
+        FakeMessages messages;
+        const std::string entry = trackingEntry(kStamp, 0.f, 720.f);
+        QCOMPARE(WriteTrackingLog(log.appDir(), entry, "Ann", messages), LogWrite::Written);
+        QCOMPARE(WriteTrackingLog(log.appDir(), entry, "Ann", messages), LogWrite::Written);
+        const QByteArray twice = bytesOf(entry) + kCrLf + bytesOf(entry) + kCrLf;
+        QCOMPARE(log.bytes(), record("=====\r\nLog for Ann\r\n" + twice));
+    }
+
     void firstEntryInEmptyLog()
     {
         LogFolder log(QByteArray("\x00\x00", 2));
@@ -181,6 +194,10 @@ private slots:
             << section("Ann", "a\r\n" + add) + "Log for Bob\r\n\r\nb\r\n";
         QTest::newRow("notes before the first section") << QByteArray("Class 2B") << QByteArray("Ann")
             << "Class 2B\r\n" + section("Ann", add);
+        QTest::newRow("heading is the last line, unended") << QByteArray("=====\r\nLog for Ann") << QByteArray("Ann")
+            << "=====\r\nLog for Ann\r\n" + add;
+        QTest::newRow("last entry line unended") << section("Ann", "a") << QByteArray("Ann")
+            << section("Ann", "a\r\n" + add);
         QTest::newRow("lines ending in LF only") << QByteArray("=====\nLog for Ann\n\na\n=====\nLog for Bob\n") << QByteArray("Ann")
             << "=====\nLog for Ann\n\na\n" + add + "=====\nLog for Bob\n";
         // clang-format on

@@ -236,6 +236,7 @@ private slots:
         QTest::newRow("MaxPictures 201")       << header("|2|2|3|", "|2|201|3|") << FatalKind::BadFrame;
         QTest::newRow("FrameCount 1001")       << header("Small|2|", "Small|1001|") << FatalKind::BadFrame;
         QTest::newRow("far more frames than records") << header("Small|2|", "Small|30000|") << FatalKind::BadFrame;
+        QTest::newRow("story padded past 4 MiB") << whole + QByteArray(int(kMaxStoryFileSize) + 1 - whole.size(), '\0') << FatalKind::BadFile;
         // clang-format on
     }
     void faults()
@@ -265,6 +266,7 @@ private slots:
         QTest::newRow("negative line count")     << smallFile(kHeader, "==========FRAME 1|-2||-1||0||NEXT p02");
         QTest::newRow("marker with a suffix")    << smallFile(kHeader, replaced(kFrame1, "FRAME 1", "FRAMEWORK"));
         QTest::newRow("header with few fields")  << qbytes(encodeFields({"x|1|1|1|1", "==========FRAME"}));
+        QTest::newRow("padded to exactly 4 MiB") << smallFile() + QByteArray(int(kMaxStoryFileSize) - smallFile().size(), '\0');
         // clang-format on
     }
     void acceptedEdges()

@@ -192,6 +192,7 @@ private slots:
         QTest::newRow("code with a folder") << "x/33duck"   << FatalKind::File     << "DATA/x/33duck.DAT";
         QTest::newRow("empty code")         << ""           << FatalKind::File     << "DATA/.DAT";
         QTest::newRow("dot dot")            << ".."         << FatalKind::File     << "DATA/...DAT";
+        QTest::newRow("700 MiB padded")     << "39road"     << FatalKind::BadFile  << "DATA/39road.DAT";
         // clang-format on
     }
     void loadFaults()
@@ -208,6 +209,9 @@ private slots:
         makeFile(data + QStringLiteral("/DATA/35cars.DAT"), storyBytes("==========FRAM"));
         makeFile(data + QStringLiteral("/DATA/37train.DAT"), "VANTREL DATA FILE\r\nx\r\n");
         QDir().mkpath(data + QStringLiteral("/DATA/36HONEY.DAT"));
+        // A good story followed by 700 MiB of nothing: refused from its size, never read.
+        makeFile(data + QStringLiteral("/DATA/39road.DAT"), storyBytes());
+        QVERIFY(QFile(data + QStringLiteral("/DATA/39road.DAT")).resize(700LL << 20));
 
         FakeTextMeasure measure(20.0);
         StoryModel model;

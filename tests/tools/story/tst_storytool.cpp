@@ -146,28 +146,35 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
         QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<qint64>("padTo"); // bytes; 0: the file as given
         const QByteArray good = readAll(fixturePath("small.DAT"));
         QByteArray badMagic = good;
         badMagic[0] = 'W';
         const QByteArray missing = "This file is missing or unavailable:";
         const QByteArray badFile = "This data file is corrupt (bad header information):";
         const QByteArray badFrame = "This data file is corrupt (bad frame header):";
-        QTest::newRow("no file") << "dump" << QByteArray() << missing;
-        QTest::newRow("magic line only") << "dump" << good.left(good.indexOf('\n') + 1) << missing;
-        QTest::newRow("wrong magic") << "dump" << badMagic << badFile;
+        QTest::newRow("no file") << "dump" << QByteArray() << missing << 0LL;
+        QTest::newRow("magic line only")
+            << "dump" << good.left(good.indexOf('\n') + 1) << missing << 0LL;
+        QTest::newRow("wrong magic") << "dump" << badMagic << badFile << 0LL;
         QTest::newRow("last frame cut off")
-            << "dump" << good.left(good.lastIndexOf("\"\r\n\"") + 3) << badFrame;
-        QTest::newRow("decompile") << "decompile" << badMagic << badFile;
+            << "dump" << good.left(good.lastIndexOf("\"\r\n\"") + 3) << badFrame << 0LL;
+        QTest::newRow("decompile") << "decompile" << badMagic << badFile << 0LL;
+        // A good story followed by 700 MiB of nothing (a sparse file): refused from its size.
+        QTest::newRow("700 MiB padded") << "dump" << good << badFile << (700LL << 20);
     }
     void badFiles()
     {
         QFETCH(QString, command);
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, message);
+        QFETCH(qint64, padTo);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("33DUCK.DAT"));
         if (!bytes.isEmpty())
             writeAll(path, bytes);
+        if (padTo > 0)
+            QVERIFY(QFile(path).resize(padTo));
         const Run run = runTool({command, QStringLiteral("33DUCK.DAT")}, dir.path());
         QCOMPARE(run.status, 2);
         QVERIFY(run.out.isEmpty());

@@ -73,6 +73,8 @@ QMdiSubWindow* ShellWindow::addChild(QWidget* child, const QList<QMenu*>& menus)
 {
     QMdiSubWindow* window = m_mdi->addSubWindow(child, Qt::FramelessWindowHint);
     window->setProperty(kChildMenus, QVariant::fromValue(menus));
+    // The keyboard goes into the child, not to its frame.
+    window->setFocusProxy(child);
     window->showMaximized();
     m_mdi->setActiveSubWindow(window);
     showMenus(menus);

@@ -148,6 +148,8 @@ void ShellWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!m_activated) {
         m_activated = true;
+        // Without a window manager nothing gives a new window the keyboard: ask for it.
+        activateWindow();
         // The first activation comes once the window is up, as its own event.
         QTimer::singleShot(0, this, [this] { m_app.onShellShown(); });
     }

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QToolButton>
 #include <QWindow>
 
@@ -142,6 +143,34 @@ private slots:
         QCOMPARE(menus.at(2)->title(), QStringLiteral("Help"));
         f.app->rhyme()->onRowChosen(q.RightChoice); // Hear goes with the answer
         QCOMPARE(menus.at(2)->title(), QStringLiteral("&Help"));
+    }
+
+    // The menus stay reachable from the keyboard while the buttons hold their letters: F10,
+    // and Alt pressed and let go alone.
+    void menusByKeys_data()
+    {
+        QTest::addColumn<bool>("f10");
+        QTest::newRow("F10") << true;
+        QTest::newRow("Alt alone") << false;
+    }
+    void menusByKeys()
+    {
+        QFETCH(bool, f10);
+        ReaderFixture f;
+        setTeacherSettings(f, "33duck", 2);
+        QVERIFY(f.start());
+        f.app->reader()->onNextClicked(); // Hear shows: Alt+H is its key
+        f.app->shell()->activateWindow();
+        QTRY_VERIFY(f.app->shell()->isActiveWindow());
+        if (f10) {
+            type(f, Qt::Key_F10);
+            QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        } else {
+            QTest::keyPress(f.app->shell()->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(f.app->shell()->windowHandle(), Qt::Key_Alt);
+            QVERIFY(f.app->shell()->menuBar()->activeAction());
+        }
     }
 
     // Tab and the arrows go from word to word (and on to the margin buttons); Enter and Space

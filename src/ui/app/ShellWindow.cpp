@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 namespace tandle {
@@ -53,6 +54,15 @@ ShellWindow::ShellWindow(TandleApp& app) : m_app(app)
     showMenus(m_ownMenus);
 
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &ShellWindow::onChildActivated);
+
+    // F10 opens the menus, whichever window's menus show; the menus' own letters may be
+    // taken by the reader's buttons for a while.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        const QList<QAction*> titles = menuBar()->actions();
+        if (!titles.isEmpty())
+            menuBar()->setActiveAction(titles.front());
+    });
 }
 
 ShellWindow::~ShellWindow()

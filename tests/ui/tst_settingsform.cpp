@@ -12,6 +12,7 @@
 #include "ui/settings/SettingsWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -85,6 +86,35 @@ private slots:
         QVERIFY(!f.app->state().session.settingsOpen);
         QVERIFY(f.app->reader());
         QCOMPARE(f.app->state().settings.Options, before); // nothing saved
+    }
+
+    // Each control of the form has its Alt key.
+    void altKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("Alt+S: the story list") << int(Qt::Key_S) << QStringLiteral("storyCombo");
+        QTest::newRow("Alt+D: only on demand") << int(Qt::Key_D) << QStringLiteral("hearOption1");
+        QTest::newRow("Alt+N: never") << int(Qt::Key_N) << QStringLiteral("hearOption2");
+        QTest::newRow("Alt+U: other stories")
+            << int(Qt::Key_U) << QStringLiteral("otherStoriesCheck");
+    }
+    void altKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, focused);
+        ReaderFixture f;
+        QVERIFY(f.start());
+        SettingsWindow* form = openForm(f);
+        f.app->shell()->activateWindow();
+        QTRY_VERIFY(f.app->shell()->isActiveWindow());
+        QTest::keyClick(f.app->shell()->windowHandle(), Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        if (focused.startsWith(QStringLiteral("hearOption")))
+            QTRY_VERIFY(form->findChild<QRadioButton*>(focused)->isChecked()); // animated click
+        // Alt+C is Cancel: back to the reader, the change dropped as a click on it drops it.
+        QTest::keyClick(f.app->shell()->windowHandle(), Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(!f.app->state().session.settingsOpen);
     }
 
     // The Hear option alone is a change that File, Open asks about.

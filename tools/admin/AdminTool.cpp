@@ -50,8 +50,11 @@ const char* const kUsage =
     "      Prints every setting (never the password itself).\n"
     "  set [--names-mode 0-3] [--tracking-mode 0|1] [--data-folder FOLDER]\n"
     "      [--omit-colour-warning yes|no] [--omit-font-warning yes|no]\n"
-    "      [--password WORD | --password-stdin | --no-password]\n"
-    "      Changes GLOBSET.QO. A password is up to 8 letters and digits.\n"
+    "      [--password WORD | --password-stdin | --no-password] [--copy-settings]\n"
+    "      Changes GLOBSET.QO. A password is up to 8 letters and digits. With names\n"
+    "      mode 3 it names the users who have no settings file of their own (the\n"
+    "      program can't start for them); --copy-settings gives each one a copy of\n"
+    "      TEACHER.QO.\n"
     "  users list\n"
     "  users add NAME [--copy-settings]\n"
     "  users remove NAME\n"
@@ -112,7 +115,7 @@ const std::vector<CommandOptions>& commandOptions()
         {"set",
          {"names-mode", "tracking-mode", "data-folder", "omit-colour-warning", "omit-font-warning",
           "password"},
-         {"password-stdin", "no-password"}},
+         {"password-stdin", "no-password", "copy-settings"}},
         {"users", {}, {"copy-settings"}},
         {"check-password", {}, {}},
         {"log", {"user", "since", "until", "csv", "html", "before"}, {}},
@@ -681,7 +684,55 @@ int AdminTool::set(const CommandLine& o)
         return kFileError;
     }
     m_out << "saved    " << programFilePath(m_dir, kGlobalSettingsFile) << "\n";
-    return kOk;
+    const bool create = o.has("--copy-settings");
+
+    // With individual settings a child without a file of his or her own can't start the
+    // reader: name each such child, and with create give each a copy of TEACHER.QO.
+    const auto globals = LoadGlobalSettings(m_dir);
+    if (!globals || !individualSettings(globals.value()))
+        return kOk;
+    const auto names = LoadUserNames(m_dir);
+    if (!names)
+        return kOk;
+    const auto everyone = LoadSettings(m_dir, kTeacherSettingsFile);
+    const std::int16_t sayAAsAy = everyone ? everyone.value().SayAAsAy : 0;
+    std::vector<std::pair<std::string, std::string>> missing; // name, file
+    for (std::size_t i = 1; i < names.value().size(); ++i) {
+        const std::string& name = names.value()[i];
+        const std::string file = userSettingsFileName(name, sayAAsAy);
+        if (file == kTeacherSettingsFile || !isPlainFileName(file))
+            continue;
+        if (!QFileInfo::exists(QFile::decodeName(programFilePath(m_dir, file).c_str())))
+            missing.emplace_back(name, file);
+    }
+    if (missing.empty())
+        return kOk;
+    if (!create) {
+        m_err << "warning: with names mode 3 every user needs a settings file of his or her "
+                 "own; the program can't start for these users, who have none:\n";
+        for (const auto& [name, file] : missing)
+            m_err << "  " << cp1252ToUtf8(name) << " (" << file << ")\n";
+        m_err << "\"set --names-mode 3 --copy-settings\" gives each a copy of "
+              << kTeacherSettingsFile << "\n";
+        return kOk;
+    }
+    if (!everyone) {
+        m_err << "tandle-admin: " << everyone.failure().path
+              << " is missing, corrupt or unavailable; no settings files were made\n";
+        return kFileError;
+    }
+    int status = kOk;
+    for (const auto& [name, file] : missing) {
+        const std::string path = programFilePath(m_dir, file);
+        const UpdateResult created = createFile(path, encodeSettings(everyone.value()));
+        if (created.status == UpdateStatus::Failed) {
+            m_err << "tandle-admin: could not write " << path << " (" << created.error << ")\n";
+            status = kFileError;
+        } else if (created.status != UpdateStatus::Unchanged) {
+            m_out << "created  " << path << "\n";
+        }
+    }
+    return status;
 }
 
 int AdminTool::users(const CommandLine& o)

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 namespace tandle {
@@ -53,6 +54,15 @@ ShellWindow::ShellWindow(TandleApp& app) : m_app(app)
     showMenus(m_ownMenus);
 
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &ShellWindow::onChildActivated);
+
+    // F10 opens the menus, whichever window's menus show; the menus' own letters may be
+    // taken by the reader's buttons for a while.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        const QList<QAction*> titles = menuBar()->actions();
+        if (!titles.isEmpty())
+            menuBar()->setActiveAction(titles.front());
+    });
 }
 
 ShellWindow::~ShellWindow()
@@ -73,6 +83,8 @@ QMdiSubWindow* ShellWindow::addChild(QWidget* child, const QList<QMenu*>& menus)
 {
     QMdiSubWindow* window = m_mdi->addSubWindow(child, Qt::FramelessWindowHint);
     window->setProperty(kChildMenus, QVariant::fromValue(menus));
+    // The keyboard goes into the child, not to its frame.
+    window->setFocusProxy(child);
     window->showMaximized();
     m_mdi->setActiveSubWindow(window);
     showMenus(menus);
@@ -146,6 +158,8 @@ void ShellWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!m_activated) {
         m_activated = true;
+        // Without a window manager nothing gives a new window the keyboard: ask for it.
+        activateWindow();
         // The first activation comes once the window is up, as its own event.
         QTimer::singleShot(0, this, [this] { m_app.onShellShown(); });
     }

@@ -12,6 +12,7 @@
 #include "platform/TerminationSignals.h"
 #include "platform/Twips.h"
 #include "platform/WavePlayer.h"
+#include "ui/app/Accessibility.h"
 #include "ui/app/ShellWindow.h"
 #include "ui/app/SplashWindow.h"
 #include "ui/app/WarningWindow.h"
@@ -45,6 +46,7 @@ TandleApp::TandleApp(Services services, std::string appDir, std::string commandL
     if (!m_services.endProgram)
         m_services.endProgram = [](int status) { std::exit(status); };
     m_waits = std::make_unique<EventWait>(*m_services.clock);
+    installAccessibility();
     auto* terminations = new TerminationSignals(this);
     connect(terminations, &TerminationSignals::received, this, &TandleApp::onTerminationSignal);
 }
@@ -235,6 +237,7 @@ void TandleApp::openSettings()
     m_settingsWindow = settings;
     settings->load(); // while the reader is still there: it lists the stories
     m_shell->addChild(settings, settings->menus());
+    settings->takeKeyboard();
     if (m_reader) {
         QWidget* window = m_reader->parentWidget();
         m_reader = nullptr;

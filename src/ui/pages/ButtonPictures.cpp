@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 namespace tandle {
 
@@ -87,19 +88,30 @@ void drawBook(QPainter& p, double s)
     }
 }
 
-QPixmap blank(int sizePixels)
+// A clear square of the given logical size, with as many device pixels as the screen shows
+// there, so the picture is drawn at the screen's own resolution.
+QPixmap blank(int sizePixels, qreal ratio)
 {
-    QPixmap pixmap(sizePixels < 8 ? 8 : sizePixels, sizePixels < 8 ? 8 : sizePixels);
+    const int size = sizePixels < 8 ? 8 : sizePixels;
+    const qreal r = ratio > 0 ? ratio : 1.0;
+    const int device = static_cast<int>(std::ceil(size * r));
+    QPixmap pixmap(device, device);
+    pixmap.setDevicePixelRatio(r);
     pixmap.fill(Qt::transparent);
     return pixmap;
 }
 
+double logicalSide(const QPixmap& pixmap)
+{
+    return pixmap.width() / pixmap.devicePixelRatio();
+}
+
 } // namespace
 
-QPixmap tickPicture(int sizePixels)
+QPixmap tickPicture(int sizePixels, qreal devicePixelRatio)
 {
-    QPixmap pixmap = blank(sizePixels);
-    const double s = pixmap.width();
+    QPixmap pixmap = blank(sizePixels, devicePixelRatio);
+    const double s = logicalSide(pixmap);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath tick;
@@ -113,10 +125,10 @@ QPixmap tickPicture(int sizePixels)
     return pixmap;
 }
 
-QPixmap crossPicture(int sizePixels)
+QPixmap crossPicture(int sizePixels, qreal devicePixelRatio)
 {
-    QPixmap pixmap = blank(sizePixels);
-    const double s = pixmap.width();
+    QPixmap pixmap = blank(sizePixels, devicePixelRatio);
+    const double s = logicalSide(pixmap);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(200, 40, 40), s * 0.16, Qt::SolidLine, Qt::RoundCap));
@@ -125,14 +137,12 @@ QPixmap crossPicture(int sizePixels)
     return pixmap;
 }
 
-QPixmap buttonPicture(ButtonCell cell, int sizePixels)
+QPixmap buttonPicture(ButtonCell cell, int sizePixels, qreal devicePixelRatio)
 {
-    const int size = sizePixels < 8 ? 8 : sizePixels;
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = blank(sizePixels, devicePixelRatio);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    const double s = size;
+    const double s = logicalSide(pixmap);
     switch (cell) {
     case ButtonCell::Next:
         drawNext(p, s);

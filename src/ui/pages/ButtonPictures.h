@@ -10,10 +10,11 @@ namespace tandle {
 
 enum class ButtonCell { Next = 1, Start = 2, Hear = 3, Book = 4 };
 
-QPixmap buttonPicture(ButtonCell cell, int sizePixels);
+// Sizes are logical pixels; the picture holds that many times the device pixel ratio.
+QPixmap buttonPicture(ButtonCell cell, int sizePixels, qreal devicePixelRatio = 1.0);
 
 // The small windows' picture buttons: a green tick to accept, a red cross to cancel.
-QPixmap tickPicture(int sizePixels);
-QPixmap crossPicture(int sizePixels);
+QPixmap tickPicture(int sizePixels, qreal devicePixelRatio = 1.0);
+QPixmap crossPicture(int sizePixels, qreal devicePixelRatio = 1.0);
 
 } // namespace tandle

@@ -15,18 +15,23 @@
 #include "ui/app/ShellWindow.h"
 #include "ui/app/TandleApp.h"
 #include "ui/pages/ButtonPictures.h"
+#include "ui/pages/InstantToolButton.h"
+#include "ui/pages/PageWordButton.h"
 #include "ui/pages/PictureBox.h"
 #include "ui/pages/RectShape.h"
 #include "ui/storydata/ReaderDataHandler.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QToolButton>
 #include <cmath>
 
@@ -73,6 +78,7 @@ ReaderWindow::ReaderWindow(TandleApp& app, QWidget* parent)
     QPalette line = marginLine->palette();
     line.setColor(QPalette::Window, QColor(0x1e, 0x50, 0xb4));
     marginLine->setPalette(line);
+    marginLine->setProperty("accessibleHidden", true);
 
     sayingBar = new RectShape(this);
     sayingBar->setObjectName(QStringLiteral("sayingBar"));
@@ -95,7 +101,7 @@ ReaderWindow::ReaderWindow(TandleApp& app, QWidget* parent)
     creditsLabel->setStyleSheet(QStringLiteral("color: #1e50b4; background: transparent;"));
 
     auto makeButton = [this](const QString& name, const QString& caption) {
-        auto* button = new QToolButton(this);
+        auto* button = new InstantToolButton(this);
         button->setObjectName(name);
         button->setText(caption);
         button->setAutoRaise(false);
@@ -110,11 +116,42 @@ ReaderWindow::ReaderWindow(TandleApp& app, QWidget* parent)
     connect(nextButton, &QToolButton::clicked, this, &ReaderWindow::onNextClicked);
     connect(hearButton, &QToolButton::clicked, this, &ReaderWindow::onHearClicked);
     connect(bookButton, &QToolButton::clicked, this, &ReaderWindow::onBookClicked);
+    startButton->setAccessibleName(QStringLiteral("Start"));
+    nextButton->setAccessibleName(QStringLiteral("Next"));
+    hearButton->setAccessibleName(QStringLiteral("Hear"));
+    bookButton->setAccessibleName(QStringLiteral("Book"));
+    startButton->setAccessibleDescription(QStringLiteral("Back to the first page"));
+    nextButton->setAccessibleDescription(QStringLiteral("The next page"));
+    hearButton->setAccessibleDescription(QStringLiteral("Say the choices"));
+    bookButton->setAccessibleDescription(QStringLiteral("Choose another story"));
+    // While Start or Hear shows, its Alt key is its own, not the menu's of the same letter.
+    startButton->installEventFilter(this);
+    hearButton->installEventFilter(this);
+
+    wordButton = new PageWordButton(this);
+    wordButton->hide();
+    connect(wordButton, &PageWordButton::clicked, this, [this] {
+        if (m_focusWord > 0)
+            emit wordChosen(m_focusWord);
+    });
+    connect(wordButton, &PageWordButton::stepWanted, this, [this](int step) {
+        const int count = m_app.state().page.words.WordCount;
+        if (count > 0)
+            placeWordButton((m_focusWord - 1 + step + count) % count + 1, true);
+    });
+    // Alt+1 to Alt+3 answer from anywhere on the page, as they do in the Choices window.
+    for (int row = 0; row < 3; ++row) {
+        auto* key =
+            new QShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + row)), this);
+        connect(key, &QShortcut::activated, this, [this, row] { emit choiceKey(row); });
+    }
 
     paletteHolder = new QLabel(this);
     paletteHolder->setObjectName(QStringLiteral("paletteHolder"));
     paletteHolder->setGeometry(0, 0, 1, 1);
     paletteHolder->setScaledContents(true);
+    paletteHolder->setProperty("accessibleHidden", true);
+    setFocusPolicy(Qt::StrongFocus);
 
     buildMenus();
 }
@@ -137,12 +174,14 @@ void ReaderWindow::buildMenus()
     });
 
     auto* settingsMenu = new QMenu(QStringLiteral("&Settings"), this);
+    m_settingsMenu = settingsMenu;
     settingsMenu->setObjectName(QStringLiteral("settingsMenu"));
     settingsAction = settingsMenu->addAction(QStringLiteral("&Alter the settings"));
     settingsAction->setObjectName(QStringLiteral("settingsAction"));
 
     auto* helpMenu = new QMenu(QStringLiteral("&Help"), this);
     helpMenu->setObjectName(QStringLiteral("helpMenu"));
+    m_helpMenu = helpMenu;
     helpContentsAction = helpMenu->addAction(QStringLiteral("&Contents"));
     helpContentsAction->setObjectName(QStringLiteral("helpContentsAction"));
     helpSearchAction = helpMenu->addAction(QStringLiteral("&Search for help on ..."));
@@ -379,8 +418,148 @@ void ReaderWindow::showFrame()
     } else {
         rhymeBox->hide();
     }
+    namePictures();
+    // The keyboard's word: the first of a new page, the same one after a resize.
+    const int wordCount = st.page.words.WordCount;
+    if (wordCount == 0) {
+        m_focusWord = 0;
+        const bool hadFocus = wordButton->hasFocus();
+        wordButton->hide();
+        if (hadFocus)
+            takePageFocus();
+    } else {
+        const int word =
+            st.layout.resizing && m_focusWord >= 1 && m_focusWord <= wordCount ? m_focusWord : 1;
+        placeWordButton(word, false);
+        // A page that nothing on it has the keyboard for gives it to its first word.
+        const QWidget* focus = QApplication::focusWidget();
+        if (!st.layout.resizing && (!focus || !isAncestorOf(focus)) &&
+            QApplication::activeWindow() == window())
+            wordButton->setFocus(Qt::OtherFocusReason);
+    }
     if (!st.layout.resizing && (st.settings.Options & 6) == 0)
         emit hearWanted();
+}
+
+void ReaderWindow::placeWordButton(int index, bool withOutline)
+{
+    const AppState& st = m_app.state();
+    const WordTables& w = st.page.words;
+    if (index < 1 || index > w.WordCount)
+        return;
+    m_focusWord = index;
+    const auto n = static_cast<std::size_t>(index);
+    const double scaleMin = st.layout.scales.ScaleMin;
+    const double margin = 45.0 * scaleMin;
+    place(wordButton, {w.WordInkLeft[n] - margin, w.WordTop[n] - margin,
+                       w.WordInkWidth[n] + 2 * margin, w.WordHeight[n] + 2 * margin});
+    wordButton->setOutlineWidth(px(m_twips.toPixels(30.0 * scaleMin)));
+    wordButton->setAccessibleName(toQString(w.WordText[n]));
+    wordButton->setAccessibleDescription(
+        index == st.page.rhymeWordIndex && rhymeBox->isVisible()
+            ? QStringLiteral("The boxed word, %1 of %2").arg(index).arg(w.WordCount)
+            : QStringLiteral("Word %1 of %2").arg(index).arg(w.WordCount));
+    wordButton->show();
+    wordButton->raise();
+    if (withOutline) {
+        wordButton->setOutlineShown(true);
+        wordButton->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void ReaderWindow::takePageFocus()
+{
+    if (m_focusWord > 0 && wordButton->isVisibleTo(this)) {
+        wordButton->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QToolButton* button : {nextButton, startButton, hearButton, bookButton}) {
+        if (button->isVisibleTo(this)) {
+            button->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool ReaderWindow::focusNextPrevChild(bool next)
+{
+    // Tab goes through the page's words, then the margin buttons that show, and round again.
+    const int words = m_app.state().page.words.WordCount;
+    std::vector<QToolButton*> buttons;
+    for (QToolButton* button : {startButton, nextButton, hearButton, bookButton}) {
+        if (button->isVisibleTo(this))
+            buttons.push_back(button);
+    }
+    const int total = words + static_cast<int>(buttons.size());
+    if (total == 0)
+        return QWidget::focusNextPrevChild(next);
+    const QWidget* focus = focusWidget();
+    int current = -1;
+    if (focus == wordButton && m_focusWord >= 1) {
+        if (!wordButton->outlineShown()) {
+            wordButton->setOutlineShown(true); // first Tab: show where the keyboard is
+            return true;
+        }
+        current = m_focusWord - 1;
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (focus == buttons[i])
+            current = words + static_cast<int>(i);
+    }
+    const int target =
+        current < 0 ? (next ? 0 : total - 1) : (current + (next ? 1 : total - 1)) % total;
+    if (target < words)
+        placeWordButton(target + 1, true);
+    else
+        buttons[static_cast<std::size_t>(target - words)]->setFocus(next ? Qt::TabFocusReason
+                                                                         : Qt::BacktabFocusReason);
+    return true;
+}
+
+void ReaderWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Reached when the Choices window has the keyboard's window but the key came to the page.
+    if (event->modifiers() & Qt::AltModifier) {
+        const int row = event->key() - Qt::Key_1;
+        if (row >= 0 && row < 3) {
+            emit choiceKey(row);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ReaderWindow::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    takePageFocus(); // the page itself is no stop: its word or a button is
+}
+
+void ReaderWindow::updateMenuKeys()
+{
+    // A menu's letter gives way to the button of the same letter while it shows; F10 and Alt
+    // alone still open the menus.
+    if (m_settingsMenu)
+        m_settingsMenu->setTitle(startButton->isVisibleTo(this) ? QStringLiteral("Settings")
+                                                                : QStringLiteral("&Settings"));
+    if (m_helpMenu)
+        m_helpMenu->setTitle(hearButton->isVisibleTo(this) ? QStringLiteral("Help")
+                                                           : QStringLiteral("&Help"));
+}
+
+void ReaderWindow::namePictures()
+{
+    // A picture is named from the page's text, for screen readers.
+    const StoryModel& story = m_app.state().story;
+    QStringList text;
+    for (int i = 1; i <= story.MaxLines; ++i) {
+        if (story.LineBoxLeft(story.CurrentFrame, i) > 0)
+            text << toQString(story.LineText(story.CurrentFrame, i)).trimmed();
+    }
+    const QString name = QStringLiteral("Picture: ") + text.join(QLatin1Char(' '));
+    for (std::size_t i = 1; i < pictures.size(); ++i)
+        pictures[i]->setAccessibleName(name);
 }
 
 void ReaderWindow::layOutControls()
@@ -421,9 +600,12 @@ void ReaderWindow::setButtonPicture(QToolButton* button, int cell, bool big)
     int side = std::min(size.width() - 8, size.height() - captionHeight - 8);
     side = std::max(side, 8);
     // Drawn again only when its size changes.
-    if (button->iconSize() != QSize(side, side) || button->icon().isNull()) {
-        button->setIcon(QIcon(buttonPicture(static_cast<ButtonCell>(cell), side)));
+    const qreal ratio = devicePixelRatioF();
+    if (button->iconSize() != QSize(side, side) || button->icon().isNull() ||
+        button->property("pictureRatio").toReal() != ratio) {
+        button->setIcon(QIcon(buttonPicture(static_cast<ButtonCell>(cell), side, ratio)));
         button->setIconSize(QSize(side, side));
+        button->setProperty("pictureRatio", ratio);
     }
     button->setText(big ? QString::fromLatin1(captions[cell]) : QString());
     button->setToolButtonStyle(big ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
@@ -460,6 +642,9 @@ void ReaderWindow::resizeEvent(QResizeEvent* event)
 
 bool ReaderWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == startButton || watched == hearButton) &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        updateMenuKeys();
     if (event->type() == QEvent::MouseButtonPress) {
         for (std::size_t i = 1; i < lineLabels.size(); ++i) {
             if (watched == lineLabels[i]) {
@@ -498,6 +683,7 @@ void ReaderWindow::onHearClicked()
 void ReaderWindow::onBookClicked()
 {
     openStory();
+    emit chooserClosed();
 }
 
 bool ReaderWindow::fillFileList()

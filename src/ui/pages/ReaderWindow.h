@@ -20,6 +20,7 @@ class QToolButton;
 
 namespace tandle {
 
+class PageWordButton;
 class PictureBox;
 class QtTextMeasure;
 class RectShape;
@@ -58,6 +59,12 @@ public:
     void onHearClicked();
     void onBookClicked();
 
+    // The keyboard on the page: its current word, or the first margin button when the page
+    // has no words.
+    void takePageFocus();
+    // The word the keyboard is on, from 1; 0 when none.
+    int focusedWord() const { return m_focusWord; }
+
     // The measuring font of the page: the window's own.
     QtTextMeasure& measure() { return *m_measure; }
     const Twips& twips() const { return m_twips; }
@@ -75,7 +82,8 @@ public:
     QToolButton* nextButton = nullptr;
     QToolButton* hearButton = nullptr;
     QToolButton* bookButton = nullptr;
-    QLabel* paletteHolder = nullptr; // holds the story's palette picture
+    QLabel* paletteHolder = nullptr;      // holds the story's palette picture
+    PageWordButton* wordButton = nullptr; // the keyboard's word on the page
 
     QAction* openAction = nullptr;
     QAction* exitAction = nullptr;
@@ -98,12 +106,24 @@ signals:
     void hearWanted();
     // A text line was pressed, at x, y pixels inside its label.
     void linePressed(int index, int x, int y);
+    // A word of the page chosen from the keyboard or a screen reader (index from 1).
+    void wordChosen(int index);
+    // Alt with 1, 2 or 3 on the page: that row of the Choices window.
+    void choiceKey(int row);
+    // The story chooser closed (picked or not).
+    void chooserClosed();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void placeWordButton(int index, bool withOutline);
+    void updateMenuKeys();
+    void namePictures();
     void buildMenus();
     void growSlots(int pictureCount, int lineCount);
     void place(QWidget* widget, const TwipRect& rect);
@@ -124,6 +144,9 @@ private:
     QImage m_nextPicture; // the next frame's picture, read ahead
     QStringList m_storyFiles;
     int m_pictureReads = 0;
+    int m_focusWord = 0;
+    QMenu* m_settingsMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
 };
 
 } // namespace tandle

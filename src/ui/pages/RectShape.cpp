@@ -7,6 +7,7 @@ namespace tandle {
 RectShape::RectShape(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setProperty("accessibleHidden", true); // a drawing, not a control
 }
 
 void RectShape::setBorderColour(const QColor& colour)

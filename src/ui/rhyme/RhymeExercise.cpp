@@ -17,9 +17,13 @@
 #include "ui/rhyme/ChoicesWindow.h"
 #include "ui/storydata/ReaderDataHandler.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -39,15 +43,68 @@ RhymeExercise::RhymeExercise(TandleApp& app, ReaderWindow& reader, EventWait& wa
     // The window lives as long as the shell, above it and hidden with it.
     m_choices = new ChoicesWindow(app.shell() ? static_cast<QWidget*>(app.shell()) : &reader);
     connect(m_choices, &ChoicesWindow::rowChosen, this, &RhymeExercise::onRowChosen);
+    connect(m_choices, &ChoicesWindow::hearWanted, this, &RhymeExercise::hearChoices);
+    connect(m_choices, &ChoicesWindow::keyboardLeft, this, &RhymeExercise::giveKeyboardToReader);
     connect(&reader, &ReaderWindow::choicesWanted, this, &RhymeExercise::showChoices);
     connect(&reader, &ReaderWindow::choicesHidden, this, &RhymeExercise::hideChoices);
     connect(&reader, &ReaderWindow::hearWanted, this, &RhymeExercise::hearChoices);
     connect(&reader, &ReaderWindow::linePressed, this, &RhymeExercise::onLinePressed);
+    connect(&reader, &ReaderWindow::wordChosen, this, &RhymeExercise::sayWord);
+    connect(&reader, &ReaderWindow::choiceKey, this, [this](int row) {
+        if (m_choices && m_choices->rows[static_cast<std::size_t>(row)]->isVisible())
+            onRowChosen(row);
+    });
+    connect(&reader, &ReaderWindow::chooserClosed, this, &RhymeExercise::restoreChoices);
+    reader.installEventFilter(this);
     if (ShellWindow* shell = app.shell()) {
+        // Hidden with the minimised shell, and back with it: the question still waits.
         connect(shell, &ShellWindow::shellStateChanged, this, [this] {
-            if (m_app.shell() && m_app.shell()->isMinimized())
-                hideChoices();
+            if (!m_app.shell() || !m_choices)
+                return;
+            if (m_app.shell()->isMinimized())
+                m_choices->hide();
+            else // once the shell is up again, on the next turn of the event loop
+                QTimer::singleShot(0, this, &RhymeExercise::restoreChoices);
         });
+    }
+}
+
+bool RhymeExercise::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_reader && event->type() == QEvent::Show)
+        restoreChoices();
+    return QObject::eventFilter(watched, event);
+}
+
+void RhymeExercise::restoreChoices()
+{
+    const AppState& st = m_app.state();
+    if (!m_open || !m_choices || st.session.settingsOpen || !st.page.question.hasQuestion())
+        return;
+    if (!m_reader.isVisible() || (m_app.shell() && m_app.shell()->isMinimized()))
+        return;
+    showChoicesNow(true);
+}
+
+void RhymeExercise::takeKeyboard()
+{
+    // Never from a teacher's window or a message: only from the shell, or when nothing has it.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return;
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active != m_app.shell() && active != m_choices)
+        return;
+    m_choices->activateWindow();
+    m_choices->focusFirstRow();
+}
+
+void RhymeExercise::giveKeyboardToReader()
+{
+    if (ShellWindow* shell = m_app.shell()) {
+        if (QApplication::activeModalWidget())
+            return;
+        shell->activateWindow();
+        m_reader.takePageFocus();
     }
 }
 
@@ -63,11 +120,21 @@ RhymeExercise::~RhymeExercise()
 
 void RhymeExercise::hideChoices()
 {
+    // A minimised shell only sets the window aside; the question stays open.
+    if (!m_app.shell() || !m_app.shell()->isMinimized())
+        m_open = false;
     if (m_choices)
         m_choices->hide();
 }
 
 void RhymeExercise::showChoices()
+{
+    if (m_app.state().page.question.hasQuestion())
+        m_open = true;
+    showChoicesNow(!m_app.state().layout.resizing);
+}
+
+void RhymeExercise::showChoicesNow(bool withKeyboard)
 {
     AppState& st = m_app.state();
     ShellWindow* shell = m_app.shell();
@@ -107,6 +174,7 @@ void RhymeExercise::showChoices()
         if (i >= count) {
             start->hide();
             end->hide();
+            m_choices->fitRow(i);
             continue;
         }
         start->setFont(font);
@@ -120,6 +188,8 @@ void RhymeExercise::showChoices()
         start->show();
         end->show();
     }
+    for (int i = 0; i < 3; ++i)
+        m_choices->fitRow(i);
     m_choices->setFixedSize(2 * pad + startPx + endPx, 2 * pad + count * rowH);
 
     if (!st.layout.resizing)
@@ -178,6 +248,8 @@ void RhymeExercise::showChoices()
     m_choices->raise();
     if (m_choices->frameGeometry().size() - m_choices->size() != frameBefore)
         placeWindow();
+    if (withKeyboard)
+        takeKeyboard();
 }
 
 void RhymeExercise::onRowChosen(int index)
@@ -188,6 +260,8 @@ void RhymeExercise::onRowChosen(int index)
         return;
     if (index == q.RightChoice) {
         playWord(q.RhymeWord);
+        m_open = false;
+        const bool hadKeyboard = m_choices->isActiveWindow();
         m_choices->hide();
         m_reader.rhymeBox->setFillColour(consoleColour(11));
         m_reader.rhymeBox->setBorderColour(consoleColour(11));
@@ -201,6 +275,9 @@ void RhymeExercise::onRowChosen(int index)
         } else {
             m_reader.nextButton->show();
         }
+        // The keyboard goes back to the page, where Alt+N (or Start, Book) now waits.
+        if (hadKeyboard)
+            giveKeyboardToReader();
         return;
     }
     playClick();
@@ -241,6 +318,8 @@ void RhymeExercise::hearChoices()
     const RhymeQuestion& q = m_app.state().page.question;
     if (!q.hasQuestion() || m_hearBusy)
         return;
+    if (m_open && m_choices && !m_choices->isVisible())
+        restoreChoices();
     m_hearBusy = true;
     QPointer<RhymeExercise> alive(this);
     WavePlayer* player = m_app.services().wordPlayer;
@@ -282,8 +361,19 @@ void RhymeExercise::onLinePressed(int index, int x, int y)
             cy <= w.WordTop[n] + w.WordHeight[n])
             hit = i;
     }
-    if (hit == 0)
+    if (hit != 0)
+        sayWord(hit);
+}
+
+void RhymeExercise::sayWord(int hit)
+{
+    AppState& st = m_app.state();
+    const WordTables& w = st.page.words;
+    if (hit < 1 || hit > w.WordCount || m_reader.sayingBar->isVisible())
         return;
+    if (hit == st.page.rhymeWordIndex && m_open && m_choices && !m_choices->isVisible())
+        restoreChoices();
+    const Twips& twips = m_reader.twips();
     const auto n = static_cast<std::size_t>(hit);
     const double scaleMin = st.layout.scales.ScaleMin;
     const double top = w.WordTop[n] + w.WordHeight[n] - 105 * scaleMin;

@@ -24,9 +24,16 @@ public:
 
     ChoicesWindow* choices() const;
 
-    // The Choices window filled with the page's question and placed by the rhyme box.
+    // The Choices window filled with the page's question and placed by the rhyme box. A new
+    // page's window takes the keyboard unless a teacher's window has it.
     void showChoices();
+    // The page has no question waiting any more (the title page, the settings, the end).
     void hideChoices();
+    // The window again, with the keyboard, while the page's question waits for its answer:
+    // after a restore of the shell, a closed window, Hear, the boxed word, a cancelled chooser.
+    void restoreChoices();
+    // True from the showing of a page's question to its right answer.
+    bool questionOpen() const { return m_open; }
     // A row of the Choices window chosen: the right start says the word and lets the child
     // on; a wrong one clicks and greys the row.
     void onRowChosen(int index);
@@ -34,6 +41,9 @@ public:
     void hearChoices();
     // A press on a text line: the word under it is underlined and said.
     void onLinePressed(int index, int x, int y);
+    // A word of the page (index into the word tables) said, with the bar under it; the boxed
+    // word also brings the Choices window back.
+    void sayWord(int index);
 
     // Sound names through the data-file locator, without asking for missing files.
     std::string wavePath(const std::string& word);
@@ -43,13 +53,21 @@ public:
     bool hearBusy() const { return m_hearBusy; }
     bool choicesShown() const { return m_choicesShown; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void showChoicesNow(bool takeKeyboard);
+    void takeKeyboard();
+    void giveKeyboardToReader();
+
     TandleApp& m_app;
     ReaderWindow& m_reader;
     EventWait& m_waits;
     QPointer<ChoicesWindow> m_choices;
     bool m_hearBusy = false;
     bool m_choicesShown = false;
+    bool m_open = false;
 };
 
 } // namespace tandle

@@ -31,10 +31,12 @@ NameWindow::NameWindow(TandleApp& app, Purpose purpose, QWidget* parent)
     promptLabel->setWordWrap(true);
     nameList = new QListWidget(this);
     nameList->setObjectName(QStringLiteral("nameList"));
+    nameList->setAccessibleName(QStringLiteral("Names"));
     nameList->installEventFilter(this);
     okButton = new QPushButton(this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setToolTip(QStringLiteral("OK"));
+    okButton->setAccessibleName(QStringLiteral("OK"));
     okButton->setAutoDefault(false);
     okButton->installEventFilter(this);
     exitHint = new QLabel(QStringLiteral("F3 to exit"), this);
@@ -68,7 +70,7 @@ void NameWindow::placeOnScreen()
     placeControl(*okButton, {540, 2520, 735, 735}, f, arial, 12, true);
     placeControl(*exitHint, {180, 3600, 1455, 255}, f, QStringLiteral("MS Sans Serif"), 8.25);
     const int icon = std::max(8, okButton->width() - 8);
-    okButton->setIcon(QIcon(tickPicture(icon)));
+    okButton->setIcon(QIcon(tickPicture(icon, devicePixelRatioF())));
     okButton->setIconSize(QSize(icon, icon));
 }
 
@@ -86,6 +88,7 @@ void NameWindow::listNames()
         break;
     }
     exitHint->setVisible(m_purpose == Purpose::Startup);
+    nameList->setAccessibleDescription(promptLabel->text().simplified());
     okButton->hide();
 
     auto names = LoadUserNames(m_app.state().session.appDir);
@@ -140,8 +143,13 @@ void NameWindow::keyPressEvent(QKeyEvent* event)
         onOkClicked();
         return;
     }
-    if (event->key() == Qt::Key_Escape)
-        return; // only the exit keys close this window
+    if (event->key() == Qt::Key_Escape) {
+        // At start-up only the exit keys close this window; for the settings it is left
+        // without a name, as with its close box.
+        if (m_purpose != Purpose::Startup)
+            reject();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -33,6 +33,7 @@ PasswordWindow::PasswordWindow(TandleApp& app, QWidget* parent) : QDialog(parent
     instructionLabel->setWordWrap(true);
     passwordEdit = new QLineEdit(this);
     passwordEdit->setObjectName(QStringLiteral("passwordEdit"));
+    passwordEdit->setAccessibleName(QStringLiteral("Password"));
     passwordEdit->setMaxLength(8);
     passwordEdit->setEchoMode(QLineEdit::Password);
     passwordEdit->setStyleSheet(
@@ -42,8 +43,9 @@ PasswordWindow::PasswordWindow(TandleApp& app, QWidget* parent) : QDialog(parent
     okButton->setObjectName(QStringLiteral("okButton"));
     cancelButton = new QPushButton(this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    okButton->setAutoDefault(false);
-    cancelButton->setAutoDefault(false);
+    // A focused tick or cross answers to Enter as to Space.
+    okButton->setAutoDefault(true);
+    cancelButton->setAutoDefault(true);
     connect(okButton, &QPushButton::clicked, this, &PasswordWindow::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &PasswordWindow::onCancelClicked);
 
@@ -58,12 +60,14 @@ PasswordWindow::PasswordWindow(TandleApp& app, QWidget* parent) : QDialog(parent
     placeControl(*okButton, {480, 3120, 735, 735}, f, arial, 12, true);
     placeControl(*cancelButton, {3960, 3120, 735, 735}, f, arial, 12, true);
     const int icon = std::max(8, okButton->width() - 8);
-    okButton->setIcon(QIcon(tickPicture(icon)));
+    okButton->setIcon(QIcon(tickPicture(icon, devicePixelRatioF())));
     okButton->setIconSize(QSize(icon, icon));
     okButton->setToolTip(QStringLiteral("OK"));
-    cancelButton->setIcon(QIcon(crossPicture(icon)));
+    okButton->setAccessibleName(QStringLiteral("OK"));
+    cancelButton->setIcon(QIcon(crossPicture(icon, devicePixelRatioF())));
     cancelButton->setIconSize(QSize(icon, icon));
     cancelButton->setToolTip(QStringLiteral("Cancel"));
+    cancelButton->setAccessibleName(QStringLiteral("Cancel"));
 }
 
 PasswordAnswer PasswordWindow::ask(TandleApp& app, QWidget* parent)
@@ -84,6 +88,15 @@ void PasswordWindow::onCancelClicked()
 {
     m_answer = PasswordAnswer::Cancelled;
     reject();
+}
+
+void PasswordWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        onCancelClicked();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool PasswordWindow::eventFilter(QObject* watched, QEvent* event)

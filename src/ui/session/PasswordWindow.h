@@ -37,6 +37,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape cancels wherever the keyboard is, as the cross does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TandleApp& m_app;

@@ -22,11 +22,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace tandle {
@@ -50,6 +52,7 @@ SettingsWindow::SettingsWindow(TandleApp& app, QWidget* parent) : QWidget(parent
 {
     setObjectName(QStringLiteral("SettingsWindow"));
     setWindowTitle(QStringLiteral("Settings"));
+    setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
 
     frameShape = new RectShape(this);
@@ -70,29 +73,36 @@ SettingsWindow::SettingsWindow(TandleApp& app, QWidget* parent) : QWidget(parent
                                  "other stories from the Blue Level.  Choose whether the rhyming "
                                  "words are spoken initially, on demand, or not at all."));
     storyLabel =
-        makeLabel(this, "storyLabel", QStringLiteral("Story loaded when software starts:"));
+        makeLabel(this, "storyLabel", QStringLiteral("&Story loaded when software starts:"));
     storyCombo = new QComboBox(this);
     storyCombo->setObjectName(QStringLiteral("storyCombo"));
-    hearLabel = makeLabel(this, "hearLabel", QStringLiteral("Hear rhyming words:"));
+    hearLabel = makeLabel(this, "hearLabel", QStringLiteral("Hear &rhyming words:"));
     auto* group = new QButtonGroup(this);
-    const char* const options[] = {"Always", "Only on demand", "Never"};
+    const char* const options[] = {"&Always", "Only on &demand", "&Never"};
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(QString::fromLatin1(options[i]), this);
         option->setObjectName(QStringLiteral("hearOption%1").arg(i));
         group->addButton(option, i);
         hearOptions[static_cast<std::size_t>(i)] = option;
     }
-    otherStoriesCheck = new QCheckBox(QStringLiteral("User can load other stories"), this);
+    otherStoriesCheck = new QCheckBox(QStringLiteral("&User can load other stories"), this);
     otherStoriesCheck->setObjectName(QStringLiteral("otherStoriesCheck"));
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(QStringLiteral("&OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okHint = makeLabel(this, "okHint", QStringLiteral("Click here to save these settings."));
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelHint = makeLabel(this, "cancelHint",
                            QStringLiteral("Click here to cancel any changes you have made."));
 
-    // Only the story list and the check box count as changes (the Hear options do not).
+    storyLabel->setBuddy(storyCombo);
+    hearLabel->setBuddy(hearOptions[0]);
+
+    // Every control the teacher changes counts as a change.
+    connect(group, &QButtonGroup::idClicked, this, [this] {
+        if (!m_loading)
+            m_altered = true;
+    });
     connect(storyCombo, &QComboBox::activated, this, [this] {
         if (!m_loading)
             m_altered = true;
@@ -168,12 +178,14 @@ void SettingsWindow::load()
     if (mode >= 0 && mode <= 2) {
         ownerLabel->setText(QStringLiteral("Settings for Teacher"));
         scopeLabel->setText(QStringLiteral("These settings apply to everyone."));
+        showOwner();
         openAction->setEnabled(false);
         saveAsAction->setEnabled(false);
         loadInto(kTeacherSettingsFile);
     } else if (mode == 3) {
         ownerLabel->setText(QStringLiteral("Settings for ") + toQString(m_editedUser));
         scopeLabel->setText(QStringLiteral("Individual settings are being used."));
+        showOwner();
         openAction->setEnabled(true);
         saveAsAction->setEnabled(true);
         loadInto(userSettingsFileName(m_editedUser, 0));
@@ -251,15 +263,41 @@ void SettingsWindow::onOpen()
             "other settings, without saving these first?",
             MessageIcon::Exclamation))
         return;
-    m_altered = false;
     // Closed without a name: the current user's own settings.
-    m_editedUser =
+    const std::string user =
         NameWindow::ask(m_app, NameWindow::Purpose::OpenSettings).value_or(st.session.userName);
+    // A child without a file of his or her own: the form stays as it is unless the teacher
+    // gives the child one.
+    if (!settingsFileFor(user))
+        return;
+    m_altered = false;
+    m_editedUser = user;
     m_loading = true;
     loadInto(userSettingsFileName(m_editedUser, 0));
     ownerLabel->setText(QStringLiteral("Settings for ") + toQString(m_editedUser));
+    showOwner();
     showSettings();
     m_loading = false;
+}
+
+bool SettingsWindow::settingsFileFor(const std::string& user)
+{
+    AppState& st = m_app.state();
+    std::string file = userSettingsFileName(user, 0);
+    if (fileExists(PathJoin(st.session.appDir, file)))
+        return true;
+    UserMessages& messages = *m_app.services().messages;
+    if (!messages.askYesNo("No settings file",
+                           user + " has no settings file of his or her own (" + file +
+                               "), so the reader could not start for " + user + ".\r\n\r\nGive " +
+                               user + " a settings file now, with the settings shown here?",
+                           MessageIcon::Exclamation))
+        return false;
+    const ExerciseSettings kept = st.settings;
+    takeSettings();
+    const ExerciseSettings shown = st.settings;
+    st.settings = kept;
+    return SaveSettings(st.session.appDir, file, shown, 1, messages);
 }
 
 void SettingsWindow::onSave()
@@ -283,7 +321,40 @@ void SettingsWindow::onSaveAs()
     SaveSettings(st.session.appDir, userSettingsFileName(m_editedUser, 0), st.settingsBuffer, 1,
                  *m_app.services().messages);
     ownerLabel->setText(QStringLiteral("Settings for \n") + toQString(m_editedUser));
+    showOwner();
     m_altered = false;
+}
+
+void SettingsWindow::takeKeyboard()
+{
+    storyCombo->setFocus(Qt::OtherFocusReason);
+}
+
+void SettingsWindow::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    takeKeyboard();
+}
+
+void SettingsWindow::onEscape()
+{
+    if (m_altered &&
+        !m_app.services().messages->askYesNo(
+            "Changes not saved",
+            "These settings have been altered but not saved.\r\n\r\nAre you sure you want to "
+            "cancel the changes?",
+            MessageIcon::Exclamation))
+        return;
+    onCancelClicked();
+}
+
+void SettingsWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        onEscape();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void SettingsWindow::onOkClicked()
@@ -313,30 +384,8 @@ void SettingsWindow::layOutControls()
 {
     const Scales& sc = m_app.state().layout.scales;
     const Twips twips = Twips::forScreen(screen());
-    auto place = [&](QWidget* w, double l, double t, double wd, double ht) {
-        w->setGeometry(px(twips.toPixels(l * sc.ScaleX)), px(twips.toPixels(t * sc.ScaleY)),
-                       px(twips.toPixels(wd * sc.ScaleX)), px(twips.toPixels(ht * sc.ScaleY)));
-    };
-    place(okButton, 1320, 240, 1095, 495);
-    place(cancelButton, 1320, 840, 1095, 495);
-    place(okHint, 2880, 360, 3855, 375);
-    place(cancelHint, 2880, 960, 5415, 375);
-    place(introLabel, 1320, 1680, 6855, 1455);
-    place(frameShape, 1320, 3240, 6735, 2775);
-    place(ownerShape, 1320, 3240, 6735, 855);
-    place(ownerLabel, 1440, 3315, 6495, 330);
-    place(scopeLabel, 1440, 3690, 6495, 330);
-    place(storyLabel, 1560, 4440, 3495, 375);
-    place(hearLabel, 5400, 4440, 2415, 375);
-    for (int i = 0; i < 3; ++i)
-        place(hearOptions[static_cast<std::size_t>(i)], 5520, 4800 + 330 * i, 2295, 330);
-    place(otherStoriesCheck, 1560, 5520, 3255, 255 * 1.4);
-    storyCombo->setGeometry(px(twips.toPixels(1560 * sc.ScaleX)),
-                            px(twips.toPixels(4920 * sc.ScaleY)),
-                            px(twips.toPixels(3135 * sc.ScaleX)), storyCombo->sizeHint().height());
-    frameShape->lower();
-    ownerShape->lower();
 
+    // The fonts first: the heights of the lists, buttons and boxes come from them.
     const double size = std::max(1.0, 9.9 * sc.ScaleMin);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(size);
@@ -354,6 +403,67 @@ void SettingsWindow::layOutControls()
         w->setFont(font);
     ownerLabel->setFont(heading);
     scopeLabel->setFont(heading);
+    // The round and square boxes grow with their text.
+    const int mark = std::max(13, QFontMetrics(font).height() * 4 / 5);
+    const QString marks = QStringLiteral("QRadioButton::indicator, QCheckBox::indicator "
+                                         "{ width: %1px; height: %1px; }")
+                              .arg(mark);
+    for (QWidget* w : std::initializer_list<QWidget*>{otherStoriesCheck, hearOptions[0],
+                                                      hearOptions[1], hearOptions[2]})
+        w->setStyleSheet(marks);
+
+    auto x = [&](double t) { return px(twips.toPixels(t * sc.ScaleX)); };
+    auto y = [&](double t) { return px(twips.toPixels(t * sc.ScaleY)); };
+    // Placed by the design, but never lower than its text needs.
+    auto place = [&](QWidget* w, double l, double t, double wd, double ht) {
+        w->setGeometry(x(l), y(t), x(wd), std::max(y(ht), w->sizeHint().height()));
+    };
+    place(okButton, 1320, 240, 1095, 495);
+    place(cancelButton, 1320, 840, 1095, 495);
+    place(okHint, 2880, 360, 3855, 375);
+    place(cancelHint, 2880, 960, 5415, 375);
+    place(introLabel, 1320, 1680, 6855, 1455);
+    introLabel->setGeometry(
+        introLabel->x(), introLabel->y(), introLabel->width(),
+        std::max(introLabel->height(), introLabel->heightForWidth(introLabel->width())));
+    place(storyLabel, 1560, 4440, 3495, 375);
+    place(hearLabel, 5400, 4440, 2415, 375);
+    int optionTop = y(4800);
+    for (int i = 0; i < 3; ++i) {
+        QRadioButton* option = hearOptions[static_cast<std::size_t>(i)];
+        const int height = std::max(y(330), option->sizeHint().height());
+        option->setGeometry(x(5520), optionTop, x(2295), height);
+        optionTop += height;
+    }
+    place(otherStoriesCheck, 1560, 5520, 3255, 255 * 1.4);
+    storyCombo->setGeometry(x(1560), y(4920), x(3135), storyCombo->sizeHint().height());
+    showOwner();
+    // The frame holds everything placed inside it.
+    const int frameBottom = std::max(
+        {y(3240 + 2775), optionTop + y(120), otherStoriesCheck->geometry().bottom() + y(120)});
+    frameShape->setGeometry(x(1320), y(3240), x(6735), frameBottom - y(3240));
+    frameShape->lower();
+    ownerShape->lower();
+}
+
+void SettingsWindow::showOwner()
+{
+    // The heading (on two lines after Save As) and the line under it, one below the other in
+    // the band at the top of the frame.
+    const Scales& sc = m_app.state().layout.scales;
+    const Twips twips = Twips::forScreen(screen());
+    auto x = [&](double t) { return px(twips.toPixels(t * sc.ScaleX)); };
+    auto y = [&](double t) { return px(twips.toPixels(t * sc.ScaleY)); };
+    const int width = x(6495);
+    const int ownerHeight =
+        std::max(y(330), ownerLabel->heightForWidth(width) > 0 ? ownerLabel->heightForWidth(width)
+                                                               : ownerLabel->sizeHint().height());
+    ownerLabel->setGeometry(x(1440), y(3315), width, ownerHeight);
+    const int scopeHeight = std::max(y(330), scopeLabel->heightForWidth(width));
+    scopeLabel->setGeometry(x(1440), std::max(y(3690), ownerLabel->geometry().bottom() + 1), width,
+                            scopeHeight);
+    const int bandBottom = std::max(y(3240 + 855), scopeLabel->geometry().bottom() + y(75));
+    ownerShape->setGeometry(x(1320), y(3240), x(6735), bandBottom - y(3240));
 }
 
 void SettingsWindow::resizeEvent(QResizeEvent* event)

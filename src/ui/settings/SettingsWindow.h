@@ -39,6 +39,8 @@ public:
     void showSettings();
     void takeSettings();
     void layOutControls();
+    // The keyboard on the form's first control, so Escape and the Alt keys work at once.
+    void takeKeyboard();
 
     // File, Open: another child's settings; Save; Save As: for another child.
     void onOpen();
@@ -47,6 +49,8 @@ public:
     // OK saves and Cancel drops the changes; both go back to the reader.
     void onOkClicked();
     void onCancelClicked();
+    // Escape: Cancel, asking first when changes would be lost.
+    void onEscape();
 
     QLabel* ownerLabel = nullptr;
     QLabel* scopeLabel = nullptr;
@@ -70,17 +74,23 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void buildMenus();
     std::string editedFile() const;
     void loadInto(const std::string& file);
+    // A child chosen in File, Open or Save As who has no settings file: says so and offers
+    // one made from the settings shown. True when the child has a file now.
+    bool settingsFileFor(const std::string& user);
+    void showOwner();
     void finish();
 
     TandleApp& m_app;
     std::string m_editedUser;
     std::vector<std::string> m_storyFiles; // parallel to the story list's items
-    bool m_altered = false;                // the story or the check box changed since loading
+    bool m_altered = false;                // a control changed since loading
     bool m_loading = false;
     QList<QMenu*> m_menus;
 };

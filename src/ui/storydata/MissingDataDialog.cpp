@@ -50,6 +50,7 @@ MissingDataDialog::MissingDataDialog(TandleApp& app, MissingDataRequest request,
     instructionLabel->setMinimumWidth(460);
     folderEdit = new QLineEdit(QFile::decodeName(m_request.dataDir.c_str()), this);
     folderEdit->setObjectName(QStringLiteral("folderEdit"));
+    folderEdit->setAccessibleName(QStringLiteral("Data folder"));
     folderEdit->hide();
     tryAgainButton = new QPushButton(QStringLiteral("&Try again"), this);
     tryAgainButton->setObjectName(QStringLiteral("tryAgainButton"));
@@ -175,6 +176,9 @@ void MissingDataDialog::onDetailsClicked()
         return;
     }
     folderEdit->show();
+    // The keyboard goes where the new folder is typed.
+    folderEdit->setFocus(Qt::OtherFocusReason);
+    folderEdit->selectAll();
     detailsButton->hide();
     instructionLabel->setText(toQString(detailsText(m_request, m_app.state().session.appDir)));
     adjustSize();

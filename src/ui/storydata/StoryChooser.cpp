@@ -37,12 +37,15 @@ StoryChooser::StoryChooser(TandleApp& app, const StoryChooserRequest& request, Q
     setModal(true);
     storyList = new QListWidget(this);
     storyList->setObjectName(QStringLiteral("storyList"));
+    storyList->setAccessibleName(QStringLiteral("Stories"));
     okButton = new QPushButton(this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setToolTip(QStringLiteral("OK"));
+    okButton->setAccessibleName(QStringLiteral("OK"));
     cancelButton = new QPushButton(this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setToolTip(QStringLiteral("Cancel"));
+    cancelButton->setAccessibleName(QStringLiteral("Cancel"));
     okButton->setAutoDefault(false);
     cancelButton->setAutoDefault(false);
     connect(okButton, &QPushButton::clicked, this, &StoryChooser::onOkClicked);
@@ -95,9 +98,9 @@ void StoryChooser::placeOnScreen()
     font.setPointSizeF(std::max(1.0, 12 * scale));
     storyList->setFont(font);
     const int icon = std::max(8, okButton->width() - 12);
-    okButton->setIcon(QIcon(tickPicture(icon)));
+    okButton->setIcon(QIcon(tickPicture(icon, devicePixelRatioF())));
     okButton->setIconSize(QSize(icon, icon));
-    cancelButton->setIcon(QIcon(crossPicture(icon)));
+    cancelButton->setIcon(QIcon(crossPicture(icon, devicePixelRatioF())));
     cancelButton->setIconSize(QSize(icon, icon));
 }
 
@@ -158,9 +161,12 @@ void StoryChooser::keyPressEvent(QKeyEvent* event)
         onCancelClicked();
         return;
     }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        storyList->hasFocus()) {
-        onOkClicked();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Enter on the list or the tick takes the story; on the cross it cancels.
+        if (cancelButton->hasFocus())
+            onCancelClicked();
+        else if (storyList->hasFocus() || okButton->hasFocus())
+            onOkClicked();
         return;
     }
     QDialog::keyPressEvent(event);

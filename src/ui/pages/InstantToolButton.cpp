@@ -1,0 +1,33 @@
+#include "ui/pages/InstantToolButton.h"
+
+#include <QPointer>
+#include <QShortcutEvent>
+#include <QTimer>
+
+namespace tandle {
+
+namespace {
+constexpr int kPressedShowMs = 100;
+}
+
+InstantToolButton::InstantToolButton(QWidget* parent) : QToolButton(parent) {}
+
+bool InstantToolButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut) {
+        const auto* shortcut = static_cast<QShortcutEvent*>(event);
+        // An ambiguous key only moves the focus, as on any button.
+        if (!shortcut->isAmbiguous() && isEnabled() && isVisible()) {
+            QPointer<InstantToolButton> alive(this);
+            click();
+            if (alive) {
+                setDown(true);
+                QTimer::singleShot(kPressedShowMs, this, [this] { setDown(false); });
+            }
+            return true;
+        }
+    }
+    return QToolButton::event(event);
+}
+
+} // namespace tandle

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the CI build (warnings are errors) and then the whole
-# suite again under the address and undefined-behaviour sanitizers.
+# suite again under the address and undefined-behaviour sanitizers; then the Debian package
+# of the CI build, checked as installed (tests/packaging/check-package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-./scripts/setup.sh
+./scripts/setup.sh --test
 
 for preset in ci asan; do
   echo "== $preset"
@@ -12,3 +13,6 @@ for preset in ci asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset" -j2
 done
+
+echo "== package"
+./tests/packaging/check-package.sh build/ci

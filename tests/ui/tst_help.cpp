@@ -6,6 +6,7 @@
 #include "ui/app/HelpWindow.h"
 #include "ui/app/QtHelpViewer.h"
 #include "ui/app/ShellWindow.h"
+#include "ui/app/SplashWindow.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/settings/SettingsWindow.h"
 
@@ -14,8 +15,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTreeWidget>
 
 using namespace tandle;
 
@@ -106,6 +109,21 @@ private slots:
         f.app->shutdown();
         QVERIFY(viewer.window() == nullptr);
         QVERIFY(f.messages.shown.empty());
+    }
+
+    // The About box shows the product's own version text and, under it, the build's.
+    void aboutShowsBothVersions()
+    {
+        ReaderFixture f;
+        QVERIFY(f.start());
+        QStringList seen;
+        whenShown<SplashWindow>([&seen](SplashWindow* about) {
+            seen << about->versionLabel->text() << about->buildVersionLabel->text();
+            about->okButton->click();
+        });
+        f.app->reader()->aboutAction->trigger();
+        QCOMPARE(seen, (QStringList{QStringLiteral("Version 3.10 December 2010"),
+                                    QStringLiteral("Tandle ") + QStringLiteral(TANDLE_VERSION)}));
     }
 
     // Every page of the help is read; the search finds sections on the teacher's and the

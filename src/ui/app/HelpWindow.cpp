@@ -91,6 +91,7 @@ HelpWindow::HelpWindow(QString helpFolder, QWidget* parent)
     splitter->addWidget(m_tabs);
     splitter->addWidget(pageSide);
     splitter->setStretchFactor(1, 3);
+    splitter->setSizes({320, 580});
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(splitter);
     resize(900, 640);
@@ -158,6 +159,9 @@ std::vector<HelpWindow::Hit> HelpWindow::search(const QString& query) const
     if (words.isEmpty())
         return hits;
     for (const Page& page : m_pages) {
+        // The contents page only repeats the chapters' words.
+        if (page.file == kIndexPage)
+            continue;
         for (const Section& section : page.sections) {
             bool all = true;
             for (const QString& word : words)
@@ -341,8 +345,9 @@ void HelpWindow::onSearchChanged()
     for (const Hit& hit : search(m_searchField->text())) {
         const Page* page = findPage(hit.page);
         const QString title = page ? page->title : hit.page;
-        auto* item = new QListWidgetItem(
-            hit.position == 0 ? title : title + QStringLiteral(": ") + hit.heading, m_results);
+        const QString text = hit.position == 0 ? title : title + QStringLiteral(": ") + hit.heading;
+        auto* item = new QListWidgetItem(text, m_results);
+        item->setToolTip(text);
         item->setData(kFileRole, hit.page);
         item->setData(kPositionRole, hit.position);
     }

@@ -39,7 +39,8 @@ public:
     QString problem() const;      // the message shown instead of a page, or empty
     QLineEdit* searchField() const { return m_searchField; }
 
-    // The sections whose text holds every word of the query, in the order of the contents.
+    // The sections of the chapters whose text holds every word of the query, in the order of
+    // the contents.
     struct Hit
     {
         QString page;

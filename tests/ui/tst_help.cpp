@@ -96,6 +96,8 @@ private slots:
         HelpWindow* help = viewer.window();
         QVERIFY(help);
         QVERIFY(help->isVisible());
+        QVERIFY(!help->windowIcon().isNull());
+        QVERIFY(!f.app->shell()->windowIcon().isNull());
         QCOMPARE(help->problem(), QString());
         QCOMPARE(help->currentPage(), QStringLiteral("index.html"));
         auto* tabs = help->findChild<QTabWidget*>(QStringLiteral("helpTabs"));

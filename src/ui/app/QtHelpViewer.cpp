@@ -40,8 +40,8 @@ HelpWindow* QtHelpViewer::window() const
 HelpWindow& QtHelpViewer::ensureWindow()
 {
     if (!m_window) {
-        // A window of its own, owned here: the pages are read afresh for each opening, so a
-        // help folder put right while the program runs is seen.
+        // A window of its own, owned here. Closing it deletes it, and the next opening reads
+        // the pages afresh, so a help folder put right while the program runs is seen.
         m_window = new HelpWindow(m_folder);
         m_window->setAttribute(Qt::WA_DeleteOnClose);
     }

@@ -70,8 +70,9 @@ void SplashWindow::layOutControls()
                  QStringLiteral("Arial"), 12);
     placeControl(*findChild<QLabel*>(QStringLiteral("makersLabel")), {240, 2520, 4830, 600}, f,
                  QStringLiteral("Arial"), 9.75);
-    placeControl(*buildVersionLabel, {240, 3330, 3000, 270}, f, QStringLiteral("Arial"), 8.25);
-    placeControl(*versionLabel, {240, 3600, 3000, 300}, f, QStringLiteral("Arial"), 8.25);
+    // The product's version, and the build's on the line under it.
+    placeControl(*versionLabel, {240, 3330, 3000, 270}, f, QStringLiteral("Arial"), 8.25);
+    placeControl(*buildVersionLabel, {240, 3600, 3000, 300}, f, QStringLiteral("Arial"), 8.25);
     placeControl(*okButton, {3960, 3360, 1095, 495}, f, QStringLiteral("Arial"), 12);
 }
 

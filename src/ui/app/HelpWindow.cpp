@@ -102,7 +102,7 @@ HelpWindow::HelpWindow(QString helpFolder, QWidget* parent)
     connect(m_searchField, &QLineEdit::textChanged, this, &HelpWindow::onSearchChanged);
     connect(m_searchField, &QLineEdit::returnPressed, this, [this] {
         if (m_results->count() > 0)
-            m_results->itemActivated(m_results->item(0));
+            emit m_results->itemActivated(m_results->item(0));
     });
     auto openResult = [this](QListWidgetItem* item) {
         if (item)

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tandle needs to build, test and run (flite speaks the word
-# sounds of the sample library; espeak-ng stays for comparing voices).
+# Installs the Debian packages Tandle needs to build and run (flite speaks the word sounds of
+# the sample library; espeak-ng stays for comparing voices). With --test, also what only the
+# tests need: a virtual display and screenshots, a sound server for the audio test, and the
+# checkers of the Debian package and its desktop files.
 # Does nothing when every package is already there.
 set -euo pipefail
 
@@ -9,10 +11,16 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins
   libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-liberation
-  flite espeak-ng pulseaudio
-  xvfb xauth imagemagick
+  flite espeak-ng
+)
+test_packages=(
+  xvfb xauth imagemagick pulseaudio
+  lintian appstream desktop-file-utils
   clang libclang-rt-14-dev
 )
+if [ "${1:-}" = --test ]; then
+  packages+=("${test_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

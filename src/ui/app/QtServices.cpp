@@ -7,10 +7,10 @@
 
 namespace tandle {
 
-QtServices::QtServices(const QString& audioModule, Clock* clock)
+QtServices::QtServices(const QString& audioModule, Clock* clock, const QString& helpFolder)
     : m_clockInUse(clock ? clock : &m_clock),
       m_random(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count())),
-      m_click(audioModule), m_words(audioModule)
+      m_click(audioModule), m_words(audioModule), m_help(helpFolder)
 {
 }
 

@@ -6,7 +6,7 @@
 #include "core/common/Random.h"
 #include "platform/LazyWavePlayer.h"
 #include "platform/QtClock.h"
-#include "platform/QtHelpViewer.h"
+#include "ui/app/QtHelpViewer.h"
 #include "ui/app/QtUserMessages.h"
 #include "ui/app/TandleApp.h"
 
@@ -17,8 +17,10 @@ namespace tandle {
 class QtServices
 {
 public:
-    // audioModule: the sound module's file; clock: a clock to use in place of the system's.
-    explicit QtServices(const QString& audioModule, Clock* clock = nullptr);
+    // audioModule: the sound module's file; clock: a clock to use in place of the system's;
+    // helpFolder: the folder of the help pages.
+    explicit QtServices(const QString& audioModule, Clock* clock = nullptr,
+                        const QString& helpFolder = {});
 
     // Pointers into this object: it must outlive the application that uses them.
     Services services();

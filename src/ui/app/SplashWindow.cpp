@@ -1,5 +1,6 @@
 #include "ui/app/SplashWindow.h"
 
+#include "core/common/Version.h"
 #include "platform/QtText.h"
 #include "platform/Twips.h"
 #include "ui/app/DesignLayout.h"
@@ -39,6 +40,10 @@ SplashWindow::SplashWindow(TandleApp& app, QWidget* parent) : QDialog(parent), m
 
     versionLabel = new QLabel(this);
     versionLabel->setObjectName(QStringLiteral("versionLabel"));
+    // The build's own version beside the product's, so a technician can tell builds apart.
+    buildVersionLabel =
+        new QLabel(QStringLiteral("Tandle ") + QString::fromLatin1(kVersion), this);
+    buildVersionLabel->setObjectName(QStringLiteral("buildVersionLabel"));
 
     okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
@@ -65,7 +70,9 @@ void SplashWindow::layOutControls()
                  QStringLiteral("Arial"), 12);
     placeControl(*findChild<QLabel*>(QStringLiteral("makersLabel")), {240, 2520, 4830, 600}, f,
                  QStringLiteral("Arial"), 9.75);
-    placeControl(*versionLabel, {240, 3600, 3000, 300}, f, QStringLiteral("Arial"), 8.25);
+    // The product's version, and the build's on the line under it.
+    placeControl(*versionLabel, {240, 3330, 3000, 270}, f, QStringLiteral("Arial"), 8.25);
+    placeControl(*buildVersionLabel, {240, 3600, 3000, 300}, f, QStringLiteral("Arial"), 8.25);
     placeControl(*okButton, {3960, 3360, 1095, 495}, f, QStringLiteral("Arial"), 12);
 }
 

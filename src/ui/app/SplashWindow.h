@@ -24,6 +24,7 @@ public:
 
     QLabel* titleLabel = nullptr; // "QO Story Books"
     QLabel* versionLabel = nullptr;
+    QLabel* buildVersionLabel = nullptr; // "Tandle" and the build's version
     QPushButton* okButton = nullptr;
 
 private:

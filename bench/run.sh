@@ -22,7 +22,10 @@ if [ "$build" = build/release ]; then
     tandle-bench-watch tandle_library >/dev/null
 fi
 for tool in Xvfb xdotool pulseaudio pactl parec; do
-  command -v "$tool" >/dev/null || { echo "bench/run.sh needs $tool (scripts/setup.sh)" >&2; exit 1; }
+  command -v "$tool" >/dev/null || {
+    echo "bench/run.sh needs $tool: apt-get install xvfb xdotool pulseaudio pulseaudio-utils" >&2
+    exit 1
+  }
 done
 
 work=$(mktemp -d)
@@ -38,6 +41,7 @@ install_dir=$work/Tandle
 cp -r "$build/Tandle/." "$install_dir/"
 watch=$build/bench/tandle-bench-watch
 floor=$build/bench/tandle-bench-floor
+[ -x "$watch" ] || { echo "tandle-bench-watch was not built: apt-get install libx11-dev libxext-dev" >&2; exit 1; }
 
 display=:97
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &

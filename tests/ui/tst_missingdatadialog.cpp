@@ -61,6 +61,13 @@ private slots:
         bool keepFormRight = false;
         whenShown<MissingDataDialog>([&](MissingDataDialog* dialog) {
             texts << dialog->instructionLabel->text();
+            // Any other question first (a picture asked for later): the pictures back, and on
+            // to the checks below, which then fail.
+            if (!texts[0].startsWith(QStringLiteral("QO BLUE CD not found!"))) {
+                root.rename(QStringLiteral("elsewhere/BMPS"), QStringLiteral("BMPS"));
+                dialog->tryAgainButton->click();
+                return;
+            }
             QCOMPARE(clipboardText(), QStringLiteral("ZR_VK_DINNU"));
             QVERIFY(!dialog->folderEdit->isVisible());
             QCOMPARE(dialog->tryAgainButton->text(), QStringLiteral("&Try again"));

@@ -106,7 +106,7 @@ for i in $(seq "$sessions"); do
 done
 
 # tandle-story check on the sample library, beside reading every file of it once.
-for _ in 1 2 3 4 5; do
+for _ in $(seq 11); do
   t0=$(date +%s%N); find "$install_dir" -type f -exec cat {} + >/dev/null; t1=$(date +%s%N)
   add read "$(( (t1 - t0) / 1000000 ))"
   t0=$(date +%s%N); "$build/bin/tandle-story" check "$install_dir" >/dev/null || true

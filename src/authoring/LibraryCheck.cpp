@@ -12,8 +12,11 @@
 #include "core/storydata/BookCatalogue.h"
 #include "core/storydata/StoryLoader.h"
 #include "platform/PictureFile.h"
+#include "platform/QtText.h"
 #include "platform/WaveSound.h"
 
+#include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -44,7 +47,7 @@ private:
     FontSpec m_font;
 };
 
-std::string quoted(std::string_view text)
+std::string inQuotes(std::string_view text)
 {
     return "\"" + std::string(text) + "\"";
 }
@@ -59,6 +62,7 @@ public:
 
     void story(const std::string& code);
     void click();
+    void strayStories();
     std::vector<std::string> problems() { return std::move(m_problems); }
 
 private:
@@ -183,7 +187,7 @@ void Checker::words(const StoryModel& model, const std::string& code)
         if (!fault || !m_reportedSounds.insert(relative).second)
             continue;
         const std::string where = word.frame > 0 ? " frame " + std::to_string(word.frame) : "";
-        problem(code + where + ": sound " + relative + " for " + quoted(word.spoken) + " " +
+        problem(code + where + ": sound " + relative + " for " + inQuotes(word.spoken) + " " +
                 *fault);
     }
 }
@@ -195,7 +199,7 @@ void Checker::questions(const StoryModel& model, const std::string& code)
             continue;
         const std::string where = code + " frame " + std::to_string(row.frame) + ": ";
         if (row.frame > model.FrameCount) {
-            problem(where + "rhyme question " + quoted(row.word) + " but the story has only " +
+            problem(where + "rhyme question " + inQuotes(row.word) + " but the story has only " +
                     std::to_string(model.FrameCount) + " frames");
             continue;
         }
@@ -203,7 +207,7 @@ void Checker::questions(const StoryModel& model, const std::string& code)
         const std::vector<std::string> page = pageWords(model, row.frame);
         if (std::none_of(page.begin(), page.end(),
                          [&](const std::string& w) { return WaveFileName(w, 0) == key; }))
-            problem(where + "rhyme word " + quoted(row.word) + " is not a word of the page");
+            problem(where + "rhyme word " + inQuotes(row.word) + " is not a word of the page");
     }
 }
 
@@ -220,7 +224,7 @@ void Checker::fits(const StoryModel& model, const std::string& code, TextMeasure
             const std::string& text = model.LineText(f, i);
             const double w = width(text);
             const std::string where = code + " frame " + std::to_string(f) + " line " +
-                                      std::to_string(i) + ": " + quoted(text) + " is " +
+                                      std::to_string(i) + ": " + inQuotes(text) + " is " +
                                       std::to_string(static_cast<long>(w)) + " twips wide at " +
                                       size + " points";
             if (f == 1 && i == 1) {
@@ -267,6 +271,30 @@ void Checker::click()
         problem("click sound WAVS/CLICK.WAV " + *fault);
 }
 
+// The reader's start-up, when its start-up story is missing, takes the first story file of
+// DATA (in name order) numbered 33 to 48 and keeps it as the start-up story; one the catalogue
+// doesn't know then stops every start with "Unable to start". So every such file is an error,
+// even beside a complete set of books.
+void Checker::strayStories()
+{
+    const auto data = resolvePath(PathJoin(m_folder, "DATA"));
+    if (!data)
+        return;
+    const QDir dir(QFile::decodeName(data->c_str()));
+    for (const QString& entry : dir.entryList(QDir::Files, QDir::Name)) {
+        if (!entry.endsWith(QStringLiteral(".DAT"), Qt::CaseInsensitive))
+            continue;
+        const std::string name = trimBlanks(toCp1252(entry));
+        const double number = numericPrefix(name);
+        if (number < kFirstBlueBook || number > kLastBlueBook)
+            continue;
+        if (BookTitle(name).empty())
+            problem("DATA/" + name +
+                    ": a story file numbered 33 to 48 that is not a book of the catalogue; the "
+                    "reader may take it as the start-up story and then cannot start");
+    }
+}
+
 } // namespace
 
 std::vector<std::string> blueLevelCodes()
@@ -284,6 +312,7 @@ std::vector<std::string> checkLibrary(const std::string& dataFolder,
     for (const std::string& code : options.storyCodes)
         checker.story(code);
     checker.click();
+    checker.strayStories();
     return checker.problems();
 }
 

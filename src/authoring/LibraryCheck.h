@@ -7,7 +7,9 @@
 // page word and candidate word has its sound; no page holds more words than MaxMarks; each
 // rhyme question's word is a word of its page (compared by sound name, as the reader boxes
 // it); and, given the reader's font, every line fits its label at the story's font size and
-// the title, centred on the page, stays inside it. The click sound is checked once.
+// the title, centred on the page, stays inside it. The click sound is checked once. Last, every
+// story file of DATA numbered 33 to 48 whose code the catalogue doesn't hold is an error: the
+// reader's start-up may pick it and then refuses to start.
 
 #include "core/common/TextMeasure.h"
 
@@ -27,8 +29,9 @@ struct LibraryCheckOptions
 // The codes of books 33 to 48, the stories this program reads.
 std::vector<std::string> blueLevelCodes();
 
-// One line per problem, story by story in the order given, then the click sound; empty when
-// the folder is ready. Paths in the lines are relative to the data folder.
+// One line per problem, story by story in the order given, then the click sound, then the
+// unknown story files; empty when the folder is ready. Paths in the lines are relative to the
+// data folder.
 std::vector<std::string> checkLibrary(const std::string& dataFolder,
                                       const LibraryCheckOptions& options);
 

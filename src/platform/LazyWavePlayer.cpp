@@ -65,6 +65,15 @@ void LazyWavePlayer::command(WaveCommand command)
         m_opened = true;
 }
 
-int LazyWavePlayer::mode() const { return m_player ? m_player->mode() : kModeNotOpen; }
+void LazyWavePlayer::prepare()
+{
+    if (load())
+        m_player->prepare();
+}
+
+int LazyWavePlayer::mode() const
+{
+    return m_player ? m_player->mode() : kModeNotOpen;
+}
 
 } // namespace tandle

@@ -30,6 +30,8 @@ public:
     void setFileName(const std::string& path) override;
     void command(WaveCommand command) override;
     int mode() const override;
+    // Loads the module now rather than at the first Play.
+    void prepare() override;
 
     // The module's file beside the running program.
     static QString modulePathBesideProgram();

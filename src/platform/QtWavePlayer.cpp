@@ -77,6 +77,14 @@ int QtWavePlayer::mode() const
     return playingNow() ? kModePlaying : kModeStopped;
 }
 
+void QtWavePlayer::prepare()
+{
+    // The first look at the devices connects to the sound server, which is most of what the
+    // first Play would otherwise wait for.
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    Q_UNUSED(device)
+}
+
 bool QtWavePlayer::outputAvailable()
 {
     return !QMediaDevices::defaultAudioOutput().isNull();

@@ -35,6 +35,8 @@ public:
     void setFileName(const std::string& path) override;
     void command(WaveCommand command) override;
     int mode() const override;
+    // Starts the sound system's client and finds the output device.
+    void prepare() override;
 
     // Whether the system offers an audio output at all; without one every sound is silent.
     static bool outputAvailable();

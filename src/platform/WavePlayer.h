@@ -42,6 +42,10 @@ public:
     // sound has ended.
     virtual int mode() const = 0;
 
+    // Gets ready to play without delay (the sound output and its libraries loaded), so the
+    // first Play sounds as soon as later ones. Never needed: Play gets ready by itself.
+    virtual void prepare() {}
+
     bool isPlaying() const { return mode() == kModePlaying; }
 };
 

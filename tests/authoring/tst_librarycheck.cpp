@@ -332,6 +332,46 @@ private slots:
         }
     }
 
+    // The reader's start-up, missing its start-up story, takes the first story file of DATA
+    // numbered 33 to 48; one the catalogue doesn't know then stops every start. The check
+    // names every such file, however complete the books beside it are.
+    void strayStoryFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("problem"); // empty: not a stray story file
+        // clang-format off
+        QTest::newRow("unknown code")          << "33abc.DAT"  << "DATA/33abc.DAT: a story file numbered 33 to 48 that is not a book of the catalogue";
+        QTest::newRow("lower-case extension")  << "48zzz.dat"  << "DATA/48zzz.dat: a story file numbered 33 to 48";
+        QTest::newRow("number only")           << "40.DAT"     << "DATA/40.DAT: a story file numbered 33 to 48";
+        QTest::newRow("a book in other case")  << "40KATE.DAT" << "";
+        QTest::newRow("another level")         << "49kite.DAT" << "";
+        QTest::newRow("a level group")         << "_01_48.DAT" << "";
+        QTest::newRow("not a story file")      << "33abc.TXT"  << "";
+        // clang-format on
+    }
+    void strayStoryFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        buildFolder(dir.path(), QString::fromLatin1(kSource), 0);
+        writeFile(dir.filePath("DATA/" + name), "not read");
+
+        LibraryCheckOptions options;
+        options.storyCodes = {"33duck"};
+        const std::vector<std::string> problems = checkLibrary(dir.path().toStdString(), options);
+        QStringList got;
+        for (const std::string& p : problems)
+            got << QString::fromStdString(p);
+        if (problem.isEmpty()) {
+            QCOMPARE(got, QStringList{});
+        } else {
+            QCOMPARE(got.size(), 1);
+            QVERIFY2(got[0].startsWith(problem), qPrintable(got[0]));
+        }
+    }
+
     void blueLevel()
     {
         const std::vector<std::string> codes = blueLevelCodes();

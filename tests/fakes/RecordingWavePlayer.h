@@ -44,6 +44,7 @@ public:
             break;
         }
     }
+    void prepare() override { ++prepared; }
     int mode() const override
     {
         if (m_playingFor > 0) {
@@ -56,6 +57,7 @@ public:
     std::vector<std::string> log;
     std::vector<std::string> played; // the files that started playing
     int playReadings = 0;
+    int prepared = 0;             // times it was asked to get ready to play (not in the log)
     std::function<void()> onPlay; // runs as each sound starts
 
 private:

@@ -310,7 +310,7 @@ private slots:
         QVERIFY(f.app->reader()->pictures[1]->isVisible());
     }
 
-    // A picture is missing where the data folder was: the dialog names the file, the user
+    // A story's pictures are missing where the data folder was: the dialog names the file, the user
     // names the folder it is in, and the answer to the question that follows decides whether
     // that folder is kept for good.
     void pictureFoundInAnotherFolder_data()
@@ -327,8 +327,8 @@ private slots:
         QFETCH(bool, kept);
         ReaderFixture f;
         QDir root(f.dir.path());
-        QVERIFY(root.mkdir(QStringLiteral("elsewhere")));
-        QVERIFY(root.rename(QStringLiteral("BMPS"), QStringLiteral("elsewhere/BMPS")));
+        QVERIFY(root.mkpath(QStringLiteral("elsewhere/BMPS")));
+        QVERIFY(root.rename(QStringLiteral("BMPS/33duck"), QStringLiteral("elsewhere/BMPS/33duck")));
         const std::string elsewhere = f.appDir() + "/elsewhere";
         std::vector<std::string> missing;
         f.missingDataAnswer = [&](const MissingDataRequest& request) {

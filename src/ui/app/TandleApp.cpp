@@ -25,6 +25,7 @@
 #include "ui/storydata/StoryChooser.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -36,6 +37,38 @@
 #include <iostream>
 
 namespace tandle {
+
+namespace {
+
+// Runs a step once, just after the watched widget's first painting has reached the screen:
+// the queued call comes after the paint and its flush.
+class AfterFirstPaint final : public QObject
+{
+public:
+    AfterFirstPaint(QWidget& watched, std::function<void()> step)
+        : QObject(&watched), m_step(std::move(step))
+    {
+        watched.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_step) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this, step = std::move(m_step)] {
+                deleteLater();
+                step();
+            });
+            m_step = nullptr;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_step;
+};
+
+} // namespace
 
 TandleApp::TandleApp(Services services, std::string appDir, std::string commandLine)
     : m_services(std::move(services))
@@ -200,11 +233,23 @@ void TandleApp::onShellShown()
     m_state.layout.scalesReady = true;
 
     openReader();
+    // The sound module loads once the first page is on screen, never before it, so that the
+    // first word said is as quick as the later ones.
+    if (m_reader)
+        new AfterFirstPaint(*m_reader, [this] { prepareSound(); });
     if (m_splash) {
         m_splash->close();
         m_splash->deleteLater();
     }
     m_services.messages->setBusy(false);
+}
+
+void TandleApp::prepareSound()
+{
+    for (WavePlayer* player : {m_services.wordPlayer, m_services.clickPlayer}) {
+        if (player)
+            player->prepare();
+    }
 }
 
 void TandleApp::openReader()
@@ -344,8 +389,8 @@ void TandleApp::shutdown()
     closeDevices();
     const SessionState& s = m_state.session;
     if (sessionToRecord())
-        recordSession(s.appDir, sessionEntry(), s.userName, *m_services.messages,
-                      *m_services.clock, *m_services.random);
+        recordSession(s.appDir, sessionEntry(), s.userName, *m_services.messages, *m_services.clock,
+                      *m_services.random);
     m_ending = Ending::Ended;
     QCoreApplication::quit();
 }
@@ -374,7 +419,7 @@ void TandleApp::endQuietly(const std::string& why)
 
 void TandleApp::onTerminationSignal(int signalNumber)
 {
-    endQuietly(signalNumber == SIGINT    ? "interrupted"
+    endQuietly(signalNumber == SIGINT   ? "interrupted"
                : signalNumber == SIGHUP ? "the session was hung up"
                                         : "asked to end");
     m_services.endProgram(128 + signalNumber);
@@ -383,10 +428,10 @@ void TandleApp::onTerminationSignal(int signalNumber)
 void TandleApp::fatalError(const std::string& detail, FatalKind kind)
 {
     m_services.messages->setBusy(false);
-    m_services.messages->showMessage(fatalTitle(kind),
-                                     fatalMessage(kind, pathToCp1252(detail),
-                                                  pathToCp1252(m_state.session.dataDir)),
-                                     MessageIcon::Exclamation);
+    m_services.messages->showMessage(
+        fatalTitle(kind),
+        fatalMessage(kind, pathToCp1252(detail), pathToCp1252(m_state.session.dataDir)),
+        MessageIcon::Exclamation);
     // The process ends without the shutdown steps: no log entry for a run that failed.
     m_ending = Ending::Ended;
     if (m_shell)

@@ -123,6 +123,8 @@ private:
     void prepareSession();
     void loadSettingsFile();
     void showWarning(WarningKind kind);
+    // Both sound players made ready to play at once (the sound module loaded).
+    void prepareSound();
     void closeDevices();
     // The session's log entry as it stands now.
     std::string sessionEntry() const;

@@ -67,8 +67,8 @@ SettingsWindow::SettingsWindow(TandleApp& app, QWidget* parent) : QWidget(parent
     scopeLabel = makeLabel(this, "scopeLabel", {});
     introLabel =
         makeLabel(this, "introLabel",
-                  QStringLiteral("These exercises can be used with any of the sixteen Zuzo Zidiz "
-                                 "Adozi Voved.  You may choose which story is loaded when the "
+                  QStringLiteral("These exercises can be used with any of the sixteen blue-level "
+                                 "story books.  You may choose which story is loaded when the "
                                  "software starts, and also whether or not the user can load "
                                  "other stories from the Blue Level.  Choose whether the rhyming "
                                  "words are spoken initially, on demand, or not at all."));

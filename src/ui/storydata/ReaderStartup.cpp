@@ -16,6 +16,8 @@
 #include "ui/pages/ReaderWindow.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 
 namespace tandle {
@@ -25,6 +27,12 @@ bool isBlueLevelName(const std::string& name)
 {
     const double number = numericPrefix(name);
     return number >= kFirstBlueBook && number <= kLastBlueBook;
+}
+
+bool isFolder(const std::string& path)
+{
+    const auto resolved = resolvePath(path);
+    return resolved && QFileInfo(QFile::decodeName(resolved->c_str())).isDir();
 }
 } // namespace
 
@@ -49,6 +57,10 @@ void ReaderWindow::startReader()
         }
         s.readerStarted = true;
 
+        // The pictures' folder is looked for before the stories' one: a data folder without
+        // it would load a story and then ask for its first picture.
+        if (!isFolder(PathJoin(s.dataDir, "BMPS")))
+            needData = true;
         if (!fillFileList())
             needData = true;
 

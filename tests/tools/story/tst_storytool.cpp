@@ -209,6 +209,23 @@ private slots:
         const Run run = runTool({"check", QDir::tempPath()});
         QVERIFY(run.status != 1 || !run.err.contains("usage: tandle-story build"));
     }
+
+    // A story file the catalogue doesn't know, numbered as a blue-level book, is an error of
+    // its own, beside whatever else is missing.
+    void checkNamesAStrayStory()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("DATA")));
+        QFile stray(dir.filePath(QStringLiteral("DATA/33abc.DAT")));
+        QVERIFY(stray.open(QIODevice::WriteOnly));
+        stray.write("not read");
+        stray.close();
+        const Run run = runTool({"check", dir.path()});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.out.contains("\nDATA/33abc.DAT: a story file numbered 33 to 48 that is not a "
+                                  "book of the catalogue"),
+                 run.out.constData());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStoryTool)

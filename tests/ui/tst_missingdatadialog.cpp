@@ -1,0 +1,196 @@
+// The missing-data dialog as the program shows it: the start-up finding no pictures' folder,
+// a story's palette picture gone, the texts and buttons of each form, the clipboard, and
+// what GLOBSET.QO holds afterwards.
+
+#include "ReaderFixture.h"
+#include "core/common/ByteText.h"
+#include "core/session/GlobalSettings.h"
+#include "ui/app/ShellWindow.h"
+#include "ui/pages/PictureBox.h"
+#include "ui/pages/ReaderWindow.h"
+#include "ui/storydata/MissingDataDialog.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace tandle;
+
+namespace {
+
+QString clipboardText()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard ? clipboard->text() : QString();
+}
+
+} // namespace
+
+class TestMissingDataDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The data folder holds the stories but no BMPS: the start-up asks for the CD at once,
+    // before any story is loaded. Try again in the same folder (the pictures put back), in a
+    // new folder kept or not, or Quit.
+    void startupWithoutPictures_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("try again, same folder") << QStringLiteral("same");
+        QTest::newRow("new folder, kept") << QStringLiteral("yes");
+        QTest::newRow("new folder, this session only") << QStringLiteral("no");
+        QTest::newRow("quit") << QStringLiteral("quit");
+    }
+    void startupWithoutPictures()
+    {
+        QFETCH(QString, answer);
+        ReaderFixture f;
+        f.services.missingDataDialog = nullptr; // the program's own dialog
+        QDir root(f.dir.path());
+        QVERIFY(root.mkdir(QStringLiteral("elsewhere")));
+        QVERIFY(root.rename(QStringLiteral("BMPS"), QStringLiteral("elsewhere/BMPS")));
+        for (const QString& sub : {QStringLiteral("DATA"), QStringLiteral("WAVS")})
+            QVERIFY(QFile::link(f.path(sub), f.path(QStringLiteral("elsewhere/") + sub)));
+        const std::string elsewhere = f.appDir() + "/elsewhere";
+
+        QStringList texts; // each form's text as first shown
+        QByteArray globalsAtDialog;
+        bool keepFormRight = false;
+        whenShown<MissingDataDialog>([&](MissingDataDialog* dialog) {
+            texts << dialog->instructionLabel->text();
+            // Any other question first (a picture asked for later): the pictures back, and on
+            // to the checks below, which then fail.
+            if (!texts[0].startsWith(QStringLiteral("QO BLUE CD not found!"))) {
+                root.rename(QStringLiteral("elsewhere/BMPS"), QStringLiteral("BMPS"));
+                dialog->tryAgainButton->click();
+                return;
+            }
+            QCOMPARE(clipboardText(), QStringLiteral("ZR_VK_DINNU"));
+            QVERIFY(!dialog->folderEdit->isVisible());
+            QCOMPARE(dialog->tryAgainButton->text(), QStringLiteral("&Try again"));
+            QCOMPARE(dialog->detailsButton->text(), QStringLiteral("&Details..."));
+            QVERIFY(dialog->quitButton->isVisible());
+            globalsAtDialog = f.readFile(QStringLiteral("GLOBSET.QO"));
+            if (answer == QStringLiteral("quit")) {
+                dialog->quitButton->click();
+                return;
+            }
+            if (answer == QStringLiteral("same")) {
+                QVERIFY(root.rename(QStringLiteral("elsewhere/BMPS"), QStringLiteral("BMPS")));
+                dialog->tryAgainButton->click();
+                return;
+            }
+            dialog->detailsButton->click();
+            texts << dialog->instructionLabel->text();
+            QVERIFY(dialog->folderEdit->isVisible());
+            QVERIFY(!dialog->detailsButton->isVisible());
+            QCOMPARE(dialog->folderEdit->text(), f.dir.path());
+            dialog->folderEdit->setText(QStringLiteral("  ") + f.path(QStringLiteral("elsewhere")));
+            // The question whether to keep the folder follows once the data is found there.
+            whenShown<MissingDataDialog>([&](MissingDataDialog* keep) {
+                texts << keep->instructionLabel->text();
+                keepFormRight = keep->tryAgainButton->text() == QStringLiteral("&Yes") &&
+                                keep->detailsButton->text() == QStringLiteral("&No") &&
+                                !keep->quitButton->isVisible();
+                (answer == QStringLiteral("yes") ? keep->tryAgainButton : keep->detailsButton)
+                    ->click();
+            });
+            dialog->tryAgainButton->click();
+        });
+
+        if (answer == QStringLiteral("quit")) {
+            QVERIFY(!f.start());
+            QCOMPARE(f.ended, 0);
+            QCOMPARE(f.readFile(QStringLiteral("GLOBSET.QO")), globalsAtDialog);
+            QVERIFY(clipboardText().isEmpty());
+            return;
+        }
+        QVERIFY(f.start());
+        QVERIFY(clipboardText().isEmpty());
+        QVERIFY(!texts.isEmpty());
+        QVERIFY2(texts[0].startsWith(QStringLiteral("QO BLUE CD not found!\r\n\r\nIf you are "
+                                                    "running from CD, please insert the QO BLUE CD "
+                                                    "now, then click on 'Try again'.")),
+                 qPrintable(texts[0]));
+        AppState& st = f.app->state();
+        QCOMPARE(st.story.StoryCode, std::string("33duck"));
+        QCOMPARE(int(st.story.CurrentFrame), 1);
+        QVERIFY(f.app->reader()->pictures[1]->isVisible());
+        auto globals = LoadGlobalSettings(f.appDir());
+        QVERIFY(globals.ok());
+        if (answer == QStringLiteral("same")) {
+            QCOMPARE(texts.size(), 1);
+            QCOMPARE(st.session.dataDir, f.appDir());
+            QCOMPARE(f.readFile(QStringLiteral("GLOBSET.QO")), globalsAtDialog);
+            return;
+        }
+        QCOMPARE(texts.size(), 3);
+        const QString upperDir = QString::fromStdString(toUpper(f.appDir()));
+        QVERIFY2(texts[1].startsWith(QStringLiteral("Various data files are missing.\r\n\r\nThe "
+                                                    "expected location is\r\n") +
+                                     upperDir + QStringLiteral("\r\n")),
+                 qPrintable(texts[1]));
+        QVERIFY(texts[1].contains(QStringLiteral("\r\nE:\\ZEB\r\n")));
+        QVERIFY2(texts[2].startsWith(QStringLiteral("SUCCESS!\r\n\r\nThe file was found at the "
+                                                    "new data directory which you gave, "
+                                                    "namely\r\n\r\n") +
+                                     QString::fromStdString(elsewhere) + QStringLiteral("\r\n")),
+                 qPrintable(texts[2]));
+        QVERIFY(keepFormRight);
+        QCOMPARE(st.session.dataDir, elsewhere); // trimmed, as typed
+        if (answer == QStringLiteral("yes")) {
+            QCOMPARE(dataFolderPath(globals.value(), f.appDir()), elsewhere);
+        } else {
+            QCOMPARE(f.readFile(QStringLiteral("GLOBSET.QO")), globalsAtDialog);
+        }
+    }
+
+    // The story's palette picture is gone: the dialog names it (in its details, with the two
+    // folders looked in); put back, Try again in the same folder goes on without asking more.
+    void missingFile()
+    {
+        ReaderFixture f;
+        f.services.missingDataDialog = nullptr;
+        f.ownPictures(QStringLiteral("33duck"));
+        const QString palette = f.path(QStringLiteral("BMPS/33duck/33duck.DIB"));
+        const QString aside = f.path(QStringLiteral("33duck.DIB"));
+        QVERIFY(QFile::rename(palette, aside));
+
+        QStringList texts;
+        whenShown<MissingDataDialog>([&](MissingDataDialog* dialog) {
+            texts << dialog->instructionLabel->text();
+            QCOMPARE(clipboardText(), QStringLiteral("ZR_VK_DINNU"));
+            dialog->detailsButton->click();
+            texts << dialog->instructionLabel->text();
+            QVERIFY(QFile::rename(aside, palette));
+            dialog->tryAgainButton->click();
+        });
+        QVERIFY(f.start());
+
+        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts[0],
+                 QStringLiteral("Data files needed by this application cannot be found.\r\n\r\n"
+                                "If you are using a CD version, ensure that the correct CD is in "
+                                "the drive.\r\n\r\nCorrect the problem and click on \"Try again\", "
+                                "or click on \"Details...\" for a full explanation."));
+        const QString upperDir = QString::fromStdString(toUpper(f.appDir()));
+        QVERIFY2(texts[1].startsWith(QStringLiteral("The file that cannot be found is\r\n"
+                                                    "BMPS\\33DUCK\\33DUCK.DIB\r\n\r\nThe expected "
+                                                    "location is the data directory\r\n") +
+                                     upperDir +
+                                     QStringLiteral("\r\nor the installation "
+                                                    "directory\r\n") +
+                                     upperDir + QStringLiteral("\r\n(These may be the same.)")),
+                 qPrintable(texts[1]));
+        QVERIFY(clipboardText().isEmpty());
+        QCOMPARE(f.app->state().session.dataDir, f.appDir());
+        QCOMPARE(f.app->state().story.StoryCode, std::string("33duck"));
+        QVERIFY(f.app->reader()->pictures[1]->isVisible());
+    }
+};
+
+QTEST_MAIN(TestMissingDataDialog)
+#include "tst_missingdatadialog.moc"

@@ -1,0 +1,193 @@
+// The settings window's files: Save As for a child and for "Teacher", Save in each names mode,
+// and a start-up story that the list does not offer.
+
+#include "ReaderFixture.h"
+#include "core/common/ByteText.h"
+#include "core/session/GlobalSettings.h"
+#include "core/settings/ExerciseSettings.h"
+#include "ui/app/ShellWindow.h"
+#include "ui/pages/ReaderWindow.h"
+#include "ui/session/NameWindow.h"
+#include "ui/settings/SettingsWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace tandle;
+
+namespace {
+
+// The sample users file lists Amy, Ben, Chloe, Dev and Teacher, in that order.
+void pickName(NameWindow* window, int row)
+{
+    window->nameList->setCurrentRow(row);
+    window->okButton->click();
+}
+
+// Starts the program in the names mode, as Amy when names are asked, and opens the settings.
+SettingsWindow* openSettings(ReaderFixture& f, std::int16_t namesMode)
+{
+    setGlobals(f, namesMode, nullptr);
+    if (namesMode == 3)
+        QFile::copy(f.path(QStringLiteral("TEACHER.QO")), f.path(QStringLiteral("AMY.QO")));
+    if (namesMode & 1)
+        whenShown<NameWindow>([](NameWindow* w) { pickName(w, 0); });
+    if (!f.start())
+        return nullptr;
+    f.app->reader()->settingsAction->trigger(); // no password set: straight in
+    return f.app->shell()->findChild<SettingsWindow*>();
+}
+
+ExerciseSettings settingsIn(const ReaderFixture& f, const char* file)
+{
+    auto loaded = LoadSettings(f.appDir(), file);
+    return loaded.ok() ? loaded.value() : ExerciseSettings{};
+}
+
+} // namespace
+
+class TestSettingsWindowSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Save writes the file of the settings being edited: TEACHER.QO whoever reads, unless
+    // each child has settings of their own.
+    void saveByNamesMode_data()
+    {
+        QTest::addColumn<int>("namesMode");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("owner");
+        // clang-format off
+        QTest::newRow("names asked, one file")  << 1 << "Amy"     << "TEACHER.QO" << "Settings for Teacher";
+        QTest::newRow("names not asked")        << 2 << "Unknown" << "TEACHER.QO" << "Settings for Teacher";
+        QTest::newRow("each child's own")       << 3 << "Amy"     << "AMY.QO"     << "Settings for Amy";
+        // clang-format on
+    }
+    void saveByNamesMode()
+    {
+        QFETCH(int, namesMode);
+        QFETCH(QString, user);
+        QFETCH(QString, written);
+        QFETCH(QString, owner);
+        ReaderFixture f;
+        SettingsWindow* window = openSettings(f, std::int16_t(namesMode));
+        QVERIFY(window);
+        QCOMPARE(QString::fromStdString(f.app->state().session.userName), user);
+        QCOMPARE(window->ownerLabel->text(), owner);
+        QCOMPARE(window->openAction->isEnabled(), namesMode == 3);
+        QCOMPARE(window->saveAsAction->isEnabled(), namesMode == 3);
+        const QByteArray teacherBefore = f.readFile(QStringLiteral("TEACHER.QO"));
+
+        window->storyCombo->setCurrentIndex(15); // 48 The Little Mouse
+        window->hearOptions[1]->click();         // Only on demand
+        QVERIFY(window->saveAction->isEnabled());
+        window->saveAction->trigger();
+
+        const ExerciseSettings saved = settingsIn(f, written.toLatin1().constData());
+        QCOMPARE(saved.StartStory, std::string("48mouse "));
+        QCOMPARE(saved.Options, 2);
+        if (written != QStringLiteral("TEACHER.QO"))
+            QCOMPARE(f.readFile(QStringLiteral("TEACHER.QO")), teacherBefore);
+        if (namesMode != 3) { // no file of the reader's own appears
+            QVERIFY(!QFile::exists(f.path(QStringLiteral("AMY.QO"))));
+            QVERIFY(!QFile::exists(f.path(QStringLiteral("UNKNOWN.QO"))));
+        }
+        QVERIFY(window->isVisible()); // Save keeps the window open
+        QVERIFY(f.messages.shown.empty());
+    }
+
+    // Save As with each child's own settings: the name picked decides the file; "Teacher"
+    // writes the settings for everyone. The program then goes on with Amy's own.
+    void saveAs_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("another child") << 1 << "Ben"
+                                       << "BEN.QO";
+        QTest::newRow("Teacher") << 4 << "Teacher"
+                                 << "TEACHER.QO";
+    }
+    void saveAs()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        QFETCH(QString, written);
+        ReaderFixture f;
+        SettingsWindow* window = openSettings(f, 3);
+        QVERIFY(window);
+        const QByteArray amyBefore = f.readFile(QStringLiteral("AMY.QO"));
+        window->storyCombo->setCurrentIndex(7); // 40 Kate and the Cat
+        window->hearOptions[2]->click();        // Never
+        window->otherStoriesCheck->click();     // no other stories
+
+        QString prompt;
+        whenShown<NameWindow>([&](NameWindow* w) {
+            prompt = w->promptLabel->text();
+            pickName(w, row);
+        });
+        QVERIFY(window->saveAsAction->isEnabled());
+        window->saveAsAction->trigger();
+
+        QCOMPARE(prompt, QStringLiteral("Save as settings for..."));
+        const ExerciseSettings saved = settingsIn(f, written.toLatin1().constData());
+        QCOMPARE(saved.StartStory, std::string("40kate  "));
+        QCOMPARE(saved.Options, 5);
+        QCOMPARE(window->ownerLabel->text(), QStringLiteral("Settings for \n") + name);
+        QCOMPARE(f.readFile(QStringLiteral("AMY.QO")), amyBefore);
+        QCOMPARE(f.app->state().session.userName, std::string("Amy"));
+
+        // Saved, so Open asks nothing about unsaved changes.
+        whenShown<NameWindow>([](NameWindow* w) { pickName(w, 0); });
+        window->onOpen();
+        QVERIFY(f.messages.shown.empty());
+        QCOMPARE(window->ownerLabel->text(), QStringLiteral("Settings for Amy"));
+
+        window->onCancelClicked();
+        QCOMPARE(f.app->state().story.StoryCode, std::string("33duck"));
+        QCOMPARE(f.app->state().settings.Options, 0);
+    }
+
+    // A start-up story the list does not offer shows the first book; saving then stores it.
+    void startStoryNotListed_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::newRow("another level") << "49kite";
+        QTest::newRow("not in the catalogue") << "33abc";
+        QTest::newRow("empty") << "";
+    }
+    void startStoryNotListed()
+    {
+        QFETCH(QString, start);
+        ReaderFixture f;
+        QVERIFY(f.start());
+        // Changed on disk after the reader started: the window reads the file afresh.
+        ExerciseSettings teacher = settingsIn(f, "TEACHER.QO");
+        teacher.StartStory = padRight(start.toStdString(), SettingsLayout::StartStorySize);
+        teacher.Options = 2;
+        QVERIFY(SaveSettings(f.appDir(), "TEACHER.QO", teacher, 0, f.messages));
+
+        f.app->reader()->settingsAction->trigger();
+        SettingsWindow* window = f.app->shell()->findChild<SettingsWindow*>();
+        QVERIFY(window);
+        QCOMPARE(window->storyCombo->count(), 16);
+        QCOMPARE(window->storyCombo->currentIndex(), 0);
+        QCOMPARE(window->storyCombo->currentText(), QStringLiteral("33 Duck and the Milk"));
+        QVERIFY(window->hearOptions[1]->isChecked());
+
+        window->saveAction->trigger();
+        const ExerciseSettings saved = settingsIn(f, "TEACHER.QO");
+        QCOMPARE(saved.StartStory, std::string("33duck  "));
+        QCOMPARE(saved.Options, 2);
+    }
+};
+
+QTEST_MAIN(TestSettingsWindowSave)
+#include "tst_settingswindow_save.moc"

@@ -32,6 +32,7 @@
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 #include <cmath>
 
@@ -153,6 +154,15 @@ ReaderWindow::ReaderWindow(TandleApp& app, QWidget* parent)
     paletteHolder->setProperty("accessibleHidden", true);
     setFocusPolicy(Qt::StrongFocus);
 
+    // A zero timer runs after the events already posted, the page's paint among them.
+    m_fetchTimer = new QTimer(this);
+    m_fetchTimer->setSingleShot(true);
+    m_fetchTimer->setInterval(0);
+    connect(m_fetchTimer, &QTimer::timeout, this, [this] {
+        if (m_app.state().story.CurrentFrame > 0)
+            fetchNextPicture();
+    });
+
     buildMenus();
 }
 
@@ -241,7 +251,7 @@ void ReaderWindow::loadFramePicture(int slot)
     const std::string& name = story.PicName(f, slot);
     PictureBox* picture = pictures[static_cast<std::size_t>(slot)];
     if (!story.ShownNextPic.empty() && name == story.ShownNextPic && !m_nextPicture.isNull()) {
-        picture->setPixmap(QPixmap::fromImage(m_nextPicture));
+        picture->setPixmap(m_nextPicture);
         return;
     }
     const std::string path = findDataFile("BMPS\\" + story.StoryCode + "\\" + name + ".BMP", true);
@@ -270,7 +280,7 @@ void ReaderWindow::fetchNextPicture()
     const QImage image = pictureOrNull(path);
     if (image.isNull())
         return;
-    m_nextPicture = image;
+    m_nextPicture = QPixmap::fromImage(image);
     story.ShownNextPic = next;
 }
 
@@ -329,10 +339,8 @@ void ReaderWindow::showFrame()
     QFont credits(QStringLiteral("Arial"));
     credits.setPointSizeF(24.0 * scales.ScaleMin > 1 ? 24.0 * scales.ScaleMin : 1);
     creditsLabel->setFont(credits);
-    for (std::size_t i = 1; i < lineLabels.size(); ++i) {
-        lineLabels[i]->hide();
-        lineLabels[i]->setFont(m_measure->qFont());
-    }
+    for (std::size_t i = 1; i < lineLabels.size(); ++i)
+        lineLabels[i]->hide(); // their font is set once the words are laid out
 
     if (story.PicLeft(f, 1) >= 1)
         placePicture(1, true);
@@ -382,7 +390,8 @@ void ReaderWindow::showFrame()
         startButton->hide();
     }
 
-    fetchNextPicture();
+    // The next page's picture is read once this page is on the screen.
+    m_fetchTimer->start();
 
     // The words, in the page font; a line too wide makes the whole page smaller.
     LayoutPage(lines, *m_measure, story.MaxMarks, st.page.words);

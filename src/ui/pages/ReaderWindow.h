@@ -5,7 +5,7 @@
 
 #include "platform/Twips.h"
 
-#include <QImage>
+#include <QPixmap>
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -16,6 +16,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QTimer;
 class QToolButton;
 
 namespace tandle {
@@ -141,7 +142,8 @@ private:
     std::unique_ptr<QtTextMeasure> m_measure;
     std::unique_ptr<ReaderDataHandler> m_dataHandler;
     QList<QMenu*> m_menus;
-    QImage m_nextPicture; // the next frame's picture, read ahead
+    QPixmap m_nextPicture; // the next frame's picture, read ahead
+    QTimer* m_fetchTimer = nullptr;
     QStringList m_storyFiles;
     int m_pictureReads = 0;
     int m_focusWord = 0;

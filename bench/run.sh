@@ -39,6 +39,9 @@ trap cleanup EXIT
 # A copy, so the sessions leave the built installation as it was.
 install_dir=$work/Tandle
 cp -r "$build/Tandle/." "$install_dir/"
+# The reader beside its files, as a school copies it: a folder that holds the reader is its own
+# program folder.
+cp "$build/bin/tandle" "$build/bin/libtandle_audio.so" "$install_dir/"
 watch=$build/bench/tandle-bench-watch
 floor=$build/bench/tandle-bench-floor
 [ -x "$watch" ] || { echo "tandle-bench-watch was not built: apt-get install libx11-dev libxext-dev" >&2; exit 1; }

@@ -10,6 +10,7 @@
 // pages shown in all.
 
 #include "BenchCommon.h"
+#include "NoWaitClock.h"
 
 #include "platform/ProcessMemory.h"
 #include "platform/QtClock.h"
@@ -26,18 +27,6 @@
 #include <malloc.h>
 
 namespace {
-
-// The real clock, except that the splash's deliberate wait is left out.
-class NoWaitClock final : public tandle::Clock
-{
-public:
-    double secondsSinceMidnight() const override { return m_clock.secondsSinceMidnight(); }
-    tandle::LocalDateTime now() const override { return m_clock.now(); }
-    void waitSeconds(double) override {}
-
-private:
-    tandle::QtClock m_clock;
-};
 
 // Resident memory now (VmRSS), in kilobytes.
 long residentKb()

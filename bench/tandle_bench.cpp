@@ -7,6 +7,7 @@
 //   tandle-bench showframe PROGRAMFOLDER WIDTH HEIGHT   (the shell's outer size)
 
 #include "BenchCommon.h"
+#include "NoWaitClock.h"
 
 #include "platform/ProcessMemory.h"
 #include "platform/QtClock.h"
@@ -27,18 +28,6 @@
 #include <vector>
 
 namespace {
-
-// The real clock, except that the splash's deliberate wait is left out.
-class NoWaitClock final : public tandle::Clock
-{
-public:
-    double secondsSinceMidnight() const override { return m_clock.secondsSinceMidnight(); }
-    tandle::LocalDateTime now() const override { return m_clock.now(); }
-    void waitSeconds(double) override {}
-
-private:
-    tandle::QtClock m_clock;
-};
 
 double median(std::vector<double> values)
 {

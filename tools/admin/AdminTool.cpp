@@ -302,6 +302,20 @@ bool AdminTool::replaceFile(const std::string& path, std::string_view bytes)
     return writeFileAtomically(path, bytes);
 }
 
+bool AdminTool::giveSettingsFile(const std::string& name, const ExerciseSettings& settings)
+{
+    const std::string path =
+        programFilePath(m_dir, userSettingsFileName(name, settings.SayAAsAy));
+    const UpdateResult created = createFile(path, encodeSettings(settings));
+    if (created.status == UpdateStatus::Failed) {
+        m_err << "tandle-admin: could not write " << path << " (" << created.error << ")\n";
+        return false;
+    }
+    m_out << (created.status == UpdateStatus::Unchanged ? "kept     " : "created  ") << path
+          << "\n";
+    return true;
+}
+
 UpdateResult AdminTool::createFile(const std::string& path, const std::string& bytes)
 {
     return updateSharedFile(path, [&](const OldFile& old) -> std::optional<std::string> {
@@ -842,18 +856,8 @@ int AdminTool::users(const CommandLine& o)
     m_out << (action == "add" ? "added    " : "removed  ") << words[1] << "\n";
 
     if (o.has("--copy-settings")) {
-        const std::string fileName = userSettingsFileName(name, everyone->SayAAsAy);
-        const std::string settingsPath = programFilePath(m_dir, fileName);
-        const UpdateResult created = createFile(settingsPath, encodeSettings(*everyone));
-        if (created.status == UpdateStatus::Unchanged) {
-            m_out << "kept     " << settingsPath << "\n";
-        } else if (created.status == UpdateStatus::Failed) {
-            m_err << "tandle-admin: could not write " << settingsPath << " (" << created.error
-                  << ")\n";
+        if (!giveSettingsFile(name, *everyone))
             return kFileError;
-        } else {
-            m_out << "created  " << settingsPath << "\n";
-        }
     }
     return kOk;
 }
@@ -992,18 +996,8 @@ int AdminTool::usersImport(const CommandLine& o)
     int status = kOk;
     if (everyone) {
         for (const auto& name : added) {
-            const std::string settingsPath =
-                programFilePath(m_dir, userSettingsFileName(name.first, sayAAsAy));
-            const UpdateResult created = createFile(settingsPath, encodeSettings(*everyone));
-            if (created.status == UpdateStatus::Unchanged) {
-                m_out << "kept     " << settingsPath << "\n";
-            } else if (created.status == UpdateStatus::Failed) {
-                m_err << "tandle-admin: could not write " << settingsPath << " ("
-                      << created.error << ")\n";
+            if (!giveSettingsFile(name.first, *everyone))
                 status = kFileError;
-            } else {
-                m_out << "created  " << settingsPath << "\n";
-            }
         }
     }
     return status;

@@ -14,6 +14,8 @@
 
 namespace tandle {
 
+struct ExerciseSettings;
+
 // A command's options and words after the command line has been parsed.
 struct CommandLine
 {
@@ -66,6 +68,9 @@ private:
     // A copy of the log's present bytes beside it, never over an older copy; its path, or
     // empty when it could not be written (the tool then changes nothing).
     std::string backUpLog(const std::string& logPath, const std::string& bytes);
+    // A settings file of the child's own, a copy of settings, unless one is there already;
+    // says which, and false when it could not be written.
+    bool giveSettingsFile(const std::string& name, const ExerciseSettings& settings);
     // Puts the mended or trimmed log in place if no session was added since it was read.
     bool replaceLog(const std::string& path, const std::string& seen, const std::string& bytes);
     // The path to write an export or report to, or empty (and a message) when refused.

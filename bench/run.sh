@@ -55,6 +55,7 @@ sleep 1
 # A sound server of our own whose only output is a null sink; its monitor is recorded.
 mkdir -p "$work/pulse"
 export PULSE_RUNTIME_PATH=$work/pulse PULSE_STATE_PATH=$work/pulse HOME=$work
+mkdir -m 700 "$work/runtime" && export XDG_RUNTIME_DIR=$work/runtime
 pulseaudio --daemonize=yes --exit-idle-time=-1 -n --log-target=stderr \
   --load="module-native-protocol-unix socket=$work/pulse/native auth-anonymous=1" \
   --load="module-null-sink sink_name=bench rate=48000" 2>/dev/null
@@ -108,11 +109,13 @@ for i in $(seq "$sessions"); do
   session tandle "$tandle_word" "$tandle_next" "$tandle_picture" $turn "$install_dir/tandle"
 done
 
-# tandle-story check on the sample library, beside reading every file of it once.
+# tandle-story check on the sample library, beside reading every file of it once. It is run as a
+# technician runs it from a terminal, without the platform this script chose for the windows
+# (it then draws nothing on a display: its measuring needs none).
 for _ in $(seq 11); do
   t0=$(date +%s%N); find "$install_dir" -type f -exec cat {} + >/dev/null; t1=$(date +%s%N)
   add read "$(( (t1 - t0) / 1000000 ))"
-  t0=$(date +%s%N); "$build/bin/tandle-story" check "$install_dir" >/dev/null || true
+  t0=$(date +%s%N); env -u QT_QPA_PLATFORM "$build/bin/tandle-story" check "$install_dir" >/dev/null || true
   t1=$(date +%s%N); add check "$(( (t1 - t0) / 1000000 ))"
 done
 

@@ -18,9 +18,11 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <optional>
 #include <set>
+#include <thread>
 #include <variant>
 
 namespace tandle {
@@ -60,18 +62,28 @@ public:
     {
     }
 
+    // Reading and decoding the pictures and sounds is most of the check's time, so every file
+    // the stories name is checked first, on all the machine's cores; the report then takes the
+    // answers story by story.
+    void checkFilesAhead(const std::vector<std::string>& codes);
     void story(const std::string& code);
     void click();
     void strayStories();
     std::vector<std::string> problems() { return std::move(m_problems); }
 
 private:
-    void problem(std::string text) { m_problems.push_back(std::move(text)); }
+    void problem(std::string text)
+    {
+        if (!m_gathering)
+            m_problems.push_back(std::move(text));
+    }
     // The file's full path found as the reader finds it (letter case ignored), or nothing.
     std::optional<std::string> find(const std::string& relative) const;
     // Why a picture file cannot be shown, or nothing when it can; each file read once.
     std::optional<std::string> pictureFault(const std::string& relative);
     std::optional<std::string> soundFault(const std::string& sound);
+    std::optional<std::string> readPicture(const std::string& relative) const;
+    std::optional<std::string> readSound(const std::string& relative) const;
     void pictures(const StoryModel& model, const std::string& code);
     void words(const StoryModel& model, const std::string& code);
     void questions(const StoryModel& model, const std::string& code);
@@ -80,9 +92,12 @@ private:
     std::string m_folder;
     const LibraryCheckOptions& m_options;
     std::vector<std::string> m_problems;
+    // While gathering, the files the stories name are only noted (as unknown, in the maps).
+    bool m_gathering = false;
     std::map<std::string, std::optional<std::string>> m_pictures;
     std::map<std::string, std::optional<std::string>> m_sounds;
     std::set<std::string> m_reportedSounds;
+    std::map<std::string, StoryModel> m_loaded; // the stories read while gathering
 };
 
 std::optional<std::string> Checker::find(const std::string& relative) const
@@ -98,25 +113,39 @@ std::optional<std::string> Checker::pictureFault(const std::string& relative)
 {
     if (const auto known = m_pictures.find(relative); known != m_pictures.end())
         return known->second;
-    std::optional<std::string> fault;
+    if (m_gathering) {
+        m_pictures.emplace(relative, std::nullopt);
+        return std::nullopt;
+    }
+    return m_pictures.emplace(relative, readPicture(relative)).first->second;
+}
+
+std::optional<std::string> Checker::readPicture(const std::string& relative) const
+{
     // the palette picture is read as a bitmap whatever it holds, as the reader reads it
     const char* format = relative.ends_with(".DIB") ? "BMP" : nullptr;
-    if (const auto path = find(relative); !path) {
-        fault = "is missing";
-    } else {
-        const auto loaded = loadPicture(*path, format);
-        if (const auto* error = std::get_if<PictureError>(&loaded))
-            fault = pictureErrorText(*error);
-    }
-    m_pictures.emplace(relative, fault);
-    return fault;
+    const auto path = find(relative);
+    if (!path)
+        return "is missing";
+    const auto loaded = loadPicture(*path, format);
+    if (const auto* error = std::get_if<PictureError>(&loaded))
+        return pictureErrorText(*error);
+    return std::nullopt;
 }
 
 std::optional<std::string> Checker::soundFault(const std::string& relative)
 {
     if (const auto known = m_sounds.find(relative); known != m_sounds.end())
         return known->second;
-    std::optional<std::string> fault;
+    if (m_gathering) {
+        m_sounds.emplace(relative, std::nullopt);
+        return std::nullopt;
+    }
+    return m_sounds.emplace(relative, readSound(relative)).first->second;
+}
+
+std::optional<std::string> Checker::readSound(const std::string& relative) const
+{
     auto path = find(relative);
     if (!path) {
         // the reader also looks for word sounds in a WDS folder beside TANDLE
@@ -126,19 +155,51 @@ std::optional<std::string> Checker::soundFault(const std::string& relative)
             path = find(alternative);
         }
     }
-    if (!path) {
-        fault = "is missing";
-    } else {
-        const auto read = readWaveFile(*path);
-        if (const auto* error = std::get_if<WaveError>(&read)) {
-            fault =
-                *error == WaveError::Unreadable || *error == WaveError::TooLarge
-                    ? std::string(waveErrorText(*error))
-                    : std::string("is not a sound the reader can play: ") + waveErrorText(*error);
-        }
+    if (!path)
+        return "is missing";
+    const auto read = readWaveFile(*path);
+    if (const auto* error = std::get_if<WaveError>(&read)) {
+        return *error == WaveError::Unreadable || *error == WaveError::TooLarge
+                   ? std::string(waveErrorText(*error))
+                   : std::string("is not a sound the reader can play: ") + waveErrorText(*error);
     }
-    m_sounds.emplace(relative, fault);
-    return fault;
+    return std::nullopt;
+}
+
+void Checker::checkFilesAhead(const std::vector<std::string>& codes)
+{
+    m_gathering = true;
+    for (const std::string& code : codes)
+        story(code);
+    click();
+    m_gathering = false;
+
+    // Each file is one job; the workers take the next job until none is left, and each writes
+    // only its own job's answer.
+    struct Job
+    {
+        const std::string* relative;
+        std::optional<std::string>* fault;
+        bool picture;
+    };
+    std::vector<Job> jobs;
+    for (auto& [relative, fault] : m_pictures)
+        jobs.push_back({&relative, &fault, true});
+    for (auto& [relative, fault] : m_sounds)
+        jobs.push_back({&relative, &fault, false});
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            const Job& job = jobs[i];
+            *job.fault = job.picture ? readPicture(*job.relative) : readSound(*job.relative);
+        }
+    };
+    const std::size_t helpers =
+        std::min<std::size_t>(std::max(1U, std::thread::hardware_concurrency()), 8) - 1;
+    std::vector<std::jthread> workers;
+    for (std::size_t i = 0; i < helpers && i + 1 < jobs.size(); ++i)
+        workers.emplace_back(work);
+    work();
 }
 
 void Checker::pictures(const StoryModel& model, const std::string& code)
@@ -253,13 +314,20 @@ void Checker::story(const std::string& code)
     NoMeasure none;
     TextMeasure& font = m_options.font ? *m_options.font : none;
     StoryModel model;
-    if (const auto error = LoadStory(model, m_folder, code, StoryFont{"Arial"}, font)) {
+    if (const auto loaded = m_loaded.find(code); loaded != m_loaded.end()) {
+        model = std::move(loaded->second);
+        m_loaded.erase(loaded);
+    } else if (const auto error = LoadStory(model, m_folder, code, StoryFont{"Arial"}, font)) {
         problem(code + ": the reader refuses " + relative + " (" + fatalKindName(error->kind) +
                 (error->reason.empty() ? "" : ": " + error->reason) + ")");
         return;
     }
     pictures(model, code);
     words(model, code);
+    if (m_gathering) {
+        m_loaded.emplace(code, std::move(model));
+        return;
+    }
     questions(model, code);
     if (m_options.font)
         fits(model, code, font);
@@ -309,6 +377,7 @@ std::vector<std::string> checkLibrary(const std::string& dataFolder,
                                       const LibraryCheckOptions& options)
 {
     Checker checker(dataFolder, options);
+    checker.checkFilesAhead(options.storyCodes);
     for (const std::string& code : options.storyCodes)
         checker.story(code);
     checker.click();

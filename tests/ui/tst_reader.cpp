@@ -9,6 +9,7 @@
 #include "ui/app/ShellWindow.h"
 #include "ui/app/WarningWindow.h"
 #include "ui/pages/PictureBox.h"
+#include "ui/pages/PictureBox.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/pages/RectShape.h"
 #include "ui/storydata/MissingDataDialog.h"
@@ -419,6 +420,30 @@ private slots:
         QCOMPARE(chooser.storyList->currentItem()->text(), QStringLiteral("40 Kate and the Cat"));
         chooser.onOkClicked();
         QCOMPARE(chooser.pickedFile().value_or(std::string()), std::string("40kate.DAT"));
+    }
+
+    // Once a page is on the screen, the next page's pictures are read and scaled to their boxes:
+    // Next shows them without reading a file, and as their files hold them.
+    void nextPageMadeReady()
+    {
+        ReaderFixture f;
+        setTeacherSettings(f, "33duck", 2); // no Hear
+        QVERIFY(f.start());
+        ReaderWindow* reader = f.app->reader();
+        const AppState& st = f.app->state();
+        QTRY_VERIFY(reader->nextPageReady());
+        const int reads = reader->pictureReads();
+        reader->onNextClicked();
+        QCOMPARE(reader->pictureReads(), reads);
+        const PictureBox* picture = reader->pictures[1];
+        QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), picture->size());
+        const QString file = f.path(QStringLiteral("BMPS/33duck/%1.BMP")
+                                        .arg(QString::fromStdString(st.story.PicName(2, 1))));
+        const QImage expected =
+            QImage(file).scaled(picture->size() * picture->devicePixelRatioF(),
+                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                 expected.convertToFormat(QImage::Format_RGB32));
     }
 
     void bookButtonOpensAnotherStory()

@@ -233,10 +233,15 @@ void TandleApp::onShellShown()
     m_state.layout.scalesReady = true;
 
     openReader();
-    // The sound module loads once the first page is on screen, never before it, so that the
-    // first word said is as quick as the later ones.
+    // The sound module loads, and the Choices window gets ready, once the first page is on
+    // screen, never before it, so that the first word said and the first question are as quick
+    // as the later ones.
     if (m_reader)
-        new AfterFirstPaint(*m_reader, [this] { prepareSound(); });
+        new AfterFirstPaint(*m_reader, [this] {
+            prepareSound();
+            if (m_rhyme)
+                m_rhyme->prepare();
+        });
     if (m_splash) {
         m_splash->close();
         m_splash->deleteLater();

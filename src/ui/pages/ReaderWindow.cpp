@@ -44,14 +44,19 @@ int px(double value)
     return static_cast<int>(std::lround(value));
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name)
+// A label of the page; masks given, one whose black text is drawn from the reader's masks.
+QLabel* makeLabel(QWidget* parent, const QString& name, GlyphMasks* masks = nullptr)
 {
-    auto* label = new QLabel(parent);
+    QLabel* label = masks ? new PageLine(*masks, parent) : new QLabel(parent);
     label->setObjectName(name);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    // Colours through the palette, not a style sheet: a style sheet is worked out again at
+    // every paint, and the page's labels are painted at every page turn.
+    QPalette text = label->palette();
+    text.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(text);
     label->hide();
     return label;
 }
@@ -99,7 +104,9 @@ ReaderWindow::ReaderWindow(TandleApp& app, QWidget* parent)
     creditsLabel = makeLabel(this, QStringLiteral("creditsLabel"));
     creditsLabel->setText(QStringLiteral("Tandle"));
     creditsLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    creditsLabel->setStyleSheet(QStringLiteral("color: #1e50b4; background: transparent;"));
+    QPalette credits = creditsLabel->palette();
+    credits.setColor(QPalette::WindowText, QColor(0x1e, 0x50, 0xb4));
+    creditsLabel->setPalette(credits);
 
     auto makeButton = [this](const QString& name, const QString& caption) {
         auto* button = new InstantToolButton(this);
@@ -162,6 +169,15 @@ ReaderWindow::ReaderWindow(TandleApp& app, QWidget* parent)
         if (m_app.state().story.CurrentFrame > 0)
             fetchNextPicture();
     });
+    // The next page is made ready a little later, once the Choices window, which the window
+    // system shows after a round trip, is on the screen too.
+    m_prepareTimer = new QTimer(this);
+    m_prepareTimer->setSingleShot(true);
+    m_prepareTimer->setInterval(150);
+    connect(m_prepareTimer, &QTimer::timeout, this, [this] {
+        if (m_app.state().story.CurrentFrame > 0)
+            prepareNextPage();
+    });
 
     buildMenus();
 }
@@ -221,7 +237,8 @@ void ReaderWindow::growSlots(int pictureCount, int lineCount)
         pictures.push_back(picture);
     }
     while (static_cast<int>(lineLabels.size()) <= lineCount) {
-        QLabel* label = makeLabel(this, QStringLiteral("line%1").arg(lineLabels.size()));
+        QLabel* label =
+            makeLabel(this, QStringLiteral("line%1").arg(lineLabels.size()), &m_glyphMasks);
         label->installEventFilter(this);
         lineLabels.push_back(label);
     }
@@ -233,8 +250,13 @@ void ReaderWindow::growSlots(int pictureCount, int lineCount)
 
 void ReaderWindow::place(QWidget* widget, const TwipRect& rect)
 {
-    widget->setGeometry(px(m_twips.toPixels(rect.left)), px(m_twips.toPixels(rect.top)),
-                        px(m_twips.toPixels(rect.width)), px(m_twips.toPixels(rect.height)));
+    widget->setGeometry(pixelRect(rect));
+}
+
+QRect ReaderWindow::pixelRect(const TwipRect& rect) const
+{
+    return {px(m_twips.toPixels(rect.left)), px(m_twips.toPixels(rect.top)),
+            px(m_twips.toPixels(rect.width)), px(m_twips.toPixels(rect.height))};
 }
 
 std::string ReaderWindow::findDataFile(std::string relativePath, bool prompt)
@@ -255,6 +277,12 @@ void ReaderWindow::loadFramePicture(int slot)
         return;
     }
     const std::string path = findDataFile("BMPS\\" + story.StoryCode + "\\" + name + ".BMP", true);
+    if (const auto ready =
+            m_nextPagePictures.find(PictureKey{path, picture->width(), picture->height()});
+        ready != m_nextPagePictures.end()) {
+        picture->setPixmap(ready->second);
+        return;
+    }
     QImage image;
     if (!path.empty()) {
         ++m_pictureReads;
@@ -282,6 +310,56 @@ void ReaderWindow::fetchNextPicture()
         return;
     m_nextPicture = QPixmap::fromImage(image);
     story.ShownNextPic = next;
+}
+
+void ReaderWindow::prepareNextPage()
+{
+    const AppState& st = m_app.state();
+    const StoryModel& story = st.story;
+    const int next = story.CurrentFrame + 1;
+    if (next > story.FrameCount)
+        return;
+    // The pictures, read and scaled to their boxes, as the page will show them.
+    std::map<PictureKey, QPixmap> ready;
+    const qreal ratio = devicePixelRatioF();
+    for (int slot = 1; slot <= story.MaxPictures; ++slot) {
+        const std::string& name = story.PicName(next, slot);
+        if (story.PicLeft(next, slot) <= 0 || name.empty() || name == story.ShownNextPic)
+            continue;
+        const std::string path =
+            findDataFile("BMPS\\" + story.StoryCode + "\\" + name + ".BMP", false);
+        const QSize box =
+            pixelRect(pictureRect(story.PicLeft(next, slot), story.PicTop(next, slot),
+                                  story.PicWidth(next, slot), story.PicHeight(next, slot),
+                                  st.layout.scales, false))
+                .size();
+        const PictureKey key{path, box.width(), box.height()};
+        if (path.empty() || box.isEmpty() || ready.contains(key))
+            continue;
+        if (const auto held = m_nextPagePictures.find(key); held != m_nextPagePictures.end()) {
+            ready.insert(*held);
+            continue;
+        }
+        ++m_pictureReads;
+        const QImage image = pictureOrNull(path);
+        if (image.isNull())
+            continue;
+        QPixmap scaled = QPixmap::fromImage(
+            image.scaled(box * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        scaled.setDevicePixelRatio(ratio);
+        ready.emplace(key, std::move(scaled));
+    }
+    m_nextPagePictures = std::move(ready);
+
+    // The letters of its lines, in this page's font (a page whose line is too wide comes out
+    // smaller and makes its own).
+    if (lineLabels.size() > 1) {
+        const QFont font = m_measure->qFont();
+        for (int i = 1; i <= story.MaxLines; ++i) {
+            if (story.LineBoxLeft(next, i) > 0)
+                m_glyphMasks.prepare(toQString(story.LineText(next, i)), font, *lineLabels[1]);
+        }
+    }
 }
 
 void ReaderWindow::loadStoryPalette()
@@ -392,6 +470,7 @@ void ReaderWindow::showFrame()
 
     // The next page's picture is read once this page is on the screen.
     m_fetchTimer->start();
+    m_prepareTimer->start();
 
     // The words, in the page font; a line too wide makes the whole page smaller.
     LayoutPage(lines, *m_measure, story.MaxMarks, st.page.words);

@@ -4,13 +4,16 @@
 // the window's scales, the rhyme box, and the margin buttons Start, Next, Hear and Book.
 
 #include "platform/Twips.h"
+#include "ui/pages/PageLine.h"
 
-#include <QPixmap>
 #include <QList>
+#include <QPixmap>
 #include <QStringList>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class QAction;
@@ -99,6 +102,8 @@ public:
 
     // How many times a picture file was read (for the look-ahead's sake).
     int pictureReads() const { return m_pictureReads; }
+    // The next page's pictures are read and scaled, ready for Next.
+    bool nextPageReady() const { return !m_nextPagePictures.empty(); }
 
 signals:
     // The rhyme exercise listens to these.
@@ -128,9 +133,11 @@ private:
     void buildMenus();
     void growSlots(int pictureCount, int lineCount);
     void place(QWidget* widget, const TwipRect& rect);
+    QRect pixelRect(const TwipRect& rect) const;
     std::string findDataFile(std::string relativePath, bool prompt);
     void loadFramePicture(int slot);
     void fetchNextPicture();
+    void prepareNextPage(); // what the next page shows, made ready while this one is read
     void loadStoryPalette();
     void loadStory(); // LoadStory of StoryCode, from its first frame
     void placePicture(int slot, bool titleAdjust);
@@ -142,8 +149,14 @@ private:
     std::unique_ptr<QtTextMeasure> m_measure;
     std::unique_ptr<ReaderDataHandler> m_dataHandler;
     QList<QMenu*> m_menus;
-    QPixmap m_nextPicture; // the next frame's picture, read ahead
+    GlyphMasks m_glyphMasks; // the letters of the page's lines, drawn ready
+    QPixmap m_nextPicture;   // the next frame's picture, read ahead
+    // The pictures of the page after this one, by file path and box: read and scaled once this
+    // page is on the screen, so that Next shows them at once.
+    using PictureKey = std::tuple<std::string, int, int>; // path, width, height
+    std::map<PictureKey, QPixmap> m_nextPagePictures;
     QTimer* m_fetchTimer = nullptr;
+    QTimer* m_prepareTimer = nullptr;
     QStringList m_storyFiles;
     int m_pictureReads = 0;
     int m_focusWord = 0;

@@ -134,6 +134,26 @@ void RhymeExercise::showChoices()
     showChoicesNow(!m_app.state().layout.resizing);
 }
 
+void RhymeExercise::prepare()
+{
+    if (!m_choices)
+        return;
+    // (Its window itself is made when first shown: made ahead, it could take the keyboard
+    // from a window the teacher has open.)
+    m_choices->ensurePolished();
+    QtTextMeasure measure(static_cast<int>(m_reader.twips().dpi()),
+                          static_cast<int>(m_reader.twips().dpi()));
+    measure.setFont({"Arial", rowPointSize(), true, false});
+    measure.textHeight("Hy");
+}
+
+double RhymeExercise::rowPointSize() const
+{
+    const double pageSize =
+        m_reader.lineLabels.size() > 1 ? m_reader.lineLabels[1]->font().pointSizeF() : 12;
+    return pageSize > 1 ? pageSize : 12;
+}
+
 void RhymeExercise::showChoicesNow(bool withKeyboard)
 {
     AppState& st = m_app.state();
@@ -150,9 +170,7 @@ void RhymeExercise::showChoicesNow(bool withKeyboard)
     // The rows in bold Arial at the size of the page text, measured in that font.
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
-    const double pageSize =
-        m_reader.lineLabels.size() > 1 ? m_reader.lineLabels[1]->font().pointSizeF() : 12;
-    font.setPointSizeF(pageSize > 1 ? pageSize : 12);
+    font.setPointSizeF(rowPointSize());
     QtTextMeasure measure(static_cast<int>(m_reader.twips().dpi()),
                           static_cast<int>(m_reader.twips().dpi()));
     measure.setFont({"Arial", font.pointSizeF(), true, false});

@@ -24,6 +24,10 @@ public:
 
     ChoicesWindow* choices() const;
 
+    // Readies the Choices window while the child looks at the first page: its style worked out
+    // and the font of its rows loaded, so the first question shows it without that wait.
+    void prepare();
+
     // The Choices window filled with the page's question and placed by the rhyme box. A new
     // page's window takes the keyboard unless a teacher's window has it.
     void showChoices();
@@ -58,6 +62,7 @@ protected:
 
 private:
     void showChoicesNow(bool takeKeyboard);
+    double rowPointSize() const; // the rows' bold text is the size of the page's
     void takeKeyboard();
     void giveKeyboardToReader();
 

@@ -130,6 +130,7 @@ void ReaderWindow::startReader()
 void ReaderWindow::loadStory()
 {
     AppState& st = m_app.state();
+    m_nextPagePictures.clear(); // a story opened again reads its files again
     const StoryFont font{st.settings.FontName, st.settings.FontBold != 0,
                          st.settings.FontItalic != 0};
     if (auto error = LoadStory(st.story, st.session.dataDir, st.story.StoryCode, font, *m_measure))

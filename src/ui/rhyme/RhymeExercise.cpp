@@ -138,9 +138,11 @@ void RhymeExercise::prepare()
 {
     if (!m_choices)
         return;
-    // (Its window itself is made when first shown: made ahead, it could take the keyboard
-    // from a window the teacher has open.)
     m_choices->ensurePolished();
+    // Its window is made too, unmapped, while the reader has the keyboard; with a teacher's
+    // window open, it is left to its first showing.
+    if (QApplication::activeWindow() == m_reader.window() && !QApplication::activeModalWidget())
+        m_choices->winId();
     QtTextMeasure measure(static_cast<int>(m_reader.twips().dpi()),
                           static_cast<int>(m_reader.twips().dpi()));
     measure.setFont({"Arial", rowPointSize(), true, false});
@@ -399,8 +401,10 @@ void RhymeExercise::sayWord(int hit)
                                     px(twips.toPixels(w.WordInkWidth[n])),
                                     std::max(2, px(twips.toPixels(90 * scaleMin))));
     m_reader.sayingBar->show();
-    m_reader.sayingBar->repaint();
+    // The word is started first and the bar drawn at once after it: the sound takes longer to
+    // reach the ear than the bar the eye, and the word waits for no painting.
     playWord(w.WordText[n]);
+    m_reader.sayingBar->repaint();
     QPointer<ReaderWindow> reader(&m_reader);
     WavePlayer* player = m_app.services().wordPlayer;
     m_waits.waitWhile([player] { return player && player->isPlaying(); });

@@ -24,8 +24,8 @@ public:
 
     ChoicesWindow* choices() const;
 
-    // Readies the Choices window while the child looks at the first page: its style worked out
-    // and the font of its rows loaded, so the first question shows it without that wait.
+    // Readies the Choices window while the child looks at the first page: its style worked out,
+    // its window made and the font of its rows loaded, so the first question shows it at once.
     void prepare();
 
     // The Choices window filled with the page's question and placed by the rhyme box. A new

@@ -401,10 +401,9 @@ void RhymeExercise::sayWord(int hit)
                                     px(twips.toPixels(w.WordInkWidth[n])),
                                     std::max(2, px(twips.toPixels(90 * scaleMin))));
     m_reader.sayingBar->show();
-    // The word is started first and the bar drawn at once after it: the sound takes longer to
-    // reach the ear than the bar the eye, and the word waits for no painting.
+    // The word is started first and the bar drawn as soon as the wait below begins: the sound
+    // takes longer to reach the ear than the bar the eye, and the word waits for no painting.
     playWord(w.WordText[n]);
-    m_reader.sayingBar->repaint();
     QPointer<ReaderWindow> reader(&m_reader);
     WavePlayer* player = m_app.services().wordPlayer;
     m_waits.waitWhile([player] { return player && player->isPlaying(); });

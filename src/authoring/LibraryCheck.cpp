@@ -66,16 +66,26 @@ public:
     // the stories name is checked first, on all the machine's cores; the report then takes the
     // answers story by story.
     void checkFilesAhead(const std::vector<std::string>& codes);
+    void takeFiles(LibraryFiles files)
+    {
+        m_pictures = std::move(files.pictures);
+        m_sounds = std::move(files.sounds);
+    }
+    // The part of a story's check that needs the font and not the files: it is loaded, its
+    // questions and its lines' fits checked. Each story once.
+    void readStory(const std::string& code);
+    // A story's problems in their order, once the files are known.
     void story(const std::string& code);
     void click();
     void strayStories();
     std::vector<std::string> problems() { return std::move(m_problems); }
+    LibraryFiles files() { return {std::move(m_pictures), std::move(m_sounds)}; }
 
 private:
     void problem(std::string text)
     {
-        if (!m_gathering)
-            m_problems.push_back(std::move(text));
+        if (m_sink)
+            m_sink->push_back(std::move(text));
     }
     // The file's full path found as the reader finds it (letter case ignored), or nothing.
     std::optional<std::string> find(const std::string& relative) const;
@@ -92,12 +102,19 @@ private:
     std::string m_folder;
     const LibraryCheckOptions& m_options;
     std::vector<std::string> m_problems;
+    std::vector<std::string>* m_sink = &m_problems; // where problems go; none while gathering
     // While gathering, the files the stories name are only noted (as unknown, in the maps).
     bool m_gathering = false;
+    struct StoryPart
+    {
+        std::vector<std::string> first; // the story file's problems
+        std::optional<StoryModel> model;
+        std::vector<std::string> last; // its questions' and fits' problems
+    };
+    std::map<std::string, StoryPart> m_parts;
     std::map<std::string, std::optional<std::string>> m_pictures;
     std::map<std::string, std::optional<std::string>> m_sounds;
     std::set<std::string> m_reportedSounds;
-    std::map<std::string, StoryModel> m_loaded; // the stories read while gathering
 };
 
 std::optional<std::string> Checker::find(const std::string& relative) const
@@ -169,9 +186,18 @@ std::optional<std::string> Checker::readSound(const std::string& relative) const
 void Checker::checkFilesAhead(const std::vector<std::string>& codes)
 {
     m_gathering = true;
-    for (const std::string& code : codes)
-        story(code);
+    for (const std::string& code : codes) {
+        readStory(code);
+        m_sink = nullptr;
+        if (const StoryPart& part = m_parts[code]; part.model) {
+            pictures(*part.model, code);
+            words(*part.model, code);
+        }
+        m_sink = &m_problems;
+    }
+    m_sink = nullptr;
     click();
+    m_sink = &m_problems;
     m_gathering = false;
 
     // Each file is one job; the workers take the next job until none is left, and each writes
@@ -304,33 +330,42 @@ void Checker::fits(const StoryModel& model, const std::string& code, TextMeasure
     }
 }
 
-void Checker::story(const std::string& code)
+void Checker::readStory(const std::string& code)
 {
-    const std::string relative = "DATA/" + code + ".DAT";
-    if (!find(relative)) {
-        problem(code + ": story file " + relative + " is missing");
+    if (m_parts.contains(code))
         return;
-    }
+    StoryPart& part = m_parts[code];
+    std::vector<std::string>* const sink = m_sink;
+    m_sink = &part.first;
+    const std::string relative = "DATA/" + code + ".DAT";
     NoMeasure none;
     TextMeasure& font = m_options.font ? *m_options.font : none;
     StoryModel model;
-    if (const auto loaded = m_loaded.find(code); loaded != m_loaded.end()) {
-        model = std::move(loaded->second);
-        m_loaded.erase(loaded);
+    if (!find(relative)) {
+        problem(code + ": story file " + relative + " is missing");
     } else if (const auto error = LoadStory(model, m_folder, code, StoryFont{"Arial"}, font)) {
         problem(code + ": the reader refuses " + relative + " (" + fatalKindName(error->kind) +
                 (error->reason.empty() ? "" : ": " + error->reason) + ")");
-        return;
+    } else {
+        m_sink = &part.last;
+        questions(model, code);
+        if (m_options.font)
+            fits(model, code, font);
+        part.model = std::move(model);
     }
-    pictures(model, code);
-    words(model, code);
-    if (m_gathering) {
-        m_loaded.emplace(code, std::move(model));
-        return;
+    m_sink = sink;
+}
+
+void Checker::story(const std::string& code)
+{
+    readStory(code);
+    const StoryPart& part = m_parts[code];
+    m_problems.insert(m_problems.end(), part.first.begin(), part.first.end());
+    if (part.model) {
+        pictures(*part.model, code);
+        words(*part.model, code);
     }
-    questions(model, code);
-    if (m_options.font)
-        fits(model, code, font);
+    m_problems.insert(m_problems.end(), part.last.begin(), part.last.end());
 }
 
 void Checker::click()
@@ -373,11 +408,27 @@ std::vector<std::string> blueLevelCodes()
     return codes;
 }
 
+LibraryFiles checkLibraryFiles(const std::string& dataFolder,
+                               const std::vector<std::string>& storyCodes)
+{
+    LibraryCheckOptions options; // no font: the names of the files don't depend on it
+    options.storyCodes = storyCodes;
+    Checker checker(dataFolder, options);
+    checker.checkFilesAhead(storyCodes);
+    return checker.files();
+}
+
 std::vector<std::string> checkLibrary(const std::string& dataFolder,
                                       const LibraryCheckOptions& options)
 {
     Checker checker(dataFolder, options);
-    checker.checkFilesAhead(options.storyCodes);
+    // What needs the font first, while the files may still be read on other threads.
+    for (const std::string& code : options.storyCodes)
+        checker.readStory(code);
+    if (options.files.valid())
+        checker.takeFiles(options.files.get());
+    else
+        checker.checkFilesAhead(options.storyCodes);
     for (const std::string& code : options.storyCodes)
         checker.story(code);
     checker.click();

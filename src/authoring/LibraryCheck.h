@@ -13,10 +13,21 @@
 
 #include "core/common/TextMeasure.h"
 
+#include <future>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace tandle {
+
+// Why each picture and sound the stories name cannot be used (nothing when it can), by path
+// relative to the data folder.
+struct LibraryFiles
+{
+    std::map<std::string, std::optional<std::string>> pictures;
+    std::map<std::string, std::optional<std::string>> sounds;
+};
 
 struct LibraryCheckOptions
 {
@@ -24,10 +35,18 @@ struct LibraryCheckOptions
     // The reader's text font, measured as the reader measures it (QtTextMeasure); null
     // leaves out the fits.
     TextMeasure* font = nullptr;
+    // The files, read (or being read, on another thread) by checkLibraryFiles for the same
+    // folder and stories; none has checkLibrary read them.
+    std::shared_future<LibraryFiles> files;
 };
 
 // The codes of books 33 to 48, the stories this program reads.
 std::vector<std::string> blueLevelCodes();
+
+// Reads every picture and sound the stories name (and the click sound), on all the machine's
+// cores. It needs no font, so a caller can run it on another thread while it readies its font.
+LibraryFiles checkLibraryFiles(const std::string& dataFolder,
+                               const std::vector<std::string>& storyCodes);
 
 // One line per problem, story by story in the order given, then the click sound, then the
 // unknown story files; empty when the folder is ready. Paths in the lines are relative to the

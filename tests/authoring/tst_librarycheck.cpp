@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <future>
 #include <variant>
 
 using namespace tandle;
@@ -222,6 +223,12 @@ private slots:
         options.storyCodes = {"33duck"};
         options.font = withFont ? &font : nullptr;
         const std::vector<std::string> problems = checkLibrary(dir.path().toStdString(), options);
+
+        // The files read ahead on another thread, as the command does, give the same report.
+        options.files = std::async(std::launch::async, [&] {
+                            return checkLibraryFiles(dir.path().toStdString(), options.storyCodes);
+                        }).share();
+        QCOMPARE(checkLibrary(dir.path().toStdString(), options), problems);
 
         QStringList got;
         for (const std::string& p : problems)

@@ -16,6 +16,7 @@
 #include "platform/QtTextMeasure.h"
 
 #include <filesystem>
+#include <future>
 #include <iostream>
 
 namespace {
@@ -42,13 +43,19 @@ int runCheck(const std::vector<std::string>& args)
         return 1;
     }
 
+    // The pictures and sounds are read on other threads while the stories are loaded and
+    // measured here.
+    LibraryCheckOptions options;
+    options.storyCodes = blueLevelCodes();
+    options.files = std::async(std::launch::async, [folder, codes = options.storyCodes] {
+                        return checkLibraryFiles(folder, codes);
+                    }).share();
+
     // Without the font the reader measures with a stand-in, as it does after its font warning.
     if (!fontIsAvailable("Arial"))
         std::cerr << "warning: neither Arial nor a metric-compatible font is installed; lines "
                      "are measured in the font the reader would fall back to\n";
     QtTextMeasure measure;
-    LibraryCheckOptions options;
-    options.storyCodes = blueLevelCodes();
     options.font = &measure;
 
     const std::vector<std::string> problems = checkLibrary(folder, options);

@@ -92,9 +92,10 @@ bool QtWavePlayer::outputAvailable()
 
 void QtWavePlayer::close()
 {
+    // The output is stopped, not destroyed: the next sound of the same kind plays through it.
+    // (Destroying one runs the event loop, and the next word would wait for whatever painting
+    // was due, and the sound client grows with every output made.)
     stopOutput();
-    m_output.reset();
-    m_outputDevice = QAudioDevice();
     m_source.close();
     m_frames.clear();
     m_open = false;
@@ -140,7 +141,10 @@ void QtWavePlayer::play()
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull() || !device.isFormatSupported(m_format))
         return;
-    if (!m_output || !(device == m_outputDevice)) {
+    if (!m_output || !(device == m_outputDevice) || m_output->format() != m_format) {
+        // one of another kind, or for a device gone, is let go once this call has returned
+        if (m_output)
+            m_output.release()->deleteLater();
         m_output = std::make_unique<QAudioSink>(device, m_format);
         m_outputDevice = device;
     }

@@ -398,6 +398,22 @@ private slots:
         QCOMPARE(player.mode(), WavePlayer::kModeStopped);
     }
 
+    // Words one after another play to the end each, through the output the last one used when
+    // they are of its kind, and through a new one when not (another rate, channels, sample size).
+    void wordAfterWord()
+    {
+        const QString other = m_dir.filePath(QStringLiteral("other.wav"));
+        QVERIFY(writeFile(other, wave(1, 2, 44100, 8, QByteArray(44100 * kSoundMs / 1000 * 2,
+                                                                  char(0x80)))));
+        QtWavePlayer player;
+        for (const QString& sound : {m_sound, m_sound, other, m_sound}) {
+            openSound(player, sound);
+            player.command(WaveCommand::Play);
+            QCOMPARE(player.isPlaying(), m_withOutput);
+            QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), kEndTimeoutMs);
+        }
+    }
+
     // A word said over another replaces it; the click player is left alone meanwhile.
     void instancesAndReopen()
     {

@@ -30,4 +30,14 @@ bool InstantToolButton::event(QEvent* event)
     return QToolButton::event(event);
 }
 
+void InstantToolButton::mousePressEvent(QMouseEvent* event)
+{
+    // The button's own press paints it at once (a large button, over the page); with updates
+    // off for the moment, that painting is only asked for.
+    const bool updates = updatesEnabled();
+    setUpdatesEnabled(false);
+    QToolButton::mousePressEvent(event);
+    setUpdatesEnabled(updates);
+}
+
 } // namespace tandle

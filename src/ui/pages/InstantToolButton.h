@@ -3,7 +3,8 @@
 // A margin button whose Alt key acts at once. A mnemonic normally runs an animated click: the
 // button shows pressed for a tenth of a second and only then fires, so every page turned from
 // the keyboard came late. Here the key fires the button straight away and the button then
-// shows pressed for that tenth of a second, as a picture only.
+// shows pressed for that tenth of a second, as a picture only. Pressed with the mouse, it shows
+// pressed at the next painting rather than at once, so a quick click is not held up by it.
 
 #include <QToolButton>
 
@@ -18,6 +19,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 } // namespace tandle

@@ -23,7 +23,6 @@ ShellWindow::ShellWindow(TandleApp& app) : m_app(app)
 {
     setObjectName(QStringLiteral("ShellWindow"));
     setWindowTitle(QStringLiteral("Tandle"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tandle-256.png")));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     m_mdi = new QMdiArea(this);

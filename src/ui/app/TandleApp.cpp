@@ -25,10 +25,14 @@
 #include "ui/storydata/StoryChooser.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMdiArea>
 #include <QScreen>
 #include <QTimer>
@@ -156,11 +160,30 @@ void TandleApp::onSplashTimeout()
     if (m_shell)
         return;
     m_services.messages->setBusy(true);
-    m_services.clock->waitSeconds(1.0);
+    // The second's wait is used to get ready what the shell and the first page take (the
+    // window icon, the text font); the shell still comes a second after the wait began.
+    Clock& clock = *m_services.clock;
+    const double waitFrom = clock.secondsSinceMidnight();
+    getReadyDuringTheWait();
+    const double spent = clock.secondsSinceMidnight() - waitFrom;
+    if (spent >= 0 && spent < 1.0)
+        clock.waitSeconds(1.0 - spent);
     m_shell = new ShellWindow(*this);
     m_shell->placeOnScreen();
     prepareSession();
     m_shell->maximise();
+}
+
+void TandleApp::getReadyDuringTheWait()
+{
+    // Every window of the program takes this icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tandle-256.png")));
+    // The text font's files are opened once, whatever the size the page asks for later.
+    for (const bool bold : {false, true}) {
+        QFont font(QStringLiteral("Arial"));
+        font.setBold(bold);
+        QFontMetricsF(font).height();
+    }
 }
 
 void TandleApp::prepareSession()

@@ -125,6 +125,7 @@ private:
     void showWarning(WarningKind kind);
     // Both sound players made ready to play at once (the sound module loaded).
     void prepareSound();
+    void getReadyDuringTheWait();
     void closeDevices();
     // The session's log entry as it stands now.
     std::string sessionEntry() const;

@@ -422,7 +422,7 @@ private slots:
         QCOMPARE(chooser.pickedFile().value_or(std::string()), std::string("40kate.DAT"));
     }
 
-    // Once a page is on the screen, the next page's pictures are read and scaled to their boxes:
+    // Once a page is on the screen, the next page's pictures are read and made ready to draw:
     // Next shows them without reading a file, and as their files hold them.
     void nextPageMadeReady()
     {
@@ -435,15 +435,10 @@ private slots:
         const int reads = reader->pictureReads();
         reader->onNextClicked();
         QCOMPARE(reader->pictureReads(), reads);
-        const PictureBox* picture = reader->pictures[1];
-        QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), picture->size());
         const QString file = f.path(QStringLiteral("BMPS/33duck/%1.BMP")
                                         .arg(QString::fromStdString(st.story.PicName(2, 1))));
-        const QImage expected =
-            QImage(file).scaled(picture->size() * picture->devicePixelRatioF(),
-                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QCOMPARE(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-                 expected.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(reader->pictures[1]->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                 QImage(file).convertToFormat(QImage::Format_RGB32));
     }
 
     void bookButtonOpensAnotherStory()

@@ -19,7 +19,7 @@ size_t qHash(const GlyphMasks::Key& key, size_t seed)
 
 namespace {
 constexpr int kSteps = 4;                           // positions inside a pixel
-constexpr std::size_t kMostBytes = 8 * 1024 * 1024; // of masks kept
+constexpr std::size_t kMostBytes = 2 * 1024 * 1024; // of masks kept
 constexpr int kQtKeepsReady = 64; // the largest letters, in pixels, Qt draws from its own cache
 
 // The glyph runs of the text laid out as the label lays out one plain line from its top left.

@@ -18,8 +18,8 @@ class QPainter;
 namespace tandle {
 
 // The letters' masks, by font, letter, place inside the pixel and pixel ratio; black only
-// (the page's text colour). Emptied when it grows past a few megabytes, which only a run of
-// very different fonts makes it do.
+// (the page's text colour). Emptied when it grows past two megabytes (one page size's letters
+// take a few hundred kilobytes; books of other sizes add theirs), so memory stays bounded.
 class GlyphMasks
 {
 public:

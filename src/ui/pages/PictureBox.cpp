@@ -22,11 +22,6 @@ void PictureBox::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), Qt::white);
         return;
     }
-    // A picture made for this box is copied as it is; any other is scaled as it is drawn.
-    if (m_pixmap.deviceIndependentSize().toSize() == size()) {
-        painter.drawPixmap(0, 0, m_pixmap);
-        return;
-    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), m_pixmap);
 }

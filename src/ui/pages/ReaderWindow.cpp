@@ -34,6 +34,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 namespace tandle {
@@ -250,13 +251,8 @@ void ReaderWindow::growSlots(int pictureCount, int lineCount)
 
 void ReaderWindow::place(QWidget* widget, const TwipRect& rect)
 {
-    widget->setGeometry(pixelRect(rect));
-}
-
-QRect ReaderWindow::pixelRect(const TwipRect& rect) const
-{
-    return {px(m_twips.toPixels(rect.left)), px(m_twips.toPixels(rect.top)),
-            px(m_twips.toPixels(rect.width)), px(m_twips.toPixels(rect.height))};
+    widget->setGeometry(px(m_twips.toPixels(rect.left)), px(m_twips.toPixels(rect.top)),
+                        px(m_twips.toPixels(rect.width)), px(m_twips.toPixels(rect.height)));
 }
 
 std::string ReaderWindow::findDataFile(std::string relativePath, bool prompt)
@@ -277,9 +273,7 @@ void ReaderWindow::loadFramePicture(int slot)
         return;
     }
     const std::string path = findDataFile("BMPS\\" + story.StoryCode + "\\" + name + ".BMP", true);
-    if (const auto ready =
-            m_nextPagePictures.find(PictureKey{path, picture->width(), picture->height()});
-        ready != m_nextPagePictures.end()) {
+    if (const auto ready = m_nextPagePictures.find(path); ready != m_nextPagePictures.end()) {
         picture->setPixmap(ready->second);
         return;
     }
@@ -319,35 +313,23 @@ void ReaderWindow::prepareNextPage()
     const int next = story.CurrentFrame + 1;
     if (next > story.FrameCount)
         return;
-    // The pictures, read and scaled to their boxes, as the page will show them.
-    std::map<PictureKey, QPixmap> ready;
-    const qreal ratio = devicePixelRatioF();
+    // The pictures, read and made ready to draw.
+    std::map<std::string, QPixmap> ready;
     for (int slot = 1; slot <= story.MaxPictures; ++slot) {
         const std::string& name = story.PicName(next, slot);
         if (story.PicLeft(next, slot) <= 0 || name.empty() || name == story.ShownNextPic)
             continue;
         const std::string path =
             findDataFile("BMPS\\" + story.StoryCode + "\\" + name + ".BMP", false);
-        const QSize box =
-            pixelRect(pictureRect(story.PicLeft(next, slot), story.PicTop(next, slot),
-                                  story.PicWidth(next, slot), story.PicHeight(next, slot),
-                                  st.layout.scales, false))
-                .size();
-        const PictureKey key{path, box.width(), box.height()};
-        if (path.empty() || box.isEmpty() || ready.contains(key))
+        if (path.empty() || ready.contains(path))
             continue;
-        if (const auto held = m_nextPagePictures.find(key); held != m_nextPagePictures.end()) {
+        if (const auto held = m_nextPagePictures.find(path); held != m_nextPagePictures.end()) {
             ready.insert(*held);
             continue;
         }
         ++m_pictureReads;
-        const QImage image = pictureOrNull(path);
-        if (image.isNull())
-            continue;
-        QPixmap scaled = QPixmap::fromImage(
-            image.scaled(box * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        scaled.setDevicePixelRatio(ratio);
-        ready.emplace(key, std::move(scaled));
+        if (const QImage image = pictureOrNull(path); !image.isNull())
+            ready.emplace(path, QPixmap::fromImage(image));
     }
     m_nextPagePictures = std::move(ready);
 

@@ -13,7 +13,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 class QAction;
@@ -133,7 +132,6 @@ private:
     void buildMenus();
     void growSlots(int pictureCount, int lineCount);
     void place(QWidget* widget, const TwipRect& rect);
-    QRect pixelRect(const TwipRect& rect) const;
     std::string findDataFile(std::string relativePath, bool prompt);
     void loadFramePicture(int slot);
     void fetchNextPicture();
@@ -151,10 +149,10 @@ private:
     QList<QMenu*> m_menus;
     GlyphMasks m_glyphMasks; // the letters of the page's lines, drawn ready
     QPixmap m_nextPicture;   // the next frame's picture, read ahead
-    // The pictures of the page after this one, by file path and box: read and scaled once this
-    // page is on the screen, so that Next shows them at once.
-    using PictureKey = std::tuple<std::string, int, int>; // path, width, height
-    std::map<PictureKey, QPixmap> m_nextPagePictures;
+    // The pictures of the page after this one, by file path: read and made ready to draw once
+    // this page is on the screen, so that Next shows them at once. (Copies scaled to their boxes
+    // would save Next a little more, at some megabytes a picture.)
+    std::map<std::string, QPixmap> m_nextPagePictures;
     QTimer* m_fetchTimer = nullptr;
     QTimer* m_prepareTimer = nullptr;
     QStringList m_storyFiles;

@@ -161,15 +161,16 @@ void TandleApp::onSplashTimeout()
         return;
     m_services.messages->setBusy(true);
     // The second's wait is used to get ready what the shell and the first page take (the
-    // window icon, the text font); the shell still comes a second after the wait began.
+    // window icon, the text font, the shell itself, not yet shown); the shell still comes a
+    // second after the wait began.
     Clock& clock = *m_services.clock;
     const double waitFrom = clock.secondsSinceMidnight();
     getReadyDuringTheWait();
+    m_shell = new ShellWindow(*this);
+    m_shell->placeOnScreen();
     const double spent = clock.secondsSinceMidnight() - waitFrom;
     if (spent >= 0 && spent < 1.0)
         clock.waitSeconds(1.0 - spent);
-    m_shell = new ShellWindow(*this);
-    m_shell->placeOnScreen();
     prepareSession();
     m_shell->maximise();
 }

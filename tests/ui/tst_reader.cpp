@@ -441,6 +441,31 @@ private slots:
                  QImage(file).convertToFormat(QImage::Format_RGB32));
     }
 
+    // Next by the mouse: a release on the button turns the page, one dragged off it doesn't;
+    // either way the button paints again afterwards.
+    void nextByTheMouse_data()
+    {
+        QTest::addColumn<bool>("releasedOnTheButton");
+        QTest::newRow("click") << true;
+        QTest::newRow("dragged off") << false;
+    }
+    void nextByTheMouse()
+    {
+        QFETCH(bool, releasedOnTheButton);
+        ReaderFixture f;
+        setTeacherSettings(f, "33duck", 2); // no Hear
+        QVERIFY(f.start());
+        ReaderWindow* reader = f.app->reader();
+        QToolButton* next = reader->nextButton;
+        QTest::mousePress(next, Qt::LeftButton);
+        QVERIFY(next->isDown());
+        const QPoint at = releasedOnTheButton ? next->rect().center() : QPoint(-40, -40);
+        QTest::mouseRelease(next, Qt::LeftButton, {}, at);
+        QCOMPARE(int(f.app->state().story.CurrentFrame), releasedOnTheButton ? 2 : 1);
+        QVERIFY(!next->isDown());
+        QVERIFY(next->updatesEnabled());
+    }
+
     void bookButtonOpensAnotherStory()
     {
         ReaderFixture f;

@@ -40,4 +40,24 @@ void InstantToolButton::mousePressEvent(QMouseEvent* event)
     setUpdatesEnabled(updates);
 }
 
+void InstantToolButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The release paints the button at once too, and only then clicks it: the click (a page
+    // turn) would wait for that painting. Updates are off until the button says it is released.
+    if (!updatesEnabled()) {
+        QToolButton::mouseReleaseEvent(event);
+        return;
+    }
+    setUpdatesEnabled(false);
+    QPointer<InstantToolButton> alive(this);
+    const QMetaObject::Connection released =
+        connect(this, &QAbstractButton::released, this, [this] { setUpdatesEnabled(true); });
+    QToolButton::mouseReleaseEvent(event);
+    if (alive) {
+        disconnect(released);
+        if (!updatesEnabled())
+            setUpdatesEnabled(true);
+    }
+}
+
 } // namespace tandle

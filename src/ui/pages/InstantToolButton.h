@@ -3,8 +3,8 @@
 // A margin button whose Alt key acts at once. A mnemonic normally runs an animated click: the
 // button shows pressed for a tenth of a second and only then fires, so every page turned from
 // the keyboard came late. Here the key fires the button straight away and the button then
-// shows pressed for that tenth of a second, as a picture only. Pressed with the mouse, it shows
-// pressed at the next painting rather than at once, so a quick click is not held up by it.
+// shows pressed for that tenth of a second, as a picture only. Pressed and released with the
+// mouse, it shows so at the next painting rather than at once, so a click is not held up by it.
 
 #include <QToolButton>
 
@@ -20,6 +20,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 } // namespace tandle

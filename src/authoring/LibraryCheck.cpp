@@ -185,17 +185,16 @@ std::optional<std::string> Checker::readSound(const std::string& relative) const
 
 void Checker::checkFilesAhead(const std::vector<std::string>& codes)
 {
+    // The stories' own problems are kept by readStory; the rest of this pass only notes files.
     m_gathering = true;
+    m_sink = nullptr;
     for (const std::string& code : codes) {
         readStory(code);
-        m_sink = nullptr;
         if (const StoryPart& part = m_parts[code]; part.model) {
             pictures(*part.model, code);
             words(*part.model, code);
         }
-        m_sink = &m_problems;
     }
-    m_sink = nullptr;
     click();
     m_sink = &m_problems;
     m_gathering = false;

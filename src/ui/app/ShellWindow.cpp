@@ -1,14 +1,18 @@
 #include "ui/app/ShellWindow.h"
 
 #include "core/pages/ReaderLayout.h"
+#include "platform/DisplayRequests.h"
 #include "ui/app/TandleApp.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -79,12 +83,40 @@ void ShellWindow::placeOnScreen()
     }
 }
 
+void ShellWindow::prepareToShow()
+{
+    ensurePolished();
+    // Its window on the display, not yet mapped: showing it then only maps it.
+    winId();
+    // The menu bar's font is opened here, not at the first paint.
+    menuBar()->sizeHint();
+    if (QLayout* own = layout())
+        own->activate();
+    // Its drawing memory is made, and written once, for the largest the window can be (the
+    // screen): the first page then draws into memory the system has already handed over.
+    QBackingStore* store = backingStore();
+    const QScreen* s = screen();
+    if (store && s) {
+        const QRect whole(QPoint(), s->size());
+        store->resize(whole.size());
+        store->beginPaint(whole);
+        if (QPaintDevice* device = store->paintDevice()) {
+            QPainter painter(device);
+            painter.fillRect(whole, palette().window());
+        }
+        store->endPaint();
+    }
+    sendDisplayRequests();
+}
+
 QMdiSubWindow* ShellWindow::addChild(QWidget* child, const QList<QMenu*>& menus)
 {
     QMdiSubWindow* window = m_mdi->addSubWindow(child, Qt::FramelessWindowHint);
     window->setProperty(kChildMenus, QVariant::fromValue(menus));
     // The keyboard goes into the child, not to its frame.
     window->setFocusProxy(child);
+    // Given the size it takes maximised before it shows, the child is laid out once.
+    window->setGeometry(m_mdi->viewport()->rect());
     window->showMaximized();
     m_mdi->setActiveSubWindow(window);
     showMenus(menus);

@@ -25,6 +25,9 @@ public:
 
     // The shell's normal place: the middle two thirds of the screen.
     void placeOnScreen();
+    // Makes the window (hidden), its style and its menu bar's font ready, so that showing it
+    // later is quick.
+    void prepareToShow();
 
     QMdiArea* mdiArea() const { return m_mdi; }
 

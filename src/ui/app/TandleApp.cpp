@@ -9,6 +9,7 @@
 #include "platform/ConsoleMessages.h"
 #include "platform/EventWait.h"
 #include "platform/HelpViewer.h"
+#include "platform/QtTextMeasure.h"
 #include "platform/TerminationSignals.h"
 #include "platform/Twips.h"
 #include "platform/WavePlayer.h"
@@ -112,9 +113,10 @@ ReaderWindow* TandleApp::reader() const
 void TandleApp::start()
 {
     prepareSplash();
-    m_splash->show();
-    // A tenth of a second for the splash to show, then the one-second wait and the shell.
+    // A tenth of a second for the splash to show, then the one-second wait and the shell; the
+    // tenth runs from the end of the splash's making, as it shows.
     QTimer::singleShot(100, this, &TandleApp::onSplashTimeout);
+    m_splash->show();
 }
 
 void TandleApp::startNow()
@@ -168,6 +170,7 @@ void TandleApp::onSplashTimeout()
     getReadyDuringTheWait();
     m_shell = new ShellWindow(*this);
     m_shell->placeOnScreen();
+    m_shell->prepareToShow();
     const double spent = clock.secondsSinceMidnight() - waitFrom;
     if (spent >= 0 && spent < 1.0)
         clock.waitSeconds(1.0 - spent);
@@ -179,11 +182,22 @@ void TandleApp::getReadyDuringTheWait()
 {
     // Every window of the program takes this icon.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tandle-256.png")));
-    // The text font's files are opened once, whatever the size the page asks for later.
+    // The text font's files are opened, and its stand-ins looked up, once, whatever the size
+    // the page asks for later: as the buttons name it, and as the page's text names it. The
+    // sizes that never change with the screen (the margin buttons' captions, the credits'
+    // first size) are made ready too.
     for (const bool bold : {false, true}) {
-        QFont font(QStringLiteral("Arial"));
-        font.setBold(bold);
-        QFontMetricsF(font).height();
+        for (const double size : {8.0, 10.0}) {
+            QFont font(QStringLiteral("Arial"));
+            font.setBold(bold);
+            font.setPointSizeF(size);
+            QFontMetricsF(font).height();
+        }
+        if (fontIsAvailable("Arial")) {
+            FontSpec page{"Arial"};
+            page.bold = bold;
+            QFontMetricsF(qFontFor(page)).height();
+        }
     }
 }
 
@@ -257,6 +271,9 @@ void TandleApp::onShellShown()
     m_state.layout.scalesReady = true;
 
     openReader();
+    // The splash goes from the screen now, and from memory after the first page is drawn.
+    if (m_splash)
+        m_splash->close();
     // The sound module loads, and the Choices window gets ready, once the first page is on
     // screen, never before it, so that the first word said and the first question are as quick
     // as the later ones.
@@ -265,11 +282,11 @@ void TandleApp::onShellShown()
             prepareSound();
             if (m_rhyme)
                 m_rhyme->prepare();
+            if (m_splash)
+                m_splash->deleteLater();
         });
-    if (m_splash) {
-        m_splash->close();
+    else if (m_splash)
         m_splash->deleteLater();
-    }
     m_services.messages->setBusy(false);
 }
 

@@ -120,10 +120,7 @@ private:
 std::optional<std::string> Checker::find(const std::string& relative) const
 {
     std::string rel = relative;
-    const auto path = resolvePath(PathJoin(m_folder, rel));
-    if (path && fileExists(*path))
-        return path;
-    return std::nullopt;
+    return resolveFile(PathJoin(m_folder, rel));
 }
 
 std::optional<std::string> Checker::pictureFault(const std::string& relative)

@@ -11,7 +11,7 @@ namespace tandle {
 void sendDisplayRequests()
 {
 #ifdef TANDLE_HAVE_XCB
-    // X11 keeps requests until the event loop next runs; other window systems send at once.
+    // An X11 connection keeps requests until the event loop next turns; only X11 is sent ahead.
     if (const auto* x11 =
             qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
         if (xcb_connection_t* connection = x11->connection())

@@ -3,6 +3,7 @@
 #include "core/common/AtomicFile.h"
 #include "core/common/FileLookup.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -74,7 +75,8 @@ std::optional<WaveSound::SampleKind> sampleKind(const Format& f)
 // Little-endian samples of the file into the machine's order, 24 bits widened to 32.
 std::string nativeSamples(std::string_view data, int fileBytes)
 {
-    if (fileBytes == 1)
+    // Bytes, and 16- or 32-bit samples on a little-endian machine, are already in its order.
+    if (fileBytes == 1 || (fileBytes != 3 && std::endian::native == std::endian::little))
         return std::string(data);
     const std::size_t count = data.size() / static_cast<std::size_t>(fileBytes);
     std::string out;

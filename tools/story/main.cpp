@@ -20,6 +20,9 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -174,7 +177,13 @@ int main(int argc, char** argv)
         return dump(args[1]);
     if (command == "decompile" && args.size() == 2)
         return decompile(args[1]);
-    if (command == "check")
-        return runCheck(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (command == "check") {
+        const int status = runCheck(std::vector<std::string>(args.begin() + 1, args.end()));
+        // The report is written out; the process ends without taking the fonts, pictures and
+        // Qt apart piece by piece, which would only delay the prompt.
+        std::cout.flush();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return usage();
 }

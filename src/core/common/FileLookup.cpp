@@ -2,6 +2,8 @@
 
 #include "core/common/ByteText.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -59,20 +61,56 @@ std::optional<std::string> resolvePath(const std::string& path)
     return current.string();
 }
 
-bool fileExists(const std::string& path) { return fileLength(path).has_value(); }
+namespace {
+struct FoundFile
+{
+    std::string path;
+    std::uintmax_t length = 0;
+};
+
+// The regular file at exactly this path: its kind and length from one look at it.
+std::optional<FoundFile> regularFile(const std::string& path)
+{
+    const QFileInfo info(QFile::decodeName(path.c_str()));
+    if (!info.isFile())
+        return std::nullopt;
+    return FoundFile{path, static_cast<std::uintmax_t>(info.size())};
+}
+
+// The file as named is looked at first (the usual case, and one look); the folders are
+// searched only when it is not there under that name.
+std::optional<FoundFile> findFile(const std::string& path)
+{
+    if (path.empty())
+        return std::nullopt;
+    if (auto named = regularFile(path))
+        return named;
+    const auto resolved = resolvePath(path);
+    if (!resolved || *resolved == path)
+        return std::nullopt;
+    return regularFile(*resolved);
+}
+} // namespace
+
+std::optional<std::string> resolveFile(const std::string& path)
+{
+    auto found = findFile(path);
+    if (!found)
+        return std::nullopt;
+    return std::move(found->path);
+}
+
+bool fileExists(const std::string& path)
+{
+    return findFile(path).has_value();
+}
 
 std::optional<std::uintmax_t> fileLength(const std::string& path)
 {
-    const auto resolved = resolvePath(path);
-    if (!resolved)
+    const auto found = findFile(path);
+    if (!found)
         return std::nullopt;
-    std::error_code ec;
-    if (!fs::is_regular_file(*resolved, ec))
-        return std::nullopt;
-    const auto size = fs::file_size(*resolved, ec);
-    if (ec)
-        return std::nullopt;
-    return size;
+    return found->length;
 }
 
 } // namespace tandle

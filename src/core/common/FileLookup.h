@@ -13,6 +13,9 @@ namespace tandle {
 // a time, the first match in name order winning). Nothing when no such path exists.
 std::optional<std::string> resolvePath(const std::string& path);
 
+// The path of the regular file that path names (after resolvePath), or nothing.
+std::optional<std::string> resolveFile(const std::string& path);
+
 // True when path (after resolvePath) names a regular file; an empty file counts.
 bool fileExists(const std::string& path);
 

@@ -140,6 +140,9 @@ private slots:
         QVERIFY(fileExists(root + "/data/Bmps/pic1.BMP"));
         QCOMPARE(fileLength(root + "/DATA/BMPS/PIC1.BMP"), std::optional<std::uintmax_t>(0));
         QVERIFY(!fileExists(root + "/DATA/BMPS")); // a folder is not a file
+        QCOMPARE(resolveFile(root + "/data/BMPS/pic1.bmp"), found);
+        QCOMPARE(resolveFile(*found), found);
+        QVERIFY(!resolveFile(root + "/Data/bmps"));
         QVERIFY(!resolvePath(root + "/DATA/PICS/PIC1.BMP"));
         QVERIFY(!resolvePath(""));
     }

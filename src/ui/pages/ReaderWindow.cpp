@@ -391,16 +391,27 @@ void ReaderWindow::showFrame()
     pageFont.pointSize = story.TextFontSize * static_cast<double>(scales.ScaleMin);
     m_measure->setFont(pageFont);
 
-    // Clear the page: every picture and line slot there is, those a larger story made too.
+    // Clear the page: every picture and line slot there is that this page leaves empty, those
+    // a larger story made too. A slot the page fills stays shown: showing a widget again asks
+    // the display where the pointer is, which a page turn need not wait for.
     growSlots(story.MaxPictures, story.MaxLines);
-    for (std::size_t i = 1; i < pictures.size(); ++i)
-        pictures[i]->hide();
-    creditsLabel->hide();
+    for (std::size_t i = 1; i < pictures.size(); ++i) {
+        const int slot = static_cast<int>(i);
+        const bool used = slot <= story.MaxPictures &&
+                          (slot == 1 ? story.PicLeft(f, 1) >= 1 : story.PicLeft(f, slot) > 0);
+        if (!used)
+            pictures[i]->hide();
+    }
+    if (f != 1)
+        creditsLabel->hide();
     QFont credits(QStringLiteral("Arial"));
     credits.setPointSizeF(24.0 * scales.ScaleMin > 1 ? 24.0 * scales.ScaleMin : 1);
     creditsLabel->setFont(credits);
-    for (std::size_t i = 1; i < lineLabels.size(); ++i)
-        lineLabels[i]->hide(); // their font is set once the words are laid out
+    for (std::size_t i = 1; i < lineLabels.size(); ++i) {
+        const int line = static_cast<int>(i);
+        if (line > story.MaxLines || story.LineBoxLeft(f, line) <= 0)
+            lineLabels[i]->hide(); // the font of those shown is set once the words are laid out
+    }
 
     if (story.PicLeft(f, 1) >= 1)
         placePicture(1, true);

@@ -271,9 +271,6 @@ void TandleApp::onShellShown()
     m_state.layout.scalesReady = true;
 
     openReader();
-    // The splash goes from the screen now, and from memory after the first page is drawn.
-    if (m_splash)
-        m_splash->close();
     // The sound module loads, and the Choices window gets ready, once the first page is on
     // screen, never before it, so that the first word said and the first question are as quick
     // as the later ones.
@@ -282,11 +279,11 @@ void TandleApp::onShellShown()
             prepareSound();
             if (m_rhyme)
                 m_rhyme->prepare();
-            if (m_splash)
-                m_splash->deleteLater();
         });
-    else if (m_splash)
+    if (m_splash) {
+        m_splash->close();
         m_splash->deleteLater();
+    }
     m_services.messages->setBusy(false);
 }
 

@@ -1,7 +1,7 @@
 #include "ui/app/ShellWindow.h"
 
 #include "core/pages/ReaderLayout.h"
-#include "platform/DisplayRequests.h"
+#include "platform/DisplayServer.h"
 #include "ui/app/TandleApp.h"
 
 #include <QBackingStore>
@@ -107,6 +107,8 @@ void ShellWindow::prepareToShow()
         store->endPaint();
     }
     sendDisplayRequests();
+    // Asked once: whether the display has a window manager that will maximise the shell.
+    m_managerMaximises = windowManagerMaximises();
 }
 
 QMdiSubWindow* ShellWindow::addChild(QWidget* child, const QList<QMenu*>& menus)
@@ -151,7 +153,13 @@ bool ShellWindow::keepShape()
 void ShellWindow::maximise()
 {
     showMaximized();
-    // Without a window manager nothing maximises the window, whatever its state says.
+    // Without a window manager nothing maximises the window, whatever its state says, so it
+    // fills the screen itself. With one, that is left to it: a geometry set now would become
+    // the size the shell goes back to when it is no longer maximised.
+    if (!m_managerMaximises)
+        m_managerMaximises = windowManagerMaximises();
+    if (*m_managerMaximises)
+        return;
     if (const QScreen* s = screen()) {
         if (!frameGeometry().contains(s->availableGeometry()))
             setGeometry(s->availableGeometry());

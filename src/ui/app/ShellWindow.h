@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <optional>
 
 class QAction;
 class QMdiArea;
@@ -70,6 +71,7 @@ private:
     QMdiArea* m_mdi = nullptr;
     QList<QMenu*> m_ownMenus;
     bool m_activated = false;
+    std::optional<bool> m_managerMaximises;
 };
 
 } // namespace tandle

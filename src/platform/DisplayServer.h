@@ -1,0 +1,14 @@
+#pragma once
+
+namespace tandle {
+
+// Sends the display server what the program has asked of it so far (window making, drawing
+// memory), without handling any event: work queued before a wait is then done during it.
+void sendDisplayRequests();
+
+// True when a window manager runs that maximises a window asked to be maximised (one that
+// follows the desktops' common standard, or any on Wayland); false where none does, as on a
+// kiosk or a virtual display, where a window fills the screen only by its own geometry.
+bool windowManagerMaximises();
+
+} // namespace tandle

@@ -333,6 +333,12 @@ void ReaderWindow::prepareNextPage()
     }
     m_nextPagePictures = std::move(ready);
 
+    // Its slots are polished now (style, palette, font), not as they first show.
+    for (std::size_t i = 1; i < lineLabels.size(); ++i)
+        lineLabels[i]->ensurePolished();
+    for (std::size_t i = 1; i < pictures.size(); ++i)
+        pictures[i]->ensurePolished();
+
     // The letters of its lines, in this page's font (a page whose line is too wide comes out
     // smaller and makes its own).
     if (lineLabels.size() > 1) {

@@ -154,7 +154,7 @@ private slots:
         QVERIFY(target);
         if (own)
             own->show();
-        QVERIFY(target->isVisible());
+        QTRY_VERIFY(target->isVisible()); // the Choices window shows once the page is drawn
         const QStringList problems = problemsOf(target);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     }

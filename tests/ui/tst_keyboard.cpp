@@ -85,7 +85,7 @@ private slots:
         for (int frame = 1; frame <= frames; ++frame) {
             QCOMPARE(int(st.story.CurrentFrame), frame);
             if (st.page.question.hasQuestion()) {
-                QVERIFY(choices->isVisible());
+                QTRY_VERIFY(choices->isVisible()); // once the page is drawn
                 QTRY_VERIFY(choices->isActiveWindow());
                 QVERIFY(!reader->nextButton->isVisible());
                 // Row by row until the right one; a wrong row leaves the question open.
@@ -160,6 +160,7 @@ private slots:
         setTeacherSettings(f, "33duck", 2);
         QVERIFY(f.start());
         f.app->reader()->onNextClicked(); // Hear shows: Alt+H is its key
+        QTRY_VERIFY(f.app->rhyme()->choices()->isActiveWindow());
         f.app->shell()->activateWindow();
         QTRY_VERIFY(f.app->shell()->isActiveWindow());
         if (f10) {
@@ -189,6 +190,7 @@ private slots:
         QVERIFY(f.start());
         ReaderWindow* reader = f.app->reader();
         reader->onNextClicked();
+        QTRY_VERIFY(f.app->rhyme()->choices()->isActiveWindow());
         f.app->shell()->activateWindow();
         QTRY_VERIFY(f.app->shell()->isActiveWindow());
         const WordTables& w = f.app->state().page.words;
@@ -233,7 +235,7 @@ private slots:
         ReaderWindow* reader = f.app->reader();
         ChoicesWindow* choices = f.app->rhyme()->choices();
         reader->onNextClicked();
-        QVERIFY(choices->isVisible());
+        QTRY_VERIFY(choices->isVisible());
         QTRY_VERIFY(choices->isActiveWindow());
         shell->showMinimized();
         QTRY_VERIFY(!choices->isVisible());
@@ -264,7 +266,7 @@ private slots:
         ReaderWindow* reader = f.app->reader();
         ChoicesWindow* choices = f.app->rhyme()->choices();
         reader->onNextClicked();
-        QVERIFY(choices->isVisible());
+        QTRY_VERIFY(choices->isVisible());
         QTRY_VERIFY(choices->isActiveWindow());
         QVERIFY(choices->close());
         QVERIFY(!choices->isVisible());

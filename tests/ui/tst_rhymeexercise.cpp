@@ -124,7 +124,7 @@ private slots:
         f.app->state().story.CurrentFrame = std::int16_t(frame);
         f.app->reader()->showFrame();
         ChoicesWindow* choices = f.app->rhyme()->choices();
-        QVERIFY(choices->isVisible());
+        QTRY_VERIFY(choices->isVisible()); // once the page is drawn
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(choices->starts[std::size_t(i)]->isVisible(), i < rows);
             QCOMPARE(choices->ends[std::size_t(i)]->isVisible(), i < rows);
@@ -140,6 +140,45 @@ private slots:
                         f.app->reader()->rhymeBox->size());
         QVERIFY(choices->frameGeometry().bottom() < box.top() ||
                 choices->frameGeometry().top() > box.bottom());
+    }
+
+    // A new question's window shows at the event loop's next turn, after the page's drawing
+    // was asked for (on a display, after the page is on screen). Leaving the page first (Start,
+    // the settings) leaves it hidden; a row's key typed before it shows still answers.
+    void windowAfterThePage_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("the page stays") << QStringLiteral("stay");
+        QTest::newRow("the page is left at once") << QStringLiteral("leave");
+        QTest::newRow("the right row's key at once") << QStringLiteral("key");
+    }
+    void windowAfterThePage()
+    {
+        QFETCH(QString, then);
+        ReaderFixture f;
+        setOptions(f, 2);
+        QVERIFY(f.start());
+        QTest::qWait(50); // the start's own layout done
+        ReaderWindow* reader = f.app->reader();
+        ChoicesWindow* choices = f.app->rhyme()->choices();
+        reader->onNextClicked();
+        const RhymeQuestion& q = f.app->state().page.question;
+        QVERIFY(q.hasQuestion());
+        QVERIFY(!choices->isVisible());
+        if (then == QStringLiteral("leave")) {
+            f.app->rhyme()->hideChoices();
+            QTest::qWait(50);
+            QVERIFY(!choices->isVisible());
+        } else if (then == QStringLiteral("key")) {
+            QTest::keyClick(reader, Qt::Key(Qt::Key_1 + q.RightChoice), Qt::AltModifier);
+            QVERIFY(!f.app->rhyme()->questionOpen());
+            QTest::qWait(50);
+            QVERIFY(!choices->isVisible());
+            QVERIFY(reader->nextButton->isVisible());
+        } else {
+            QTRY_VERIFY(choices->isVisible());
+            QTRY_VERIFY(choices->isActiveWindow());
+        }
     }
 
     void keyboardChoice_data()
@@ -162,6 +201,7 @@ private slots:
         f.app->reader()->showFrame();
         QCOMPARE(int(f.app->state().page.question.RightChoice), row);
         ChoicesWindow* choices = f.app->rhyme()->choices();
+        QTRY_VERIFY(choices->isVisible());
         QTest::keyClick(choices, Qt::Key(key), Qt::AltModifier);
         QVERIFY(!choices->isVisible());
         QVERIFY(f.app->reader()->nextButton->isVisible());

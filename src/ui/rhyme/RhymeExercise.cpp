@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -51,6 +52,8 @@ RhymeExercise::RhymeExercise(TandleApp& app, ReaderWindow& reader, EventWait& wa
     connect(&reader, &ReaderWindow::linePressed, this, &RhymeExercise::onLinePressed);
     connect(&reader, &ReaderWindow::wordChosen, this, &RhymeExercise::sayWord);
     connect(&reader, &ReaderWindow::choiceKey, this, [this](int row) {
+        if (m_showPending) // a key quicker than the page's drawing
+            restoreChoices();
         if (m_choices && m_choices->rows[static_cast<std::size_t>(row)]->isVisible())
             onRowChosen(row);
     });
@@ -120,6 +123,7 @@ RhymeExercise::~RhymeExercise()
 
 void RhymeExercise::hideChoices()
 {
+    m_showPending = false;
     // A minimised shell only sets the window aside; the question stays open.
     if (!m_app.shell() || !m_app.shell()->isMinimized())
         m_open = false;
@@ -127,11 +131,39 @@ void RhymeExercise::hideChoices()
         m_choices->hide();
 }
 
+namespace {
+// Posted at the priority of the page's drawing request, after it: on a display the page is
+// drawn and on screen before the window is mapped, so a page turn waits for no window of its
+// own (mapping one asks the display server, which answers after what it is doing).
+const QEvent::Type kShowPendingChoices = static_cast<QEvent::Type>(QEvent::registerEventType());
+} // namespace
+
 void RhymeExercise::showChoices()
 {
     if (m_app.state().page.question.hasQuestion())
         m_open = true;
-    showChoicesNow(!m_app.state().layout.resizing);
+    const bool newPage = !m_app.state().layout.resizing;
+    if (newPage && m_open && m_choices && !m_choices->isVisible()) {
+        if (!m_showPending) {
+            m_showPending = true;
+            QCoreApplication::postEvent(this, new QEvent(kShowPendingChoices),
+                                        Qt::LowEventPriority);
+        }
+        return;
+    }
+    showChoicesNow(newPage);
+}
+
+bool RhymeExercise::event(QEvent* event)
+{
+    if (event->type() == kShowPendingChoices) {
+        if (m_showPending) {
+            m_showPending = false;
+            restoreChoices();
+        }
+        return true;
+    }
+    return QObject::event(event);
 }
 
 void RhymeExercise::prepare()
@@ -264,6 +296,7 @@ void RhymeExercise::showChoicesNow(bool withKeyboard)
     };
     const QSize frameBefore = m_choices->frameGeometry().size() - m_choices->size();
     placeWindow();
+    m_showPending = false;
     m_choices->show();
     m_choices->raise();
     if (m_choices->frameGeometry().size() - m_choices->size() != frameBefore)
@@ -338,7 +371,7 @@ void RhymeExercise::hearChoices()
     const RhymeQuestion& q = m_app.state().page.question;
     if (!q.hasQuestion() || m_hearBusy)
         return;
-    if (m_open && m_choices && !m_choices->isVisible())
+    if (m_open && m_choices && !m_choices->isVisible() && !m_showPending)
         restoreChoices();
     m_hearBusy = true;
     QPointer<RhymeExercise> alive(this);

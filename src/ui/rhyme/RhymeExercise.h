@@ -29,7 +29,8 @@ public:
     void prepare();
 
     // The Choices window filled with the page's question and placed by the rhyme box. A new
-    // page's window takes the keyboard unless a teacher's window has it.
+    // page's window takes the keyboard unless a teacher's window has it, and shows once the
+    // page under it has been drawn (the page turn waits for no window of its own).
     void showChoices();
     // The page has no question waiting any more (the title page, the settings, the end).
     void hideChoices();
@@ -58,6 +59,7 @@ public:
     bool choicesShown() const { return m_choicesShown; }
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -73,6 +75,8 @@ private:
     bool m_hearBusy = false;
     bool m_choicesShown = false;
     bool m_open = false;
+    // A new question's window waits for the page's drawing (see showChoices).
+    bool m_showPending = false;
 };
 
 } // namespace tandle

@@ -181,6 +181,45 @@ private slots:
         }
     }
 
+    // A page laid out again (the shell resized) keeps its state: an open question keeps its
+    // window and the same order of starts, an answered one stays answered.
+    void relayoutKeepsTheQuestion_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("open") << false;
+        QTest::newRow("answered") << true;
+    }
+    void relayoutKeepsTheQuestion()
+    {
+        QFETCH(bool, answered);
+        ReaderFixture f;
+        setOptions(f, 2);
+        QVERIFY(f.start());
+        ReaderWindow* reader = f.app->reader();
+        ChoicesWindow* choices = f.app->rhyme()->choices();
+        reader->onNextClicked();
+        QTRY_VERIFY(choices->isVisible());
+        AppState& st = f.app->state();
+        const std::vector<std::string> starts(std::begin(st.page.question.ChoiceStarts),
+                                              std::end(st.page.question.ChoiceStarts));
+        if (answered)
+            f.app->rhyme()->onRowChosen(st.page.question.RightChoice);
+
+        st.layout.resizing = true; // as a resize lays the page out again
+        reader->showFrame();
+        st.layout.resizing = false;
+        QTest::qWait(50);
+
+        QCOMPARE(std::vector<std::string>(std::begin(st.page.question.ChoiceStarts),
+                                          std::end(st.page.question.ChoiceStarts)),
+                 starts);
+        QCOMPARE(choices->isVisible(), !answered);
+        QCOMPARE(reader->nextButton->isVisible(), answered);
+        QCOMPARE(reader->hearButton->isVisible(), !answered);
+        QVERIFY(reader->rhymeBox->isVisible());
+        QCOMPARE(reader->rhymeBox->fillColour(), answered ? consoleColour(11) : QColor());
+    }
+
     void keyboardChoice_data()
     {
         QTest::addColumn<int>("key");

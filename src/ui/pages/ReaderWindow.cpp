@@ -389,9 +389,11 @@ void ReaderWindow::showFrame()
     const int f = story.CurrentFrame;
     if (f == 1)
         emit choicesHidden();
-    if (!st.layout.resizing)
+    if (!st.layout.resizing) {
         SetRhymeQuestion(st.page.question, story.StoryCode, story.CurrentFrame, true,
                          *m_app.services().random);
+        st.page.answered = false;
+    }
 
     FontSpec pageFont = m_measure->font();
     pageFont.pointSize = story.TextFontSize * static_cast<double>(scales.ScaleMin);
@@ -454,7 +456,9 @@ void ReaderWindow::showFrame()
     const bool mayLoadOthers = (st.settings.Options & 1) == 0;
     bookButton->setVisible(f == 1 && mayLoadOthers);
     const bool question = st.page.question.hasQuestion();
-    if (question) {
+    // A question answered right stays answered when the page is laid out again.
+    const bool open = question && !st.page.answered;
+    if (open) {
         nextButton->hide();
         startButton->hide();
     } else if (f == story.FrameCount) {
@@ -486,24 +490,27 @@ void ReaderWindow::showFrame()
             if (n >= w.WordText.size() || WaveFileName(w.WordText[n], st.settings.SayAAsAy) != key)
                 continue;
             const double margin = 30.0 * scales.ScaleMin;
-            rhymeBox->setBorderColour(consoleColour(9));
-            rhymeBox->setFillColour(QColor());
+            rhymeBox->setBorderColour(consoleColour(open ? 9 : 11));
+            rhymeBox->setFillColour(open ? QColor() : consoleColour(11));
             place(rhymeBox, {w.WordInkLeft[n] - margin, w.WordTop[n] - margin,
                              w.WordInkWidth[n] + 2 * margin, w.WordHeight[n] + 2 * margin});
-            rhymeBox->raise();
+            if (open)
+                rhymeBox->raise();
+            else
+                rhymeBox->lower(); // filled, behind its word
             st.page.rhymeWordIndex = static_cast<std::int16_t>(k);
             boxed = true;
             break;
         }
     }
-    if (question) {
+    if (open) {
         // A rhyme word that is on no page word gets no box (and the choices still come).
         rhymeBox->setVisible(boxed);
         emit choicesWanted();
         if ((st.settings.Options & 4) == 0)
             hearButton->show();
     } else {
-        rhymeBox->hide();
+        rhymeBox->setVisible(question && boxed);
     }
     namePictures();
     // The keyboard's word: the first of a new page, the same one after a resize.

@@ -314,6 +314,7 @@ void RhymeExercise::onRowChosen(int index)
     if (index == q.RightChoice) {
         playWord(q.RhymeWord);
         m_open = false;
+        st.page.answered = true;
         const bool hadKeyboard = m_choices->isActiveWindow();
         m_choices->hide();
         m_reader.rhymeBox->setFillColour(consoleColour(11));

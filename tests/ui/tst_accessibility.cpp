@@ -69,6 +69,8 @@ void walk(QAccessibleInterface* iface, QStringList& problems, QSet<QObject*>& se
                                     : QStringLiteral("?");
         if (ours && widget && !widget->isVisible() && !widget->window()->isHidden())
             problems << QStringLiteral("hidden but exposed: ") + what;
+        if (ours && widget && widget->isVisible() && widget->size().isEmpty())
+            problems << QStringLiteral("no size but exposed: ") + what;
         if (widget && widget->isVisible() && actionable(child)) {
             if (child->text(QAccessible::Name).trimmed().isEmpty())
                 problems << QStringLiteral("no name: ") + what;
@@ -113,6 +115,13 @@ private slots:
         loaded.value().Options = 2; // Hear shows
         QVERIFY(SaveSettings(f.appDir(), "TEACHER.QO", loaded.value(), 0, f.messages));
         QVERIFY(f.start());
+        if (window == QStringLiteral("reader")) {
+            // The title page, once the next page is made ready: the line slots it leaves empty
+            // are shown then, with no size.
+            QTRY_VERIFY(f.app->reader()->nextPageReady());
+            const QStringList problems = problemsOf(f.app->reader());
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+        }
         f.app->reader()->onNextClicked(); // a page with a question
         QVERIFY(f.app->state().page.question.hasQuestion());
 

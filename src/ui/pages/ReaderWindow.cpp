@@ -338,6 +338,31 @@ void ReaderWindow::prepareNextPage()
         lineLabels[i]->ensurePolished();
     for (std::size_t i = 1; i < pictures.size(); ++i)
         pictures[i]->ensurePolished();
+    // The line slots and the rhyme box are shown now, empty, so that the turn shows none.
+    for (std::size_t i = 1; i < lineLabels.size(); ++i) {
+        if (lineLabels[i]->isHidden()) {
+            lineLabels[i]->setGeometry(QRect());
+            lineLabels[i]->setProperty("accessibleHidden", true);
+            lineLabels[i]->show();
+        }
+    }
+    if (rhymeBox->isHidden()) {
+        rhymeBox->setGeometry(QRect());
+        rhymeBox->show();
+    }
+    // The margin buttons this page hides are drawn once where nobody sees them, so that what
+    // the style keeps for a button of their size is there when a page shows them.
+    if (!m_hiddenButtonsDrawn) {
+        const qreal ratio = devicePixelRatioF();
+        for (QToolButton* button : {nextButton, startButton, hearButton, bookButton}) {
+            if (!button->isHidden())
+                continue;
+            QPixmap scratch(button->size() * ratio);
+            scratch.setDevicePixelRatio(ratio);
+            button->render(&scratch);
+        }
+        m_hiddenButtonsDrawn = true;
+    }
 
     // The letters of its lines, in this page's font (a page whose line is too wide comes out
     // smaller and makes its own).
@@ -400,8 +425,9 @@ void ReaderWindow::showFrame()
     m_measure->setFont(pageFont);
 
     // Clear the page: every picture and line slot there is that this page leaves empty, those
-    // a larger story made too. A slot the page fills stays shown: showing a widget again asks
-    // the display where the pointer is, which a page turn need not wait for.
+    // a larger story made too. Showing a widget asks the display where the pointer is, a round
+    // trip a page turn need not wait for: a slot the page fills stays shown, and a line slot it
+    // leaves empty stays shown too, with no size and no text.
     growSlots(story.MaxPictures, story.MaxLines);
     for (std::size_t i = 1; i < pictures.size(); ++i) {
         const int slot = static_cast<int>(i);
@@ -418,7 +444,7 @@ void ReaderWindow::showFrame()
     for (std::size_t i = 1; i < lineLabels.size(); ++i) {
         const int line = static_cast<int>(i);
         if (line > story.MaxLines || story.LineBoxLeft(f, line) <= 0)
-            lineLabels[i]->hide(); // the font of those shown is set once the words are laid out
+            emptyLine(lineLabels[i]); // the font of those used is set once the words are laid out
     }
 
     if (story.PicLeft(f, 1) >= 1)
@@ -439,6 +465,7 @@ void ReaderWindow::showFrame()
             rect = titleLabelRect(w, story.LineTop(1, 1), story.LineHeight(1, 1), scales);
         }
         place(label, rect);
+        label->setProperty("accessibleHidden", false);
         label->show();
         lines.push_back({story.LineText(f, i), rect.left, rect.top, rect.width});
     }
@@ -505,12 +532,12 @@ void ReaderWindow::showFrame()
     }
     if (open) {
         // A rhyme word that is on no page word gets no box (and the choices still come).
-        rhymeBox->setVisible(boxed);
+        setRhymeBoxShown(boxed);
         emit choicesWanted();
         if ((st.settings.Options & 4) == 0)
             hearButton->show();
     } else {
-        rhymeBox->setVisible(question && boxed);
+        setRhymeBoxShown(question && boxed);
     }
     namePictures();
     // The keyboard's word: the first of a new page, the same one after a resize.
@@ -550,7 +577,7 @@ void ReaderWindow::placeWordButton(int index, bool withOutline)
     wordButton->setOutlineWidth(px(m_twips.toPixels(30.0 * scaleMin)));
     wordButton->setAccessibleName(toQString(w.WordText[n]));
     wordButton->setAccessibleDescription(
-        index == st.page.rhymeWordIndex && rhymeBox->isVisible()
+        index == st.page.rhymeWordIndex && rhymeBoxShown()
             ? QStringLiteral("The boxed word, %1 of %2").arg(index).arg(w.WordCount)
             : QStringLiteral("Word %1 of %2").arg(index).arg(w.WordCount));
     wordButton->show();
@@ -642,6 +669,28 @@ void ReaderWindow::updateMenuKeys()
                                                            : QStringLiteral("&Help"));
 }
 
+void ReaderWindow::emptyLine(QLabel* label)
+{
+    if (label->isHidden())
+        return;
+    label->clear();
+    label->setGeometry(QRect());
+    label->setProperty("accessibleHidden", true);
+}
+
+void ReaderWindow::setRhymeBoxShown(bool shown)
+{
+    if (shown)
+        rhymeBox->show();
+    else if (!rhymeBox->isHidden())
+        rhymeBox->setGeometry(QRect()); // kept shown, with no size (see emptyLine)
+}
+
+bool ReaderWindow::rhymeBoxShown() const
+{
+    return rhymeBox->isVisible() && !rhymeBox->geometry().isEmpty();
+}
+
 void ReaderWindow::namePictures()
 {
     // A picture is named from the page's text, for screen readers.
@@ -658,6 +707,7 @@ void ReaderWindow::namePictures()
 
 void ReaderWindow::layOutControls()
 {
+    m_hiddenButtonsDrawn = false;
     const Scales& scales = m_app.state().layout.scales;
     QFont credits(QStringLiteral("Arial"));
     credits.setPointSizeF(10);

@@ -101,6 +101,8 @@ public:
 
     // How many times a picture file was read (for the look-ahead's sake).
     int pictureReads() const { return m_pictureReads; }
+    // The rhyme box is round a word of this page (it stays shown, with no size, when not).
+    bool rhymeBoxShown() const;
     // The next page's pictures are read and scaled, ready for Next.
     bool nextPageReady() const { return !m_nextPagePictures.empty(); }
 
@@ -129,6 +131,9 @@ private:
     void placeWordButton(int index, bool withOutline);
     void updateMenuKeys();
     void namePictures();
+    // A line slot the page leaves empty keeps shown, with no size, text or name.
+    void emptyLine(QLabel* label);
+    void setRhymeBoxShown(bool shown);
     void buildMenus();
     void growSlots(int pictureCount, int lineCount);
     void place(QWidget* widget, const TwipRect& rect);
@@ -157,6 +162,7 @@ private:
     QTimer* m_prepareTimer = nullptr;
     QStringList m_storyFiles;
     int m_pictureReads = 0;
+    bool m_hiddenButtonsDrawn = false; // since the margin was last laid out
     int m_focusWord = 0;
     QMenu* m_settingsMenu = nullptr;
     QMenu* m_helpMenu = nullptr;

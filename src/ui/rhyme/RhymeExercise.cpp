@@ -262,7 +262,7 @@ void RhymeExercise::showChoicesNow(bool withKeyboard)
         g.boxTop = m_reader.rhymeBox->y();
         g.boxWidth = m_reader.rhymeBox->width();
         g.boxHeight = m_reader.rhymeBox->height();
-        if (!m_reader.rhymeBox->isVisible()) {
+        if (!m_reader.rhymeBoxShown()) {
             // No box on the page: keep to the middle of the page.
             g.boxLeft = m_reader.width() / 2;
             g.boxTop = m_reader.height() * 2 / 3;

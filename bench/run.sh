@@ -3,7 +3,7 @@
 # floor, bench/floor.cpp) doing the same things on the same virtual display (1920 by 1080, no
 # window manager) and PulseAudio null sink:
 #   - the real program started as a user starts it, to the first page's pixels on screen (the
-#     splash's one-second wait shown apart);
+#   - a page turned by a mouse click on Next and by Alt+N (xdotool), one of each a session, to
 #   - a page turned by a mouse click on Next and by Alt+N (xdotool), to the new pixels;
 #   - a page word clicked, to the sound's first sample on the sink: the first word of a session
 #     and later ones;
@@ -96,9 +96,16 @@ session() { # name, word place, next place, picture area, mouse or key, program.
   move ${word}
   add "$name.word1" "$(onset)"
   for _ in 1 2; do sleep 0.8; add "$name.word" "$(onset)"; done
-  sleep 0.8
-  if [ "$turn" = mouse ]; then move ${next}; add "$name.mouse" "$(after_input "$picture" click 1)"
-  else add "$name.key" "$(after_input "$picture" key alt+n)"; fi
+  # Two turns a session, one of each kind, the first kind alternating: the title page to the
+  # first page, and, its question answered (the wrong rows greyed on the way), to the second.
+  local second; second=$([ "$turn" = mouse ] && echo key || echo mouse)
+  for kind in "$turn" "$second"; do
+    sleep 0.8
+    if [ "$kind" = mouse ]; then move ${next}; add "$name.mouse" "$(after_input "$picture" click 1)"
+    else add "$name.key" "$(after_input "$picture" key alt+n)"; fi
+    [ "$kind" = "$second" ] && break
+    for k in 1 2 3; do sleep 0.5; xdotool key "alt+$k"; done
+  done
   stop
 }
 
@@ -112,7 +119,7 @@ done
 # tandle-story check on the sample library, beside reading every file of it once. It is run as a
 # technician runs it from a terminal, without the platform this script chose for the windows
 # (it then draws nothing on a display: its measuring needs none).
-for _ in $(seq 11); do
+for _ in $(seq 21); do
   t0=$(date +%s%N); find "$install_dir" -type f -exec cat {} + >/dev/null; t1=$(date +%s%N)
   add read "$(( (t1 - t0) / 1000000 ))"
   t0=$(date +%s%N); env -u QT_QPA_PLATFORM "$build/bin/tandle-story" check "$install_dir" >/dev/null || true

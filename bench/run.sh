@@ -3,8 +3,9 @@
 # floor, bench/floor.cpp) doing the same things on the same virtual display (1920 by 1080, no
 # window manager) and PulseAudio null sink:
 #   - the real program started as a user starts it, to the first page's pixels on screen (the
+#     splash's one-second wait shown apart);
 #   - a page turned by a mouse click on Next and by Alt+N (xdotool), one of each a session, to
-#   - a page turned by a mouse click on Next and by Alt+N (xdotool), to the new pixels;
+#     the new pixels;
 #   - a page word clicked, to the sound's first sample on the sink: the first word of a session
 #     and later ones;
 #   - tandle-story check on the sample library, beside reading its files.

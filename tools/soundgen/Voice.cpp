@@ -115,8 +115,9 @@ std::string festivalScript(const std::string& voice, const std::optional<int>& r
         std::snprintf(stretch, sizeof stretch, "%.2f", 170.0 / *speed);
         script += std::string("(Parameter.set 'Duration_Stretch ") + stretch + ")\n";
     }
+    // Utterance takes its text unevaluated, as festival's own SayText works round it
     script += "(define (tandle-say text file)\n"
-              "  (let ((u (Utterance Text text)))\n"
+              "  (let ((u (eval (list 'Utterance 'Text text))))\n"
               "    (utt.synth u)\n";
     if (rate)
         script += "    (utt.wave.resample u " + std::to_string(*rate) + ")\n";

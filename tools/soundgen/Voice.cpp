@@ -21,6 +21,7 @@ constexpr Pronunciation kPronunciations[] = {
     {"UH",   "uh",   "uh",    "uh"},      // "a" said short
     {"LIVE", "liv",  "liv",   "[[lIv]]"}, // "They live in a big tree": the verb, never the adjective
     {"FORT", "fort", "foart", "fort"},    // flite's f before "ort" is so short it is heard as port
+    {"BE",   "be",   "bee",   "be"},      // flite's "be" is heard as "me"; "bee" is the same sounds
 };
 // clang-format on
 

@@ -37,9 +37,9 @@ std::vector<std::int16_t> trimQuiet(const std::vector<std::int16_t>& samples, in
 // seem softer. Nothing for a sound with nothing above the noise.
 std::optional<double> wordLoudness(const std::vector<std::int16_t>& samples, int sampleRate);
 
-// The loudness every word is brought to. Speech peaks some 12 to 20 dB above its mean, so at
-// -21 dB even the most peaked word stays below the ceiling.
-inline constexpr double kWordLoudnessDb = -21.0;
+// The loudness every word is brought to, that of ordinary speech. Speech peaks some 12 to
+// 20 dB above its mean, so at -20 dB even flite's most peaked word stays below the ceiling.
+inline constexpr double kWordLoudnessDb = -20.0;
 
 // The samples scaled so the word's loudness is targetDb, unless that would bring its loudest
 // sample above peakCeiling (a share of full scale): then it stays just below it. Silence stays

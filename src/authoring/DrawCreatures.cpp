@@ -108,10 +108,14 @@ void drawPerson(Figure& f, std::string_view kind, const Look& look)
         }
     };
     for (double side : {-1.0, 1.0}) {
+        if (pose == Pose::Riding)
+            break;
         const Leg leg = legOf(side);
         f.stroke({{side * 6, hipY}, leg.knee, leg.foot}, legWidth, legColour);
     }
     for (double side : {-1.0, 1.0}) {
+        if (pose == Pose::Riding)
+            break;
         const Leg leg = legOf(side);
         const double toe = pose == Pose::Standing && turn == 0 ? 0 : dir * 3;
         f.blob(leg.foot.x + toe, leg.foot.y + 3, 7, 4, paint::shoe);
@@ -173,7 +177,7 @@ void drawPerson(Figure& f, std::string_view kind, const Look& look)
 
     // body
     if (dress) {
-        const double hem = sitting ? hipY + 8 : adult ? 32 : 24;
+        const double hem = sitting || pose == Pose::Riding ? hipY + 8 : adult ? 32 : 24;
         const double flare = adult ? 22 : 21;
         Points d{{-bodyHalf + 2, shoulderY}, {bodyHalf - 2, shoulderY}};
         for (const PointF& p : arcPoints(0, hem - 3, flare, 4, 0, 180, 10))

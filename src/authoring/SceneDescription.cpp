@@ -28,8 +28,8 @@ constexpr std::string_view kSkyWords[] = {"night", "sunset", "rain"};
 constexpr std::string_view kGroundWords[] = {"grass", "sand", "road", "floor", "snow"};
 constexpr std::string_view kDetailWords[] = {
     "sitting", "walking",  "running", "lying",    "hugging",    "climbing",   "kicking",
-    "digging", "holding",  "washing", "sad",      "cross",      "eyes-shut",  "surprised",
-    "scared",  "dirty",    "broken",  "passengers", "toys",     "food",       "big",
+    "digging", "holding",  "washing", "riding", "sad",      "cross",      "eyes-shut",  "surprised",
+    "scared",  "dirty",    "wet",   "broken",  "passengers", "toys",     "food",       "big",
 };
 
 template <std::size_t N> bool among(const std::string_view (&words)[N], std::string_view word)

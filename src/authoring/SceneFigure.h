@@ -221,6 +221,7 @@ enum class Pose {
     Digging,
     Holding,
     Washing,
+    Riding, // in a car: only what shows above the door
 };
 
 // The picture on a shop's sign, so each shop can be told apart.

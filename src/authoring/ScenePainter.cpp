@@ -112,7 +112,7 @@ std::optional<Pose> poseWord(std::string_view word)
         {"sitting", Pose::Sitting},   {"walking", Pose::Walking},   {"running", Pose::Running},
         {"lying", Pose::Lying},       {"hugging", Pose::Hugging},   {"climbing", Pose::Climbing},
         {"kicking", Pose::Kicking},   {"digging", Pose::Digging},   {"holding", Pose::Holding},
-        {"washing", Pose::Washing},
+        {"washing", Pose::Washing},   {"riding", Pose::Riding},
     };
     for (const auto& [name, pose] : kPoses)
         if (name == word)
@@ -133,6 +133,17 @@ std::optional<Figure::Mood> moodWord(std::string_view word)
         if (name == word)
             return mood;
     return std::nullopt;
+}
+
+// Drops of water running off something just out of the water.
+void drawDrips(Figure& f, std::uint32_t seed)
+{
+    Scatter scatter(seed);
+    for (int i = 0; i < 6; ++i) {
+        const double x = -50 + scatter.next() * 100;
+        const double y = -20 + scatter.next() * 60;
+        f.shape({{x, y - 10}, {x + 4.5, y}, {x, y + 5}, {x - 4.5, y}}, paint::glass);
+    }
 }
 
 // How wide each drawing is, in its 100-unit height, for its shadow.
@@ -205,10 +216,11 @@ void paintScene(Canvas& canvas, const std::vector<SceneItem>& items)
         // A person lying down is drawn standing, turned a quarter (head away from the way it
         // faces); it casts no standing shadow.
         const bool laidDown = info.facesFront && look.pose == Pose::Lying;
+        const bool seated = look.pose == Pose::Riding; // in a car, which casts the shadow
         if (laidDown)
             look.pose = Pose::Standing;
 
-        if (!laidDown && info.onGround && stage.horizon >= 0 &&
+        if (!laidDown && !seated && info.onGround && stage.horizon >= 0 &&
             centre.y + height / 2 > stage.horizon) {
             const double half = shadowHalfWidth(item.kind) * height / 100;
             canvas.ellipse({centre.x, centre.y + height / 2}, half, std::max(height * 0.045, 1.5),
@@ -222,6 +234,8 @@ void paintScene(Canvas& canvas, const std::vector<SceneItem>& items)
                                        : !info.facesFront && facing == Facing::Left;
         Figure figure(canvas, centre, height, mirrored, laidDown);
         info.draw(figure, look);
+        if (std::find(item.details.begin(), item.details.end(), "wet") != item.details.end())
+            drawDrips(figure, look.hash);
     }
 }
 

@@ -121,6 +121,7 @@ void drawPerson(Figure& f, std::string_view kind, const Look& look)
         f.blob(leg.foot.x + toe, leg.foot.y + 3, 7, 4, paint::shoe);
     }
 
+    const bool handsToFace = look.mood == Figure::Mood::Scared && pose == Pose::Standing;
     // the arms: shoulder, elbow, hand
     struct Arm
     {
@@ -156,6 +157,10 @@ void drawPerson(Figure& f, std::string_view kind, const Look& look)
             return straight({dir * (bodyHalf + (front ? 11 : 9)), shoulderY + (front ? 13 : 15)});
         case Pose::Washing:
             return {{side * (bodyHalf + 7), shoulderY + 2}, {side * (headR + 1), headY - 2}};
+        case Pose::Standing:
+            if (handsToFace) // "Oh no!": hands to the cheeks
+                return {{side * (bodyHalf + 6), shoulderY + 8}, {side * headR * 0.85, headY + headR * 0.5}};
+            [[fallthrough]];
         default:
             if (turn != 0 && front)
                 return straight({side * (bodyHalf + 11), shoulderY + 14}); // reaching out a little
@@ -236,11 +241,13 @@ void drawPerson(Figure& f, std::string_view kind, const Look& look)
         f.spot(-headR * 0.45, headY + headR * 0.55, 2.6, 1.8, paint::darkWord, 0.6);
         f.spot(headR * 0.5, headY - headR * 0.5, 2, 1.5, paint::darkWord, 0.6);
     }
-    if (pose == Pose::Washing) {
+    if (pose == Pose::Washing || handsToFace) { // the hands in front of the head
         for (double side : {-1.0, 1.0}) {
             const Arm arm = armOf(side);
             f.blob(arm.hand.x, arm.hand.y + 1, 4, 4, hands);
         }
+    }
+    if (pose == Pose::Washing) {
         suds(f, 0, headY - headR * 1.05, headR * 1.4, look.hash);
         suds(f, 0, hipY - 6, bodyHalf * 1.1, look.hash + 7);
     }

@@ -12,8 +12,8 @@ frame
 
 frame
   picture p02
-  text Tim has a dog.
-  text His name is Pip.
+  text Tim had a dog.
+  text His name was Pip.
   text @Pip, get the ball!@
   text said Tim.
   next p03
@@ -35,7 +35,7 @@ frame
 
 frame
   picture p05
-  text Kate saw Tim.
+  text His sister Kate saw him.
   text @Tim, let me help you,@
   text said Kate.
   next p06

@@ -12,15 +12,15 @@ frame
 
 frame
   picture p02
-  text Tim has a toy train.
-  text It is blue.
-  text Tim likes it a lot.
+  text Tim had a toy train.
+  text It was blue.
+  text Tim liked it a lot.
   next p03
   scene p02: wall; ground floor; window at 80 30 size 35 blue; boy at 30 64 size 42 blue right; train at 60 80 size 15 blue right
 
 frame
   picture p03
-  text Ben wants the train.
+  text Ben wanted the train.
   text @Give it to me!@ he said.
   next p04
   scene p03: wall; ground floor; boy at 25 64 size 42 blue right; train at 45 80 size 15 blue right; boy at 72 69 size 32 green cross left
@@ -55,9 +55,9 @@ frame
 
 frame
   picture p08
-  text It makes a toot, toot!
-  text But it is no fun
-  text with no one to play with.
+  text @It makes a toot, toot,@
+  text said Tim. @But it is no fun
+  text with no one to play with.@
   next p09
   scene p08: wall; ground floor; window at 75 30 size 35 blue; boy at 30 64 size 42 blue right; train at 55 82 size 15 blue left
 
@@ -76,8 +76,8 @@ frame
 
 frame
   picture p11
-  text @I will let you play too.@
-  text Ben jumped up.
+  text @I will let you play too,@
+  text said Tim. Ben jumped up.
   next p12
   scene p11: wall; ground floor; bed at 75 75 size 30 green; boy at 55 64 size 32 green left; boy at 30 64 size 42 blue right; car at 60 84 size 8 red
 

@@ -12,7 +12,7 @@ frame
 
 frame
   picture p02
-  text It is Mum's birthday.
+  text It was Mum's birthday.
   text @Let's make a cake
   text for Mum,@ said Dad.
   next p03
@@ -33,7 +33,7 @@ frame
 frame
   picture p05
   text @And a car!@ said Ben.
-  text Ben likes cars a lot.
+  text Ben liked cars a lot.
   next p06
   scene p05: wall; ground floor; table at 60 75 size 30 brown; boy at 30 69 size 32 green right; car at 42 82 size 8 red; man at 80 58 size 55 grey left
 

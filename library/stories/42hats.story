@@ -12,7 +12,7 @@ frame
 
 frame
   picture p02
-  text It is Ben's party today.
+  text It was Ben's party.
   text Kate and Tim will make hats.
   next p03
   scene p02: wall; ground floor; window at 80 30 size 35 blue; girl at 25 64 size 42 red right; boy at 45 64 size 42 blue left; boy at 65 69 size 32 green left

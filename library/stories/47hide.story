@@ -34,8 +34,9 @@ frame
 
 frame
   picture p05
-  text It was a sunny day.
   text Tim ran off to hide.
+  text @Kate will not find me
+  text all day!@ he said.
   next p06
   scene p05: sky; ground grass; sun at 85 15; boy at 60 64 size 42 blue right; shed at 88 60 size 45 brown; tree at 12 45 size 90 green
 
@@ -102,5 +103,5 @@ frame
   text Pip ran to the shed.
   text Kate ran after him.
   text @I see you, Tim!@
-  text Now it is Tim's go!
+  text Now it was Tim's go!
   scene p14: sky; ground grass; shed at 65 54 size 55 brown; boy at 65 64 size 40 blue left; dog at 45 76 size 18 brown right; girl at 25 64 size 42 red right

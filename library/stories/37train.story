@@ -44,7 +44,7 @@ frame
   text Ben went to sit on his bed.
   text He was sad.
   next p07
-  scene p06: wall; ground floor; bed at 55 75 size 30 green; boy at 50 63 size 32 green sitting sad; car at 35 82 size 8 red; window at 80 30 size 30 blue
+  scene p06: wall; ground floor; bed at 55 75 size 30 green; boy at 50 63 size 32 green sitting right sad; car at 35 82 size 8 red; window at 80 30 size 30 blue
 
 frame
   picture p07
@@ -72,14 +72,14 @@ frame
   text @Ben, your car can go
   text on my train,@ said Tim.
   next p11
-  scene p10: wall; ground floor; bed at 70 75 size 30 green; boy at 65 63 size 32 green sitting sad; boy at 35 64 size 42 blue right; train at 20 82 size 12 blue right
+  scene p10: wall; ground floor; bed at 70 75 size 30 green; boy at 70 63 size 32 green sitting left sad; boy at 35 64 size 42 blue right; train at 20 82 size 12 blue right
 
 frame
   picture p11
   text @I will let you play too,@
   text said Tim. Ben jumped up.
   next p12
-  scene p11: wall; ground floor; bed at 75 75 size 30 green; boy at 55 64 size 32 green left; boy at 30 64 size 42 blue right; car at 60 84 size 8 red
+  scene p11: wall; ground floor; bed at 75 75 size 30 green; boy at 55 62 size 32 green climbing left; boy at 30 64 size 42 blue right; car at 64 84 size 8 red
 
 frame
   picture p12

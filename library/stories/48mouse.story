@@ -107,4 +107,4 @@ frame
   text So the little mouse
   text got a new home in the shed.
   text And the cat had a nap.
-  scene p15: sky sunset; ground grass; shed at 60 54 size 55 brown; door at 60 70.5 size 23 black; mouse at 60 79 size 9 grey left; house at 12 57 size 50 yellow; cat at 86 82 size 16 black lying
+  scene p15: sky sunset; ground grass; shed at 60 54 size 55 brown open; mouse at 60 78.5 size 10 grey left; house at 12 57 size 50 yellow; cat at 86 81 size 22 black lying

@@ -77,8 +77,13 @@ void drawShed(Figure& f, const Look& look)
     for (double x = -30; x < 42; x += 12)
         f.pen({{x, -12}, {x, 50}}, 1.2, shade(planks));
     f.shape({{-50, -10}, {0, -46}, {50, -10}}, paint::darkLeaf);
-    f.box(-14, 8, 14, 50, shade(planks));
-    f.pen({{-14, 8}, {14, 50}}, 3, deep(planks));
+    if (look.open) { // dark inside, the door swung out against the wall
+        f.box(-14, 8, 14, 50, paint::darkWord);
+        f.shape({{-14, 8}, {-30, 12}, {-30, 48}, {-14, 50}}, shade(planks));
+    } else {
+        f.box(-14, 8, 14, 50, shade(planks));
+        f.pen({{-14, 8}, {14, 50}}, 3, deep(planks));
+    }
     f.box(22, 2, 36, 16, paint::glass);
 }
 

@@ -236,6 +236,7 @@ struct Look
     Pose pose = Pose::Standing;
     bool dirty = false;      // black hands and smudges, after a dirty job
     bool broken = false;     // a bike with its front wheel off
+    bool open = false;       // a shed with its door open
     bool passengers = false; // a car with a head in each window
     ShopSign sign = ShopSign::Plain;
 

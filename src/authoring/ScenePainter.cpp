@@ -204,6 +204,8 @@ void paintScene(Canvas& canvas, const std::vector<SceneItem>& items)
                 look.dirty = true;
             else if (detail == "broken")
                 look.broken = true;
+            else if (detail == "open")
+                look.open = true;
             else if (detail == "passengers")
                 look.passengers = true;
             else if (detail == "toys")

@@ -91,7 +91,7 @@ frame
   picture p13
   text They went to the big shop.
   next p14
-  scene p13: sky; ground road; shop at 55 50 size 65 red big; car at 15 75 size 25 green right; man at 78 58 size 55 grey walking left; boy at 90 64 size 42 blue walking left
+  scene p13: sky; ground road; shop at 55 50 size 65 red stars; car at 15 75 size 25 green right; man at 78 58 size 55 grey walking left; boy at 90 64 size 42 blue walking left
 
 frame
   picture p14

@@ -57,7 +57,7 @@ frame
   picture p08
   text Tim got his fish net.
   next p09
-  scene p08: wall; ground floor; window at 20 30 size 35 blue; boy at 50 64 size 42 blue right; net at 65 55 size 30 green; pole at 62 68 size 25 brown
+  scene p08: wall; ground floor; window at 20 30 size 35 blue; boy at 50 64 size 42 blue holding right; net at 63 47 size 30 green left
 
 frame
   picture p09
@@ -65,7 +65,7 @@ frame
   text in the net,@ said Tim.
   text @Then I will let it go.@
   next p10
-  scene p09: wall; ground floor; boy at 40 64 size 42 blue right; net at 55 55 size 25 green; girl at 80 64 size 42 red left; cat at 20 80 size 12 black
+  scene p09: wall; ground floor; boy at 40 64 size 42 blue holding right; net at 52 49.5 size 25 green left; girl at 80 64 size 42 red left; cat at 20 80 size 12 black
 
 frame
   picture p10

@@ -29,7 +29,7 @@ constexpr std::string_view kGroundWords[] = {"grass", "sand", "road", "floor", "
 constexpr std::string_view kDetailWords[] = {
     "sitting", "walking",  "running", "lying",    "hugging",    "climbing",   "kicking",
     "digging", "holding",  "washing", "riding", "sad",      "cross",      "eyes-shut",  "surprised",
-    "scared",  "dirty",    "wet",   "broken",  "open",    "passengers", "toys",     "food",       "big",
+    "scared",  "dirty",    "wet",   "broken",  "open",    "passengers", "toys",     "food",       "stars",
 };
 
 template <std::size_t N> bool among(const std::string_view (&words)[N], std::string_view word)

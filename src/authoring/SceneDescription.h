@@ -26,7 +26,7 @@ struct SceneItem
     // a pose (sitting, walking, running, lying, hugging, climbing, kicking, digging, holding,
     // washing) and a face (sad, cross, eyes-shut, surprised, scared) or dirty (people; lying
     // also for a cat); broken (a bike with its front wheel off); passengers (a car with people
-    // in its windows); toys, food, big (the sign of a shop)
+    // in its windows); toys, food, stars (the sign of a shop)
     std::vector<std::string> details;
 };
 

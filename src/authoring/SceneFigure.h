@@ -225,7 +225,7 @@ enum class Pose {
 };
 
 // The picture on a shop's sign, so each shop can be told apart.
-enum class ShopSign { Plain, Toys, Food, Big };
+enum class ShopSign { Plain, Toys, Food, Stars };
 
 struct Look
 {

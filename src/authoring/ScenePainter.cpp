@@ -212,8 +212,8 @@ void paintScene(Canvas& canvas, const std::vector<SceneItem>& items)
                 look.sign = ShopSign::Toys;
             else if (detail == "food")
                 look.sign = ShopSign::Food;
-            else if (detail == "big")
-                look.sign = ShopSign::Big;
+            else if (detail == "stars")
+                look.sign = ShopSign::Stars;
         }
         // A person lying down is drawn standing, turned a quarter (head away from the way it
         // faces); it casts no standing shadow.

@@ -91,4 +91,4 @@ frame
   text @And it has a car on top!@
   text said Mum.
   text Ben gave Mum a big hug.
-  scene p13: wall; ground floor; table at 20 75 size 30 brown; cake at 20 59 size 15 red; car at 20 54.5 size 6 red; boy at 50 69 size 32 green hugging right eyes-shut; woman at 60 58 size 55 purple hugging left eyes-shut; man at 86 58 size 55 grey left
+  scene p13: wall; ground floor; table at 20 75 size 30 brown; cake at 20 59 size 15 red; car at 20 54.5 size 6 red; woman at 58 58 size 55 purple hugging left eyes-shut; boy at 50 69 size 32 green hugging right eyes-shut; man at 86 58 size 55 grey left

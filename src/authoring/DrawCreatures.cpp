@@ -57,7 +57,7 @@ void drawPerson(Figure& f, std::string_view kind, const Look& look)
     const double dir = turn != 0 ? turn : 1;
 
     // A sitting person is lower by the length of the thighs, which point the way it faces.
-    const bool sitting = pose == Pose::Sitting;
+    const bool sitting = pose == Pose::Sitting || look.seated;
     const double drop = sitting ? 16 : 0;
     const double headR = adult ? 11.5 : 15.5;
     const double headY = -50 + headR + 1 + drop;
@@ -83,7 +83,7 @@ void drawPerson(Figure& f, std::string_view kind, const Look& look)
     auto legOf = [&](double side) -> Leg {
         const double hx = side * 6;
         const bool front = side == dir; // the leg on the side the person goes
-        switch (pose) {
+        switch (sitting ? Pose::Sitting : pose) {
         case Pose::Sitting:
             if (turn != 0)
                 return {{side * 3 + turn * 18, hipY + 2}, {side * 3 + turn * 20, footY - 3}};

@@ -234,6 +234,7 @@ struct Look
     std::uint32_t hash = 0;
     Figure::Mood mood = Figure::Mood::Happy;
     Pose pose = Pose::Standing;
+    bool seated = false;     // sitting while doing something else: hugging, holding, washing
     bool dirty = false;      // black hands and smudges, after a dirty job
     bool broken = false;     // a bike with its front wheel off
     bool open = false;       // a shed with its door open

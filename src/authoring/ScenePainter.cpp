@@ -195,10 +195,15 @@ void paintScene(Canvas& canvas, const std::vector<SceneItem>& items)
         Look look;
         look.colour = item.colour;
         look.hash = hashOf(item.kind, item.colour);
+        bool sittingWord = false;
+        std::optional<Pose> doing;
         for (const std::string& detail : item.details) {
-            if (const auto pose = poseWord(detail))
-                look.pose = *pose;
-            else if (const auto mood = moodWord(detail))
+            if (const auto pose = poseWord(detail)) {
+                if (*pose == Pose::Sitting)
+                    sittingWord = true;
+                else
+                    doing = *pose;
+            } else if (const auto mood = moodWord(detail))
                 look.mood = *mood;
             else if (detail == "dirty")
                 look.dirty = true;
@@ -215,14 +220,17 @@ void paintScene(Canvas& canvas, const std::vector<SceneItem>& items)
             else if (detail == "stars")
                 look.sign = ShopSign::Stars;
         }
+        // sitting beside another pose: sit and do it
+        look.pose = doing.value_or(sittingWord ? Pose::Sitting : Pose::Standing);
+        look.seated = sittingWord && doing;
         // A person lying down is drawn standing, turned a quarter (head away from the way it
         // faces); it casts no standing shadow.
         const bool laidDown = info.facesFront && look.pose == Pose::Lying;
-        const bool seated = look.pose == Pose::Riding; // in a car, which casts the shadow
+        const bool inCar = look.pose == Pose::Riding; // the car casts the shadow
         if (laidDown)
             look.pose = Pose::Standing;
 
-        if (!laidDown && !seated && info.onGround && stage.horizon >= 0 &&
+        if (!laidDown && !inCar && info.onGround && stage.horizon >= 0 &&
             centre.y + height / 2 > stage.horizon) {
             const double half = shadowHalfWidth(item.kind) * height / 100;
             canvas.ellipse({centre.x, centre.y + height / 2}, half, std::max(height * 0.045, 1.5),

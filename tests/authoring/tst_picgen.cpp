@@ -298,6 +298,7 @@ private slots:
         for (const char* face : {"sad", "cross", "eyes-shut", "surprised", "scared", "dirty"})
             QTest::newRow(face) << "girl" << face;
         QTest::newRow("front sitting") << "woman" << "sitting";
+        QTest::newRow("sitting and hugging") << "boy hugging right" << "sitting";
         QTest::newRow("sleeping cat") << "cat" << "lying";
         QTest::newRow("wet duck") << "duck" << "wet";
         QTest::newRow("open shed") << "shed" << "open";

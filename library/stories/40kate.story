@@ -41,7 +41,7 @@ frame
   picture p06
   text @Go away, dog!@ said Kate.
   next p07
-  scene p06: sky; ground grass; tree at 20 45 size 90 green; cat at 22 12 size 10 black; dog at 55 74 size 22 black left; girl at 80 64 size 42 red left
+  scene p06: sky; ground grass; tree at 20 45 size 90 green; cat at 22 12 size 10 black; dog at 55 74 size 22 black left; girl at 80 64 size 42 red left cross
 
 frame
   picture p07

@@ -15,28 +15,28 @@ frame
   text Dad, Tim and Kate
   text got in the car.
   next p03
-  scene p02: sky; ground road; house at 20 54 size 55 yellow; man at 65.7 79.8 size 54.3 grey riding right; girl at 51.9 70.3 size 32.5 red riding right; boy at 56.1 70.3 size 32.5 blue riding right; car at 60 70 size 48 green right; tree at 92 45 size 75 green
+  scene p02: sky; ground road; house at 20 54 size 55 yellow; man at 65.7 77.9 size 54.3 grey riding right; boy at 50.9 68.4 size 32.5 blue riding right; girl at 55.3 68.4 size 32.5 red riding right; car at 60 70 size 48 green right; tree at 92 45 size 75 green
 
 frame
   picture p03
   text @Off to the shop we go!@
   text said Dad.
   next p04
-  scene p03: sky; ground road; tree at 15 47 size 70 green; man at 60.4 79.2 size 50.9 grey riding right; girl at 47.4 70.3 size 30.5 red riding right; boy at 51.3 70.3 size 30.5 blue riding right; car at 55 70 size 45 green right; cloud at 70 15 size 12 white
+  scene p03: sky; ground road; tree at 15 47 size 70 green; man at 60.4 77.4 size 50.9 grey riding right; boy at 46.5 68.5 size 30.5 blue riding right; girl at 50.6 68.5 size 30.5 red riding right; car at 55 70 size 45 green right; cloud at 70 15 size 12 white
 
 frame
   picture p04
   text But they did not get far.
   text There was a big sign.
   next p05
-  scene p04: sky; ground road; man at 34.2 79.1 size 39.6 grey riding right; girl at 24.1 72.2 size 23.7 red riding right; boy at 27.2 72.2 size 23.7 blue riding right; car at 30 72 size 35 green right; barrier at 72 64 size 45; bush at 92 70 size 25 green
+  scene p04: sky; ground road; man at 34.2 77.7 size 39.6 grey riding right; boy at 23.4 70.8 size 23.7 blue riding right; girl at 26.6 70.8 size 23.7 red riding right; car at 30 72 size 35 green right; barrier at 72 64 size 45; bush at 92 70 size 25 green
 
 frame
   picture p05
   text @Oh no!@ said Dad.
   text @The road is not open.@
   next p06
-  scene p05: sky; ground road; man at 34.2 79.1 size 39.6 grey surprised riding right; girl at 24.1 72.2 size 23.7 red riding right; boy at 27.2 72.2 size 23.7 blue riding right; car at 30 72 size 35 green right; barrier at 72 64 size 45; bush at 92 70 size 25 green
+  scene p05: sky; ground road; man at 34.2 77.7 size 39.6 grey surprised riding right; boy at 23.4 70.8 size 23.7 blue riding right; girl at 26.6 70.8 size 23.7 red riding right; car at 30 72 size 35 green right; barrier at 72 64 size 45; bush at 92 70 size 25 green
 
 frame
   picture p06
@@ -51,7 +51,7 @@ frame
   picture p07
   text A man came up to the car.
   next p08
-  scene p07: sky; ground road; man at 39.2 79.1 size 39.6 grey riding right; girl at 29.1 72.2 size 23.7 red riding right; boy at 32.2 72.2 size 23.7 blue riding right; car at 35 72 size 35 green right; man at 68 58 size 55 orange walking left; barrier at 90 64 size 40
+  scene p07: sky; ground road; man at 39.2 77.7 size 39.6 grey riding right; boy at 28.4 70.8 size 23.7 blue riding right; girl at 31.6 70.8 size 23.7 red riding right; car at 35 72 size 35 green right; man at 68 58 size 55 orange walking left; barrier at 90 64 size 40
 
 frame
   picture p08
@@ -60,7 +60,7 @@ frame
   text @Go down the hill
   text to get to the shop.@
   next p09
-  scene p08: sky; ground road; hill at 80 75 size 40 green; man at 34.2 79.1 size 39.6 grey riding right; girl at 24.1 72.2 size 23.7 red riding right; boy at 27.2 72.2 size 23.7 blue riding right; car at 30 72 size 35 green right; man at 60 58 size 55 orange left
+  scene p08: sky; ground road; hill at 80 75 size 40 green; man at 34.2 77.7 size 39.6 grey riding right; boy at 23.4 70.8 size 23.7 blue riding right; girl at 26.6 70.8 size 23.7 red riding right; car at 30 72 size 35 green right; man at 60 58 size 55 orange left
 
 frame
   picture p09
@@ -68,7 +68,7 @@ frame
   text They got to the shop
   text at last.
   next p10
-  scene p09: sky; hill at 40 75 size 50 green; ground road; shop at 80 52 size 60 red food; man at 48.0 65.1 size 28.3 grey riding right; girl at 40.8 60.2 size 16.9 red riding right; boy at 43.0 60.2 size 16.9 blue riding right; car at 45 60 size 25 green right
+  scene p09: sky; hill at 40 75 size 50 green; ground road; shop at 80 52 size 60 red food; man at 48.0 64.1 size 28.3 grey riding right; boy at 40.3 59.2 size 16.9 blue riding right; girl at 42.6 59.2 size 16.9 red riding right; car at 45 60 size 25 green right
 
 frame
   picture p10

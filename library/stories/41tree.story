@@ -85,7 +85,7 @@ frame
   picture p12
   text Dad and Tim went in the car.
   next p13
-  scene p12: sky; ground road; house at 15 54 size 55 yellow; man at 65.4 79.2 size 50.9 grey riding right; boy at 53.2 70.3 size 30.5 blue riding right; car at 60 70 size 45 green right; tree at 90 45 size 80 green
+  scene p12: sky; ground road; house at 15 54 size 55 yellow; man at 65.4 77.4 size 50.9 grey riding right; boy at 53.2 68.5 size 30.5 blue riding right; car at 60 70 size 45 green right; tree at 90 45 size 80 green
 
 frame
   picture p13

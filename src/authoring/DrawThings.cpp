@@ -341,8 +341,8 @@ void drawCup(Figure& f, const Look& look)
     const Rgb c = look.colourOr(paint::blue);
     f.stroke(arcPoints(28, 8, 14, 16, -90, 90, 10), 6, c);
     f.roundBox(-30, -26, 30, 48, 8, c);
-    f.blob(0, -26, 30, 6, shade(c));
-    f.spot(0, -25, 25, 4, paint::white); // milk
+    f.blob(0, -26, 30, 11, shade(c));
+    f.spot(0, -24, 25, 8, paint::white); // milk, seen from a little above
     f.spot(-16, 10, 4, 16, light(c), 0.6);
 }
 

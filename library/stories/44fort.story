@@ -90,7 +90,7 @@ frame
   text They put the boxes back up.
   text @We can do it!@ said Ben.
   next p14
-  scene p13: sky; ground grass; box at 30 70 size 22 brown; box at 40 70 size 22 brown; door at 50 72 size 18 black; box at 60 70 size 22 brown; box at 70 70 size 22 brown; box at 45 55 size 22 brown; girl at 12 64 size 42 red right; boy at 80 69 size 32 green holding left; box at 75.5 66 size 11 brown; boy at 91 64 size 42 blue left
+  scene p13: sky; ground grass; box at 30 70 size 22 brown; box at 40 70 size 22 brown; door at 50 72 size 18 black; box at 60 70 size 22 brown; box at 70 70 size 22 brown; box at 45 55 size 22 brown; girl at 12 64 size 42 red holding right; box at 18 61 size 12 brown; boy at 80 69 size 32 green holding left; box at 75.5 66 size 11 brown; boy at 91 64 size 42 blue left
 
 frame
   picture p14

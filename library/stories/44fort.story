@@ -62,7 +62,7 @@ frame
   text Then Pip ran in.
   text The fort fell down!
   next p10
-  scene p09: sky; ground grass; box at 30 78 size 20 brown; box at 55 82 size 18 brown; box at 75 76 size 22 brown; dog at 50 68 size 18 brown right; boy at 15 64 size 42 blue right
+  scene p09: sky; ground grass; box at 30 78 size 20 brown; box at 55 82 size 18 brown; box at 75 76 size 22 brown; dog at 50 68 size 18 brown right; boy at 15 64 size 42 blue right surprised
 
 frame
   picture p10
@@ -76,7 +76,7 @@ frame
   text @Let Pip stay,@ said Kate.
   text @He can help.@
   next p12
-  scene p11: sky; ground grass; box at 80 78 size 20 brown; girl at 35 64 size 42 red right; dog at 55 76 size 18 brown left; boy at 15 64 size 42 blue right
+  scene p11: sky; ground grass; box at 80 78 size 20 brown; girl at 35 64 size 42 red right; dog at 55 76 size 18 brown left; boy at 15 64 size 42 blue right surprised
 
 frame
   picture p12

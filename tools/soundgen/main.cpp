@@ -188,11 +188,12 @@ private:
                                   run.process->exitCode() == 0;
             if (!finished) {
                 const bool cannotStart = run.process->error() == QProcess::FailedToStart;
-                std::cerr << "tandle-soundgen: festival failed"
-                          << (cannotStart
-                                  ? " to start (is it installed? scripts/setup.sh installs it)"
-                                  : "")
-                          << "\n";
+                if (ok) { // one message is enough
+                    std::cerr << "tandle-soundgen: festival failed"
+                              << (cannotStart ? " to start (is it installed? the package festival)"
+                                              : "")
+                              << "\n";
+                }
                 ok = false;
                 continue;
             }

@@ -1,4 +1,5 @@
 #include "SessionTestFiles.h"
+#include "core/session/PendingLog.h"
 #include "core/session/TrackingLog.h"
 #include "fakes/DiskFull.h"
 #include "fakes/FakeClock.h"
@@ -38,6 +39,11 @@ struct LogFolder
     QByteArray bytes() const { return fileBytes(path()); }
     QTemporaryDir dir;
 };
+
+std::string pendingIn(const QTemporaryDir& folder)
+{
+    return QFile::encodeName(folder.filePath(QStringLiteral("pending.txt"))).toStdString();
+}
 
 const std::string kFullText =
     "Message for teacher.\r\n\r\nThe tracking log file is full, so this session could not be "
@@ -341,11 +347,12 @@ private slots:
     void sessionWrittenAtOnce()
     {
         LogFolder log(QByteArray("\x00\x00", 2));
+        QTemporaryDir pending;
         FakeMessages messages;
         FakeClock clock;
         FixedRandom random({0.5});
-        QVERIFY(recordSession(log.appDir(), kEntry.toStdString(), "Ann", messages, clock, random));
-        QVERIFY(clock.waits.empty());
+        QVERIFY(recordSession(log.appDir(), pendingIn(pending), kEntry.toStdString(), "Ann", messages, clock, random));
+        QCOMPARE(clock.waits, std::vector<double>{kLogSettleSeconds}); // then read back
         QVERIFY(messages.shown.empty());
         QCOMPARE(messages.busyChanges, (std::vector<bool>{true, false}));
         QCOMPARE(log.bytes(), record(section("Ann", kEntry + kCrLf)));
@@ -355,10 +362,11 @@ private slots:
     void sessionNotWrittenWhenAnswerIsNo()
     {
         QTemporaryDir dir; // no log file
+        QTemporaryDir pending;
         FakeMessages messages;
         FakeClock clock;
         FixedRandom random({0.0, 0.5, 0.99});
-        QVERIFY(!recordSession(dirOf(dir), kEntry.toStdString(), "Ann", messages, clock, random));
+        QVERIFY(!recordSession(dirOf(dir), pendingIn(pending), kEntry.toStdString(), "Ann", messages, clock, random));
         QCOMPARE(clock.waits, (std::vector<double>{0.3, 0.8, 1.29, 0.3, 0.8, 1.29}));
         QCOMPARE(messages.shown.size(), size_t(1));
         QVERIFY(messages.shown[0].question);
@@ -375,6 +383,7 @@ private slots:
     void sessionWrittenAfterYes()
     {
         QTemporaryDir dir;
+        QTemporaryDir pending;
         FakeMessages messages;
         messages.answers = {true};
         messages.beforeAnswer = [&] {
@@ -382,8 +391,8 @@ private slots:
         };
         FakeClock clock;
         FixedRandom random({0.25});
-        QVERIFY(recordSession(dirOf(dir), kEntry.toStdString(), "Ann", messages, clock, random));
-        QCOMPARE(clock.waits.size(), size_t(6));
+        QVERIFY(recordSession(dirOf(dir), pendingIn(pending), kEntry.toStdString(), "Ann", messages, clock, random));
+        QCOMPARE(clock.waits.size(), size_t(7)); // six pauses, then the read back
         QCOMPARE(messages.shown.size(), size_t(1));
         QCOMPARE(messages.busyChanges, (std::vector<bool>{true, false, true, false}));
         QCOMPARE(fileBytes(dir.filePath(kLog)), record(section("Ann", kEntry + kCrLf)));
@@ -394,11 +403,12 @@ private slots:
     {
         const QByteArray file = record("x") + QByteArray(32767, 'y');
         LogFolder log(file);
+        QTemporaryDir pending;
         FakeMessages messages;
         messages.answers = {true, false};
         FakeClock clock;
         FixedRandom random({0.5});
-        QVERIFY(!recordSession(log.appDir(), kEntry.toStdString(), "Ann", messages, clock, random));
+        QVERIFY(!recordSession(log.appDir(), pendingIn(pending), kEntry.toStdString(), "Ann", messages, clock, random));
         QVERIFY(clock.waits.empty());
         QCOMPARE(messages.shown.size(), size_t(4)); // told, asked, told again, asked again
         QCOMPARE(messages.shown[0].text, kFullText);

@@ -143,7 +143,7 @@ PendingAdded addPendingSessions(const std::string& appDir, const std::string& pe
     SilentMessages silent;
     std::vector<PendingSession> added;
     for (const PendingSession& session : pending) {
-        if (addToTrackingLog(appDir, session.entry, session.name, silent, LogRepeat::OnceOnly).result ==
+        if (addToTrackingLog(appDir, session.entry, session.name, silent, 1).result ==
             LogWrite::Written)
             added.push_back(session);
     }

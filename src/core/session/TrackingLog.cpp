@@ -203,7 +203,7 @@ int logFileEntryCopies(const std::string& path, std::string_view entry, std::str
 }
 
 LogAddition addToTrackingLog(const std::string& appDir, std::string_view entry,
-                             std::string_view name, UserMessages& messages, LogRepeat repeat)
+                             std::string_view name, UserMessages& messages, int copiesWanted)
 {
     const std::string path = programFilePath(appDir, kLogFile);
     // Decided while the log is locked; the teacher is told only once it is unlocked again, so
@@ -226,8 +226,9 @@ LogAddition addToTrackingLog(const std::string& appDir, std::string_view entry,
                 return std::nullopt;
             nearlyFull = logText->size() > kLogWarningLength;
             copies = logEntryCopies(*logText, entry, name);
-            if (repeat == LogRepeat::OnceOnly && copies > 0) {
-                outcome = Outcome::Added;
+            if (copiesWanted > 0 && copies >= copiesWanted) {
+                outcome = Outcome::Added; // there already
+                copies = copiesWanted;
                 return std::nullopt;
             }
             std::string newText = addLogEntry(*logText, entry, name);
@@ -253,7 +254,7 @@ LogAddition addToTrackingLog(const std::string& appDir, std::string_view entry,
     // On a share whose locks don't reach other PCs, another PC that read the log before this
     // write may have put its own version in place since: the entry must be there now.
     if (logFileEntryCopies(path, entry, name) < copies)
-        return {LogWrite::Failed, 0, "The entry was removed by another computer's save"};
+        return {LogWrite::Failed, copies, "The entry was removed by another computer's save"};
     if (nearlyFull && result.status == UpdateStatus::Written)
         tellTeacher(messages, "The tracking log file is nearly full.", MessageIcon::Information);
     return {LogWrite::Written, copies, {}};
@@ -262,7 +263,7 @@ LogAddition addToTrackingLog(const std::string& appDir, std::string_view entry,
 LogWrite WriteTrackingLog(const std::string& appDir, std::string_view entry, std::string_view name,
                           UserMessages& messages)
 {
-    return addToTrackingLog(appDir, entry, name, messages, LogRepeat::Allowed).result;
+    return addToTrackingLog(appDir, entry, name, messages, 0).result;
 }
 
 bool recordSession(const std::string& appDir, const std::string& pendingPath,
@@ -270,15 +271,20 @@ bool recordSession(const std::string& appDir, const std::string& pendingPath,
                    Clock& clock, RandomSource& random)
 {
     const std::string path = programFilePath(appDir, kLogFile);
+    int copiesWanted = 0; // how many copies of the entry the log holds once ours is in
     for (;;) {
         messages.setBusy(true);
         bool written = false;
         for (int attempt = 1; attempt <= kLogAttemptsPerRound; ++attempt) {
-            const LogAddition addition = addToTrackingLog(appDir, entry, name, messages,
-                                                          LogRepeat::Allowed);
+            // Once written, an attempt adds the entry only if it is no longer there, so a
+            // look that could not tell never makes a second copy.
+            const LogAddition addition =
+                addToTrackingLog(appDir, entry, name, messages, copiesWanted);
+            if (addition.copies > 0)
+                copiesWanted = addition.copies;
             if (addition.result == LogWrite::Written) {
                 clock.waitSeconds(kLogSettleSeconds);
-                if (logFileEntryCopies(path, entry, name) >= addition.copies) {
+                if (logFileEntryCopies(path, entry, name) >= copiesWanted) {
                     written = true;
                     break;
                 }

@@ -68,22 +68,21 @@ int logEntryCopies(std::string_view logText, std::string_view entry, std::string
 // The same for the log file as it is now; -1 when it can't be read.
 int logFileEntryCopies(const std::string& path, std::string_view entry, std::string_view name);
 
-// Two sessions may have the same entry (a class sharing one name, started and ended together
-// on several PCs), so an entry is normally added even when the same text is there already.
-// A session that may have been written before (a pending one) is added only once.
-enum class LogRepeat { Allowed, OnceOnly };
-
 struct LogAddition
 {
     LogWrite result = LogWrite::Failed;
-    int copies = 0;    // written: how many times the entry stands in the section with ours
+    int copies = 0;    // how many times the entry stands in the section with ours, once known
     std::string error; // failed: why, in words
 };
 
-// WriteTrackingLog with the choice of repeat, saying how many copies of the entry the log
-// held once it was written, so a later look can tell whether ours is still there.
+// WriteTrackingLog, saying how many copies of the entry the log held once it was written, so
+// a later look can tell whether ours is still there. Two sessions may have the same entry (a
+// class sharing one name, started and ended together on several PCs), so with copiesWanted 0
+// the entry is added even when the same text is there already; otherwise it is added only
+// while the log holds fewer than copiesWanted copies (a session that may be there already:
+// written before, or pending).
 LogAddition addToTrackingLog(const std::string& appDir, std::string_view entry,
-                             std::string_view name, UserMessages& messages, LogRepeat repeat);
+                             std::string_view name, UserMessages& messages, int copiesWanted);
 
 // How long after a write the log is read again: a save by another PC that read the log before
 // ours has landed by then (on a share whose locks don't reach other PCs).

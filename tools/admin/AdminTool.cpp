@@ -302,18 +302,41 @@ bool AdminTool::replaceFile(const std::string& path, std::string_view bytes)
     return writeFileAtomically(path, bytes);
 }
 
-bool AdminTool::giveSettingsFile(const std::string& name, const ExerciseSettings& settings)
+std::int16_t AdminTool::everyoneSayAAsAy() const
 {
-    const std::string path =
-        programFilePath(m_dir, userSettingsFileName(name, settings.SayAAsAy));
-    const UpdateResult created = createFile(path, encodeSettings(settings));
-    if (created.status == UpdateStatus::Failed) {
-        m_err << "tandle-admin: could not write " << path << " (" << created.error << ")\n";
-        return false;
+    const auto everyone = LoadSettings(m_dir, kTeacherSettingsFile);
+    return everyone ? everyone.value().SayAAsAy : 0;
+}
+
+bool AdminTool::makeSettingsFiles(const std::vector<std::string>& names,
+                                  const ExerciseSettings& settings, NewSettingsFiles& made)
+{
+    for (const std::string& name : names) {
+        const std::string path =
+            programFilePath(m_dir, userSettingsFileName(name, settings.SayAAsAy));
+        const UpdateResult created = createFile(path, encodeSettings(settings));
+        if (created.status == UpdateStatus::Failed) {
+            m_err << "tandle-admin: could not write " << path << " (" << created.error << ")\n";
+            removeSettingsFiles(made);
+            return false;
+        }
+        if (created.status == UpdateStatus::Unchanged) {
+            made.report.push_back("kept     " + path);
+        } else {
+            made.created.push_back(path);
+            made.report.push_back("created  " + path);
+        }
     }
-    m_out << (created.status == UpdateStatus::Unchanged ? "kept     " : "created  ") << path
-          << "\n";
     return true;
+}
+
+void AdminTool::removeSettingsFiles(NewSettingsFiles& made)
+{
+    for (const std::string& path : made.created) {
+        if (::unlink(path.c_str()) != 0)
+            m_err << "tandle-admin: could not remove " << path << ", made for this change\n";
+    }
+    made = {};
 }
 
 UpdateResult AdminTool::createFile(const std::string& path, const std::string& bytes)
@@ -468,6 +491,8 @@ int AdminTool::init(const CommandLine& o)
                 if (other == name)
                     return usage("the name \"" + utf8 + "\" is given twice");
             }
+            if (const auto refusal = settingsFileRefusal(name, names, teacher.SayAAsAy))
+                return usage(cp1252ToUtf8(*refusal));
             names.push_back(name);
         }
     }
@@ -679,6 +704,54 @@ int AdminTool::set(const CommandLine& o)
     if (auto problem = applyGlobalOptions(o, checked, passwordLine, m_dir); !problem.empty())
         return usage(problem);
 
+    // With individual settings a child without a file of his or her own can't start the
+    // reader: with --copy-settings each gets a copy of TEACHER.QO before the mode is saved
+    // (and loses it again if the mode can't be), otherwise each is named.
+    const bool create = o.has("--copy-settings");
+    std::vector<std::pair<std::string, std::string>> missing; // name, file
+    std::vector<std::string> refused;
+    const auto everyone = LoadSettings(m_dir, kTeacherSettingsFile);
+    const auto names = LoadUserNames(m_dir);
+    if (individualSettings(checked) && names) {
+        const std::int16_t sayAAsAy = everyone ? everyone.value().SayAAsAy : 0;
+        const std::vector<std::string> list(names.value().begin() + 1, names.value().end());
+        for (const std::string& name : list) {
+            if (const auto refusal = settingsFileRefusal(name, list, sayAAsAy)) {
+                refused.push_back(cp1252ToUtf8(*refusal));
+                continue;
+            }
+            const std::string file = userSettingsFileName(name, sayAAsAy);
+            if (file == kTeacherSettingsFile)
+                continue;
+            if (!QFileInfo::exists(QFile::decodeName(programFilePath(m_dir, file).c_str())))
+                missing.emplace_back(name, file);
+        }
+    }
+    if (!refused.empty()) {
+        // Such a child would be handed a file of the program's own or of another child.
+        for (const std::string& line : refused)
+            m_err << (create ? "tandle-admin: " : "warning: ") << line << "\n";
+        if (create) {
+            m_err << "tandle-admin: rename or remove these users first; nothing was changed\n";
+            return kRefused;
+        }
+    }
+    NewSettingsFiles made;
+    if (create && !missing.empty()) {
+        if (!everyone) {
+            m_err << "tandle-admin: " << everyone.failure().path
+                  << " is missing, corrupt or unavailable; nothing was changed\n";
+            return kFileError;
+        }
+        std::vector<std::string> missingNames;
+        for (const auto& entry : missing)
+            missingNames.push_back(entry.first);
+        if (!makeSettingsFiles(missingNames, everyone.value(), made)) {
+            m_err << "tandle-admin: nothing was changed\n";
+            return kFileError;
+        }
+    }
+
     // A longer file keeps its bytes after the record, as the program's own save does.
     const std::string globalPath = programFilePath(m_dir, kGlobalSettingsFile);
     const UpdateResult result = updateSharedFile(
@@ -691,6 +764,7 @@ int AdminTool::set(const CommandLine& o)
         },
         settingsFileOptions());
     if (result.status != UpdateStatus::Written) {
+        removeSettingsFiles(made);
         m_err << "tandle-admin: could not write " << globalPath << "; it is unchanged";
         if (!result.error.empty())
             m_err << " (" << result.error << ")";
@@ -698,55 +772,17 @@ int AdminTool::set(const CommandLine& o)
         return kFileError;
     }
     m_out << "saved    " << programFilePath(m_dir, kGlobalSettingsFile) << "\n";
-    const bool create = o.has("--copy-settings");
-
-    // With individual settings a child without a file of his or her own can't start the
-    // reader: name each such child, and with create give each a copy of TEACHER.QO.
-    const auto globals = LoadGlobalSettings(m_dir);
-    if (!globals || !individualSettings(globals.value()))
-        return kOk;
-    const auto names = LoadUserNames(m_dir);
-    if (!names)
-        return kOk;
-    const auto everyone = LoadSettings(m_dir, kTeacherSettingsFile);
-    const std::int16_t sayAAsAy = everyone ? everyone.value().SayAAsAy : 0;
-    std::vector<std::pair<std::string, std::string>> missing; // name, file
-    for (std::size_t i = 1; i < names.value().size(); ++i) {
-        const std::string& name = names.value()[i];
-        const std::string file = userSettingsFileName(name, sayAAsAy);
-        if (file == kTeacherSettingsFile || !isPlainFileName(file))
-            continue;
-        if (!QFileInfo::exists(QFile::decodeName(programFilePath(m_dir, file).c_str())))
-            missing.emplace_back(name, file);
-    }
-    if (missing.empty())
-        return kOk;
-    if (!create) {
+    for (const std::string& line : made.report)
+        m_out << line << "\n";
+    if (!create && !missing.empty()) {
         m_err << "warning: with names mode 3 every user needs a settings file of his or her "
                  "own; the program can't start for these users, who have none:\n";
         for (const auto& [name, file] : missing)
             m_err << "  " << cp1252ToUtf8(name) << " (" << file << ")\n";
         m_err << "\"set --names-mode 3 --copy-settings\" gives each a copy of "
               << kTeacherSettingsFile << "\n";
-        return kOk;
     }
-    if (!everyone) {
-        m_err << "tandle-admin: " << everyone.failure().path
-              << " is missing, corrupt or unavailable; no settings files were made\n";
-        return kFileError;
-    }
-    int status = kOk;
-    for (const auto& [name, file] : missing) {
-        const std::string path = programFilePath(m_dir, file);
-        const UpdateResult created = createFile(path, encodeSettings(everyone.value()));
-        if (created.status == UpdateStatus::Failed) {
-            m_err << "tandle-admin: could not write " << path << " (" << created.error << ")\n";
-            status = kFileError;
-        } else if (created.status != UpdateStatus::Unchanged) {
-            m_out << "created  " << path << "\n";
-        }
-    }
-    return status;
+    return kOk;
 }
 
 int AdminTool::users(const CommandLine& o)
@@ -795,15 +831,17 @@ int AdminTool::users(const CommandLine& o)
     }
 
     if (action == "add") {
-        const std::string settingsName = userSettingsFileName(name, 0);
         for (const std::string& other : users.names) {
             if (other == name) {
                 m_err << "tandle-admin: there is already a user called \"" << words[1] << "\"\n";
                 return kRefused;
             }
-            if (userSettingsFileName(other, 0) == settingsName)
-                m_err << "note: \"" << cp1252ToUtf8(other) << "\" and \"" << words[1]
-                      << "\" share the settings file " << settingsName << "\n";
+        }
+        // A name whose settings file would be a file of the program's own, or another
+        // child's, would hand that file to the child.
+        if (const auto refusal = settingsFileRefusal(name, users.names, everyoneSayAAsAy())) {
+            m_err << "tandle-admin: " << cp1252ToUtf8(*refusal) << "; the name is not added\n";
+            return kRefused;
         }
         users.names.push_back(name);
     } else if (action == "remove") {
@@ -826,8 +864,9 @@ int AdminTool::users(const CommandLine& o)
     if (users.names.size() > std::size_t(std::numeric_limits<std::int16_t>::max()))
         return usage("the users file cannot hold more names");
 
-    // The copy's source is checked before the list changes, so a refusal changes nothing.
-    std::optional<ExerciseSettings> everyone;
+    // The settings file comes first and the list after it, so a name on the list always
+    // has its file; a list that can't be written takes the new file away again.
+    NewSettingsFiles made;
     if (o.has("--copy-settings")) {
         auto loaded = LoadSettings(m_dir, kTeacherSettingsFile);
         if (!loaded) {
@@ -835,14 +874,15 @@ int AdminTool::users(const CommandLine& o)
                   << " is missing, corrupt or unavailable\n";
             return kFileError;
         }
-        everyone = loaded.value();
-        if (!isPlainFileName(userSettingsFileName(name, everyone->SayAAsAy))) {
-            m_err << "tandle-admin: the name gives no usable settings file name\n";
-            return kRefused;
+        if (!makeSettingsFiles({name}, loaded.value(), made)) {
+            m_err << "tandle-admin: nothing was added; " << path << " is unchanged\n";
+            return kFileError;
         }
     }
     const UpdateResult written =
         replaceIfUnchanged(path, file, encodeUserNames(users.names) + users.rest);
+    if (written.status != UpdateStatus::Written)
+        removeSettingsFiles(made);
     // Changed on another PC since it was read: read it again, so that change stays too.
     if (written.status == UpdateStatus::Unchanged && ++m_rereads < kMostRereads)
         return this->users(o);
@@ -854,11 +894,8 @@ int AdminTool::users(const CommandLine& o)
         return kFileError;
     }
     m_out << (action == "add" ? "added    " : "removed  ") << words[1] << "\n";
-
-    if (o.has("--copy-settings")) {
-        if (!giveSettingsFile(name, *everyone))
-            return kFileError;
-    }
+    for (const std::string& line : made.report)
+        m_out << line << "\n";
     return kOk;
 }
 
@@ -949,6 +986,10 @@ int AdminTool::usersImport(const CommandLine& o)
             continue;
         }
         const std::string settingsFile = userSettingsFileName(name, sayAAsAy);
+        if (const auto refusal = settingsFileRefusal(name, {}, sayAAsAy)) {
+            problems.push_back("line " + std::to_string(number) + ": " + cp1252ToUtf8(*refusal));
+            continue;
+        }
         if (const auto it = fileOwner.find(settingsFile); it != fileOwner.end()) {
             problems.push_back("line " + std::to_string(number) + ": \"" + shown + "\" and \"" +
                                cp1252ToUtf8(it->second.second) + "\" (" + where(it->second.first) +
@@ -977,10 +1018,24 @@ int AdminTool::usersImport(const CommandLine& o)
         return kRefused;
     }
 
+    // Every settings file first, then the list: a failure on the way takes the new files
+    // away again and leaves the list as it was.
+    NewSettingsFiles made;
+    if (everyone) {
+        std::vector<std::string> newNames;
+        for (const auto& name : added)
+            newNames.push_back(name.first);
+        if (!makeSettingsFiles(newNames, *everyone, made)) {
+            m_err << "tandle-admin: nothing was added; " << path << " is unchanged\n";
+            return kFileError;
+        }
+    }
     for (const auto& name : added)
         users.names.push_back(name.first);
     const UpdateResult written =
         replaceIfUnchanged(path, file, encodeUserNames(users.names) + users.rest);
+    if (written.status != UpdateStatus::Written)
+        removeSettingsFiles(made);
     // Changed on another PC since it was read: read it again, so that change stays too.
     if (written.status == UpdateStatus::Unchanged && ++m_rereads < kMostRereads)
         return usersImport(o);
@@ -993,14 +1048,9 @@ int AdminTool::usersImport(const CommandLine& o)
     }
     for (const auto& name : added)
         m_out << "added    " << name.second << "\n";
-    int status = kOk;
-    if (everyone) {
-        for (const auto& name : added) {
-            if (!giveSettingsFile(name.first, *everyone))
-                status = kFileError;
-        }
-    }
-    return status;
+    for (const std::string& line : made.report)
+        m_out << line << "\n";
+    return kOk;
 }
 
 int AdminTool::permissions(const CommandLine& o)
@@ -1026,9 +1076,16 @@ int AdminTool::permissions(const CommandLine& o)
         const auto everyone = LoadSettings(m_dir, kTeacherSettingsFile);
         const std::int16_t sayAAsAy = everyone ? everyone.value().SayAAsAy : 0;
         if (names) {
-            for (std::size_t i = 1; i < names.value().size(); ++i) {
-                const std::string file = userSettingsFileName(names.value()[i], sayAAsAy);
-                if (file != kTeacherSettingsFile && isPlainFileName(file))
+            const std::vector<std::string> list(names.value().begin() + 1, names.value().end());
+            for (const std::string& name : list) {
+                // A name whose file is the program's own or another child's gets no file.
+                if (const auto refusal = settingsFileRefusal(name, list, sayAAsAy)) {
+                    m_err << "warning: " << cp1252ToUtf8(*refusal)
+                          << "; its settings file is left to staff\n";
+                    continue;
+                }
+                const std::string file = userSettingsFileName(name, sayAAsAy);
+                if (file != kTeacherSettingsFile)
                     plan.childSettingsFiles.push_back(file);
             }
         }

@@ -6,6 +6,7 @@
 
 #include "core/common/SharedFile.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <map>
 #include <string>
@@ -68,9 +69,20 @@ private:
     // A copy of the log's present bytes beside it, never over an older copy; its path, or
     // empty when it could not be written (the tool then changes nothing).
     std::string backUpLog(const std::string& logPath, const std::string& bytes);
-    // A settings file of the child's own, a copy of settings, unless one is there already;
-    // says which, and false when it could not be written.
-    bool giveSettingsFile(const std::string& name, const ExerciseSettings& settings);
+    // Settings files made for children before the list or the mode names them: what to say
+    // once the change is done, and what to take away if it can't be.
+    struct NewSettingsFiles
+    {
+        std::vector<std::string> created; // paths
+        std::vector<std::string> report;  // "created" or "kept" lines
+    };
+    // A settings file of each child's own, a copy of settings, unless one is there already.
+    // On a failure every file made here is removed again, and false.
+    bool makeSettingsFiles(const std::vector<std::string>& names,
+                           const ExerciseSettings& settings, NewSettingsFiles& made);
+    void removeSettingsFiles(NewSettingsFiles& made);
+    // SayAAsAy of everyone's settings, which the settings files' names follow.
+    std::int16_t everyoneSayAAsAy() const;
     // Puts the mended or trimmed log in place if no session was added since it was read.
     bool replaceLog(const std::string& path, const std::string& seen, const std::string& bytes);
     // The path to write an export or report to, or empty (and a message) when refused.

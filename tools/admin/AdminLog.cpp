@@ -296,17 +296,27 @@ std::string AdminTool::backUpLog(const std::string& logPath, const std::string& 
     const QFileInfo log(QFile::decodeName(logPath.c_str()));
     const QString stem =
         log.fileName() + QLatin1Char('.') + QDate::currentDate().toString(Qt::ISODate);
-    QString name = stem + QStringLiteral(".bak");
-    for (int n = 2; log.dir().exists(name); ++n)
-        name = stem + QLatin1Char('-') + QString::number(n) + QStringLiteral(".bak");
-    const std::string path = QFile::encodeName(log.dir().filePath(name)).toStdString();
-    if (!replaceFile(path, bytes)) {
-        m_err << "tandle-admin: could not write the copy " << path << "; " << logPath
-              << " is unchanged\n";
-        return {};
+    // Each name is taken only if nobody has it yet, in one step, so two commands at once never
+    // write over each other's copy.
+    for (int n = 1; n <= kMostBackupsADay; ++n) {
+        const QString name = n == 1 ? stem + QStringLiteral(".bak")
+                                    : stem + QLatin1Char('-') + QString::number(n) +
+                                          QStringLiteral(".bak");
+        const std::string path = QFile::encodeName(log.dir().filePath(name)).toStdString();
+        const UpdateResult created = createFile(path, bytes);
+        if (created.status == UpdateStatus::Unchanged)
+            continue; // that name is taken
+        if (created.status != UpdateStatus::Written) {
+            m_err << "tandle-admin: could not write the copy " << path << "; " << logPath
+                  << " is unchanged (" << created.error << ")\n";
+            return {};
+        }
+        m_out << "copied   " << logPath << " to " << path << "\n";
+        return path;
     }
-    m_out << "copied   " << logPath << " to " << path << "\n";
-    return path;
+    m_err << "tandle-admin: there are " << kMostBackupsADay << " copies of " << logPath
+          << " from today already; " << logPath << " is unchanged\n";
+    return {};
 }
 
 int AdminTool::logTrimOrReset(const std::string& action, const CommandLine& o)

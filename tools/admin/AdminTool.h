@@ -88,6 +88,8 @@ private:
     // The path to write an export or report to, or empty (and a message) when refused.
     std::string outputPath(const std::string& target, const std::string& logPath);
 
+    // Copies of the log on one day before the tool stops looking for a free name.
+    static constexpr int kMostBackupsADay = 1000;
     // Rereads of a file another PC changed while a command ran, before the command gives up.
     static constexpr int kMostRereads = 20;
     int m_rereads = 0;

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -622,11 +623,47 @@ private slots:
                      QByteArray("Class 2B").leftJustified(16, ' '));
     }
 
+    // Six trims at once: each copy the log gets has a name of its own, none overwritten.
+    void concurrentTrimsKeepEveryCopy()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        const QByteArray original = logFixture(QStringLiteral("LOG-lone-lf.QO"));
+        writeBytes(dir, QStringLiteral("LOG.QO"), original);
+        QObject owner;
+        QList<QProcess*> runs;
+        for (int i = 0; i < 6; ++i) {
+            auto* process = new QProcess(&owner);
+            process->start(QStringLiteral(TANDLE_ADMIN),
+                           {QStringLiteral("--dir"), dir.path(), QStringLiteral("log"),
+                            QStringLiteral("trim"), QStringLiteral("--before"),
+                            QStringLiteral("2026-12-07")});
+            runs.append(process);
+        }
+        QStringList copies;
+        for (QProcess* process : runs) {
+            QVERIFY(process->waitForFinished(60000));
+            const QString out = QString::fromUtf8(process->readAllStandardOutput());
+            const QRegularExpression copied(QStringLiteral("copied   .* to (.*)\n"));
+            for (auto it = copied.globalMatch(out); it.hasNext();)
+                copies << QFileInfo(it.next().captured(1)).fileName();
+        }
+        // Those that read the log before any had trimmed it each made a copy (a later one
+        // finds nothing to trim): no two named the same file.
+        QVERIFY(!copies.isEmpty());
+        copies.sort();
+        QCOMPARE(QStringList(copies).removeDuplicates(), qsizetype(0));
+        QCOMPARE(backups(dir), copies);
+        for (const QString& copy : copies)
+            QCOMPARE(fileBytes(dir, copy), original);
+    }
+
 private:
     static qsizetype readLe16(const QByteArray& bytes)
     {
         return qsizetype(quint8(bytes[0])) | (qsizetype(quint8(bytes[1])) << 8);
     }
+
 };
 
 QTEST_GUILESS_MAIN(TestAdminLog)

@@ -98,7 +98,10 @@ std::string defaultPendingFolder()
 
 std::string pendingLogPath(const std::string& appDir, const std::string& pendingFolder)
 {
-    const QString absolute = QFileInfo(QFile::decodeName(appDir.c_str())).absoluteFilePath();
+    // The same folder reached by another path (a link, "..") has the same pending file.
+    const QFileInfo folder(QFile::decodeName(appDir.c_str()));
+    const QString canonical = folder.canonicalFilePath();
+    const QString absolute = canonical.isEmpty() ? folder.absoluteFilePath() : canonical;
     const QByteArray digest =
         QCryptographicHash::hash(QDir::cleanPath(absolute).toUtf8(), QCryptographicHash::Sha256)
             .toHex()

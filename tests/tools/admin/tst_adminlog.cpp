@@ -2,6 +2,7 @@
 
 #include "AdminRun.h"
 #include "core/session/LogBook.h"
+#include "core/session/PendingLog.h"
 #include "core/session/UserNames.h"
 
 #include <QDate>
@@ -656,6 +657,43 @@ private slots:
         QCOMPARE(backups(dir), copies);
         for (const QString& copy : copies)
             QCOMPARE(fileBytes(dir, copy), original);
+    }
+
+
+    // Sessions this account could not log wait in its pending file; log check --add-pending
+    // adds them once, and the file goes.
+    void checkAddsPendingSessions()
+    {
+        QTemporaryDir temp;
+        QTemporaryDir state;
+        const QDir dir(temp.path());
+        writeBytes(dir, QStringLiteral("LOG.QO"), record(""));
+        const std::string entry = "9:00 am, 1 March 2027.  Session time: 12 minutes.\r\n"
+                                  "   Tandle                                     12 mins \r\n";
+        const std::string pending =
+            pendingLogPath(dir.path().toStdString(), state.path().toStdString() + "/tandle");
+        QVERIFY(keepPendingSession(pending, dir.path().toStdString(), {"Ann", entry}));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), state.path());
+
+        Run run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("check"),
+                                     QStringLiteral("--add-pending")},
+                        {}, environment);
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.out.contains("added    1 of 1 waiting sessions"), run.out.constData());
+        QVERIFY(!QFile::exists(QString::fromStdString(pending)));
+        QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")),
+                 record("=====\r\nLog for Ann\r\n\r\n" + QByteArray::fromStdString(entry) + "\r\n"));
+
+        run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("check"),
+                                 QStringLiteral("--add-pending")},
+                    {}, environment);
+        QCOMPARE(run.code, 0);
+        QVERIFY(run.out.contains("no sessions waiting"));
+        QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("show"),
+                                    QStringLiteral("--add-pending")})
+                     .code,
+                 2);
     }
 
 private:

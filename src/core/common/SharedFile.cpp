@@ -366,28 +366,30 @@ enum class Replaced { Done, Failed, KeepInPlace };
 // Some file systems move an open target aside before a rename (a FUSE share hides it) and
 // don't put it back when the rename then fails: the old contents, still open here, go back
 // under the name, unless someone has put a file there meanwhile.
-void restoreIfGone(const std::string& path, int oldFd, const struct stat& st)
+// True when the file had gone (whether or not it could be put back).
+bool restoreIfGone(const std::string& path, int oldFd, const struct stat& st)
 {
     struct stat now {};
     if (::lstat(path.c_str(), &now) == 0 || errno != ENOENT)
-        return;
+        return false;
     std::string bytes;
     if (!readAll(oldFd, bytes, static_cast<std::size_t>(st.st_size)))
-        return;
+        return true;
     TempFile temp;
     if (!createTemp(path, S_IRUSR | S_IWUSR, temp))
-        return;
+        return true;
     // The owner and mode are kept where the share lets us; the contents matter more.
     const bool kept = ::fchown(temp.fd.get(), st.st_uid, st.st_gid) == 0;
     if (!kept || ::fchmod(temp.fd.get(), st.st_mode & 07777) != 0)
         ::fchmod(temp.fd.get(), (st.st_mode & 0666) | S_IRUSR | S_IWUSR);
     if (fillTemp(temp, bytes, {}).status != UpdateStatus::Written)
-        return;
+        return true;
     // Never over a file someone else has put there meanwhile.
     if (::renameat2(AT_FDCWD, temp.path.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0 &&
         (errno == EINVAL || errno == ENOSYS))
         static_cast<void>(::link(temp.path.c_str(), path.c_str()));
     ::unlink(temp.path.c_str());
+    return true;
 }
 
 Replaced replaceByRename(const std::string& path, int oldFd, const struct stat& st,
@@ -408,9 +410,10 @@ Replaced replaceByRename(const std::string& path, int oldFd, const struct stat& 
     if (injected(options, SaveStep::Replace) || ::rename(temp.path.c_str(), path.c_str()) != 0) {
         const int error = injected(options, SaveStep::Replace) ? EIO : errno;
         ::unlink(temp.path.c_str());
-        restoreIfGone(path, oldFd, st);
+        // The descriptor no longer names the file once it was moved aside: no write in place.
+        const bool wasGone = restoreIfGone(path, oldFd, st);
         // Some shares refuse a rename over a file they let us write: write it in place.
-        if (error == EACCES || error == EPERM || error == EBUSY)
+        if (!wasGone && (error == EACCES || error == EPERM || error == EBUSY))
             return Replaced::KeepInPlace;
         result = failure("Could not replace the file", error);
         return Replaced::Failed;

@@ -14,11 +14,6 @@
 
 namespace tandle {
 
-QString qtext(const char* ascii)
-{
-    return QString::fromLatin1(ascii);
-}
-
 // Checks that turn outside text into what the files can hold. Each returns the problem, or
 // an empty string.
 std::string toFileText(const std::string& utf8, const std::string& what, std::string& bytes)

@@ -22,7 +22,6 @@ inline constexpr std::int16_t kDefaultTrackingMode = 1; // sessions logged
 inline constexpr const char* kDefaultStartStory = "33duck";
 inline constexpr const char* kDefaultFont = "Arial";
 
-QString qtext(const char* ascii);
 // Code page 1252 text for Qt.
 QString qs(const std::string& cp1252);
 

@@ -40,6 +40,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <vector>
 
 namespace tandle {
 
@@ -424,6 +425,47 @@ std::string TandleApp::sessionEntry() const
     return trackingEntry(s.sessionStamp, static_cast<float>(s.sessionStart), end);
 }
 
+namespace {
+// The teacher's notes about the log ("nearly full") are held back until the session's entry
+// is known to be written: an end that comes while one is up must not write it again. A
+// question (try again?) shows the notes first, in their order, then asks.
+class HeldMessages final : public UserMessages
+{
+public:
+    explicit HeldMessages(UserMessages& shown) : m_shown(shown) {}
+
+    void showMessage(const std::string& title, const std::string& text,
+                     MessageIcon icon) override
+    {
+        m_held.push_back({title, text, icon});
+    }
+    bool askYesNo(const std::string& title, const std::string& text, MessageIcon icon) override
+    {
+        showHeld();
+        return m_shown.askYesNo(title, text, icon);
+    }
+    void setBusy(bool busy) override { m_shown.setBusy(busy); }
+
+    void showHeld()
+    {
+        std::vector<Held> held;
+        held.swap(m_held);
+        for (const Held& message : held)
+            m_shown.showMessage(message.title, message.text, message.icon);
+    }
+
+private:
+    struct Held
+    {
+        std::string title;
+        std::string text;
+        MessageIcon icon;
+    };
+    UserMessages& m_shown;
+    std::vector<Held> m_held;
+};
+} // namespace
+
 void TandleApp::shutdown()
 {
     if (m_ending != Ending::Running)
@@ -431,10 +473,12 @@ void TandleApp::shutdown()
     m_ending = Ending::Recording;
     closeDevices();
     const SessionState& s = m_state.session;
+    HeldMessages messages(*m_services.messages);
     if (sessionToRecord())
-        recordSession(s.appDir, sessionEntry(), s.userName, *m_services.messages, *m_services.clock,
+        recordSession(s.appDir, sessionEntry(), s.userName, messages, *m_services.clock,
                       *m_services.random);
     m_ending = Ending::Ended;
+    messages.showHeld();
     QCoreApplication::quit();
 }
 

@@ -62,8 +62,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The caption is the session's: the story, or the settings window.
+    void showCaption();
+    // Tells the session whether the shell is minimised or up on the screen again.
+    void noteShellUp(bool exposure);
     void showMenus(const QList<QMenu*>& menus);
     void onChildActivated(QMdiSubWindow* window);
 
@@ -71,6 +76,9 @@ private:
     QMdiArea* m_mdi = nullptr;
     QList<QMenu*> m_ownMenus;
     bool m_activated = false;
+    bool m_settingCaption = false;
+    bool m_watchingExposure = false;
+    bool m_awaitingExposure = false; // minimised and hidden by the display
     std::optional<bool> m_managerMaximises;
 };
 

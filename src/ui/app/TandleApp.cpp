@@ -1,4 +1,5 @@
 #include "ui/app/TandleApp.h"
+#include "ui/common/ModalDialog.h"
 
 #include "core/common/ByteText.h"
 #include "core/common/Clock.h"
@@ -17,6 +18,7 @@
 #include "ui/app/ShellWindow.h"
 #include "ui/app/SplashWindow.h"
 #include "ui/app/WarningWindow.h"
+#include "ui/common/ReadingSession.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/rhyme/RhymeExercise.h"
 #include "ui/session/NameWindow.h"
@@ -82,6 +84,7 @@ TandleApp::TandleApp(Services services, std::string appDir, std::string commandL
     m_state.session.appDir = std::move(appDir);
     m_state.session.dataDir = m_state.session.appDir;
     m_state.session.commandLine = std::move(commandLine);
+    m_session = new ReadingSession(this);
     if (!m_services.endProgram)
         m_services.endProgram = [](int status) { std::exit(status); };
     m_waits = std::make_unique<EventWait>(*m_services.clock);
@@ -235,6 +238,7 @@ void TandleApp::prepareSession()
             s.userName = std::move(*name);
     }
 
+    m_session->setUserName(s.userName);
     s.sessionStamp = sessionStamp(m_services.clock->now());
     s.sessionStart = m_services.clock->secondsSinceMidnight();
 
@@ -251,13 +255,14 @@ void TandleApp::loadSettingsFile()
         fatalError(loaded.failure().path, loaded.failure().kind);
     m_state.settingsBuffer = loaded.value();
     m_state.settings = m_state.settingsBuffer;
+    m_session->setOptions(exerciseOptions(m_state.settings.Options));
 }
 
 void TandleApp::showWarning(WarningKind kind)
 {
     m_services.messages->setBusy(false);
     WarningWindow warning(*this, kind);
-    warning.exec();
+    runModal(warning);
 }
 
 void TandleApp::onShellShown()
@@ -320,6 +325,7 @@ void TandleApp::openSettings()
         }
     }
     s.settingsOpen = true;
+    m_session->openSettings();
     if (m_rhyme)
         m_rhyme->hideChoices();
     auto* settings = new SettingsWindow(*this);
@@ -337,6 +343,8 @@ void TandleApp::openSettings()
 
 void TandleApp::closeSettings()
 {
+    m_session->setOptions(exerciseOptions(m_state.settings.Options));
+    m_session->closeSettings();
     openReader();
     if (m_settingsWindow) {
         QWidget* window = m_settingsWindow->parentWidget();
@@ -363,7 +371,7 @@ void TandleApp::showAbout()
     // Start-up is done, so the splash shows its OK button and starts nothing.
     SplashWindow about(*this, m_shell);
     about.placeOnScreen();
-    about.exec();
+    runModal(about);
 }
 
 MissingDataAnswer TandleApp::askMissingData(const MissingDataRequest& request)

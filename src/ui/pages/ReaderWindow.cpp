@@ -14,6 +14,7 @@
 #include "platform/QtTextMeasure.h"
 #include "ui/app/ShellWindow.h"
 #include "ui/app/TandleApp.h"
+#include "ui/common/ReadingSession.h"
 #include "ui/pages/ButtonPictures.h"
 #include "ui/pages/InstantToolButton.h"
 #include "ui/pages/PageWordButton.h"
@@ -181,9 +182,20 @@ ReaderWindow::ReaderWindow(TandleApp& app, QWidget* parent)
     });
 
     buildMenus();
+    // The margin buttons follow the session: the page's question, the options in force.
+    connect(&m_app.session(), &ReadingSession::changed, this, &ReaderWindow::showButtons);
 }
 
 ReaderWindow::~ReaderWindow() = default;
+
+void ReaderWindow::showButtons()
+{
+    const MarginButtons shown = m_app.session().buttons();
+    nextButton->setVisible(shown.next);
+    startButton->setVisible(shown.start);
+    hearButton->setVisible(shown.hear);
+    bookButton->setVisible(shown.book);
+}
 
 void ReaderWindow::buildMenus()
 {
@@ -261,18 +273,51 @@ std::string ReaderWindow::findDataFile(std::string relativePath, bool prompt)
     return tandle::FindDataFile(relativePath, prompt, s.appDir, s.dataDir, *m_dataHandler);
 }
 
-void ReaderWindow::loadFramePicture(int slot)
+bool ReaderWindow::pictureReadAhead(int slot) const
+{
+    const StoryModel& story = m_app.state().story;
+    return !story.ShownNextPic.empty() &&
+           story.PicName(story.CurrentFrame, slot) == story.ShownNextPic &&
+           !m_nextPicture.isNull();
+}
+
+std::vector<std::string> ReaderWindow::findPagePictures()
+{
+    const StoryModel& story = m_app.state().story;
+    const int f = story.CurrentFrame;
+    std::vector<std::string> paths(static_cast<std::size_t>(std::max(0, int{story.MaxPictures})) + 1);
+    auto relative = [&](int slot) {
+        return "BMPS\\" + story.StoryCode + "\\" + story.PicName(f, slot) + ".BMP";
+    };
+    std::vector<int> missing;
+    for (int slot = 1; slot <= story.MaxPictures; ++slot) {
+        const bool used = slot == 1 ? story.PicLeft(f, 1) >= 1 : story.PicLeft(f, slot) > 0;
+        if (!used || pictureReadAhead(slot))
+            continue;
+        paths[static_cast<std::size_t>(slot)] = findDataFile(relative(slot), false);
+        if (paths[static_cast<std::size_t>(slot)].empty())
+            missing.push_back(slot);
+    }
+    if (missing.empty())
+        return paths;
+    // Asked for over an empty page, not over what the page before left.
+    clearPage();
+    for (const int slot : missing)
+        paths[static_cast<std::size_t>(slot)] = findDataFile(relative(slot), true);
+    return paths;
+}
+
+void ReaderWindow::loadFramePicture(int slot, const std::string& path)
 {
     const AppState& st = m_app.state();
     const StoryModel& story = st.story;
     const int f = story.CurrentFrame;
     const std::string& name = story.PicName(f, slot);
     PictureBox* picture = pictures[static_cast<std::size_t>(slot)];
-    if (!story.ShownNextPic.empty() && name == story.ShownNextPic && !m_nextPicture.isNull()) {
+    if (pictureReadAhead(slot)) {
         picture->setPixmap(m_nextPicture);
         return;
     }
-    const std::string path = findDataFile("BMPS\\" + story.StoryCode + "\\" + name + ".BMP", true);
     if (const auto ready = m_nextPagePictures.find(path); ready != m_nextPagePictures.end()) {
         picture->setPixmap(ready->second);
         return;
@@ -386,7 +431,7 @@ void ReaderWindow::loadStoryPalette()
     paletteHolder->repaint();
 }
 
-void ReaderWindow::placePicture(int slot, bool titleAdjust)
+void ReaderWindow::placePicture(int slot, bool titleAdjust, const std::string& path)
 {
     const AppState& st = m_app.state();
     const StoryModel& story = st.story;
@@ -395,7 +440,7 @@ void ReaderWindow::placePicture(int slot, bool titleAdjust)
     place(picture,
           pictureRect(story.PicLeft(f, slot), story.PicTop(f, slot), story.PicWidth(f, slot),
                       story.PicHeight(f, slot), st.layout.scales, titleAdjust && f == 1));
-    loadFramePicture(slot);
+    loadFramePicture(slot, path);
     picture->show();
     picture->update(); // painted as soon as the page is done, scaled once there
 }
@@ -405,7 +450,11 @@ void ReaderWindow::showFrame()
     AppState& st = m_app.state();
     StoryModel& story = st.story;
     const Scales& scales = st.layout.scales;
+    ReadingSession& session = m_app.session();
     if (story.CurrentFrame == 0 || st.session.settingsOpen)
+        return;
+    // A reader opened afresh shows nothing of the page before until its own first page.
+    if (st.layout.resizing && session.view() != ReadingSession::View::Page)
         return;
     if (m_app.shell() && m_app.shell()->isMinimized()) {
         emit choicesHidden();
@@ -417,18 +466,22 @@ void ReaderWindow::showFrame()
     if (!st.layout.resizing) {
         SetRhymeQuestion(st.page.question, story.StoryCode, story.CurrentFrame, true,
                          *m_app.services().random);
-        st.page.answered = false;
+        session.showPage(f, st.page.question.hasQuestion());
     }
 
     FontSpec pageFont = m_measure->font();
     pageFont.pointSize = story.TextFontSize * static_cast<double>(scales.ScaleMin);
     m_measure->setFont(pageFont);
 
+    // The page's picture files, found first: one that is missing is asked for over an empty
+    // page.
+    growSlots(story.MaxPictures, story.MaxLines);
+    const std::vector<std::string> picturePaths = findPagePictures();
+
     // Clear the page: every picture and line slot there is that this page leaves empty, those
     // a larger story made too. Showing a widget asks the display where the pointer is, a round
     // trip a page turn need not wait for: a slot the page fills stays shown, and a line slot it
     // leaves empty stays shown too, with no size and no text.
-    growSlots(story.MaxPictures, story.MaxLines);
     for (std::size_t i = 1; i < pictures.size(); ++i) {
         const int slot = static_cast<int>(i);
         const bool used = slot <= story.MaxPictures &&
@@ -448,7 +501,7 @@ void ReaderWindow::showFrame()
     }
 
     if (story.PicLeft(f, 1) >= 1)
-        placePicture(1, true);
+        placePicture(1, true, picturePaths[1]);
 
     std::vector<LineLabel> lines;
     for (int i = 1; i <= story.MaxLines; ++i) {
@@ -475,28 +528,15 @@ void ReaderWindow::showFrame()
     }
     for (int i = 2; i <= story.MaxPictures; ++i) {
         if (story.PicLeft(f, i) > 0)
-            placePicture(i, false);
+            placePicture(i, false, picturePaths[static_cast<std::size_t>(i)]);
     }
     marginShape->show();
     marginLine->show();
 
-    const bool mayLoadOthers = (st.settings.Options & 1) == 0;
-    bookButton->setVisible(f == 1 && mayLoadOthers);
     const bool question = st.page.question.hasQuestion();
     // A question answered right stays answered when the page is laid out again.
-    const bool open = question && !st.page.answered;
-    if (open) {
-        nextButton->hide();
-        startButton->hide();
-    } else if (f == story.FrameCount) {
-        nextButton->hide();
-        startButton->show();
-        if (mayLoadOthers)
-            bookButton->show();
-    } else {
-        nextButton->show();
-        startButton->hide();
-    }
+    const bool open = session.question() == ReadingSession::Question::Open;
+    showButtons();
 
     // The next page's picture is read once this page is on the screen.
     m_fetchTimer->start();
@@ -534,8 +574,6 @@ void ReaderWindow::showFrame()
         // A rhyme word that is on no page word gets no box (and the choices still come).
         setRhymeBoxShown(boxed);
         emit choicesWanted();
-        if ((st.settings.Options & 4) == 0)
-            hearButton->show();
     } else {
         setRhymeBoxShown(question && boxed);
     }
@@ -558,7 +596,7 @@ void ReaderWindow::showFrame()
             QApplication::activeWindow() == window())
             wordButton->setFocus(Qt::OtherFocusReason);
     }
-    if (!st.layout.resizing && (st.settings.Options & 6) == 0)
+    if (!st.layout.resizing && session.sayChoicesAtOnce())
         emit hearWanted();
 }
 
@@ -667,6 +705,21 @@ void ReaderWindow::updateMenuKeys()
     if (m_helpMenu)
         m_helpMenu->setTitle(hearButton->isVisibleTo(this) ? QStringLiteral("Help")
                                                            : QStringLiteral("&Help"));
+}
+
+void ReaderWindow::clearPage()
+{
+    for (std::size_t i = 1; i < lineLabels.size(); ++i)
+        emptyLine(lineLabels[i]);
+    for (std::size_t i = 1; i < pictures.size(); ++i)
+        pictures[i]->hide();
+    creditsLabel->hide();
+    sayingBar->hide();
+    setRhymeBoxShown(false);
+    for (QToolButton* button : {nextButton, startButton, hearButton, bookButton})
+        button->hide();
+    emit choicesHidden();
+    repaint();
 }
 
 void ReaderWindow::emptyLine(QLabel* label)
@@ -808,7 +861,6 @@ void ReaderWindow::onNextClicked()
     if (story.CurrentFrame >= story.FrameCount)
         return;
     ++story.CurrentFrame;
-    bookButton->hide();
     marginShape->update();
     showFrame();
 }

@@ -133,17 +133,26 @@ private:
     void namePictures();
     // A line slot the page leaves empty keeps shown, with no size, text or name.
     void emptyLine(QLabel* label);
+    // Everything of the page off the screen (before a question about its missing files).
+    void clearPage();
+    // The margin buttons the session's state shows.
+    void showButtons();
     void setRhymeBoxShown(bool shown);
     void buildMenus();
     void growSlots(int pictureCount, int lineCount);
     void place(QWidget* widget, const TwipRect& rect);
     std::string findDataFile(std::string relativePath, bool prompt);
-    void loadFramePicture(int slot);
+    // The page's picture in the slot was read ahead for it.
+    bool pictureReadAhead(int slot) const;
+    // The paths of the page's pictures by slot (empty where read ahead or unused), asking
+    // for any that is missing.
+    std::vector<std::string> findPagePictures();
+    void loadFramePicture(int slot, const std::string& path);
     void fetchNextPicture();
     void prepareNextPage(); // what the next page shows, made ready while this one is read
     void loadStoryPalette();
     void loadStory(); // LoadStory of StoryCode, from its first frame
-    void placePicture(int slot, bool titleAdjust);
+    void placePicture(int slot, bool titleAdjust, const std::string& path);
     void setButtonPicture(QToolButton* button, int cell, bool big);
     bool fillFileList();
 

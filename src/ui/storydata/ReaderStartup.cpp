@@ -13,6 +13,7 @@
 #include "platform/QtTextMeasure.h"
 #include "platform/WavePlayer.h"
 #include "ui/app/TandleApp.h"
+#include "ui/common/ReadingSession.h"
 #include "ui/pages/ReaderWindow.h"
 
 #include <QAction>
@@ -66,7 +67,7 @@ void ReaderWindow::startReader()
 
         st.story.StoryCode = trimBlanks(st.settings.StartStory);
         st.page.startupStoryCode = st.story.StoryCode;
-        openAction->setEnabled((st.settings.Options & 1) == 0);
+        openAction->setEnabled(m_app.session().mayOpenOtherStories());
         st.story.ShownNextPic.clear();
 
         const std::string code = st.page.startupStoryCode;
@@ -137,6 +138,7 @@ void ReaderWindow::loadStory()
         m_app.fatalError(error->path, error->kind);
     st.story.CurrentFrame = 1;
     growSlots(st.story.MaxPictures, st.story.MaxLines);
+    m_app.session().openStory(st.story.StoryTitle, st.story.FrameCount);
 }
 
 void ReaderWindow::openStory()

@@ -17,6 +17,7 @@
 #include "ui/pages/ReaderWindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -167,6 +168,22 @@ void ReaderWindow::openStory()
     paletteHolder->show();
     showFrame();
     m_app.services().messages->setBusy(false);
+}
+
+bool ReaderWindow::fillFileList()
+{
+    m_storyFiles.clear();
+    const auto resolved = resolvePath(PathJoin(m_app.state().session.dataDir, "DATA"));
+    if (!resolved)
+        return false;
+    const QDir dir(QFile::decodeName(resolved->c_str()));
+    if (!dir.exists())
+        return false;
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        if (name.endsWith(QStringLiteral(".DAT"), Qt::CaseInsensitive))
+            m_storyFiles.append(name);
+    }
+    return true;
 }
 
 } // namespace tandle

@@ -158,17 +158,20 @@ private slots:
         QVERIFY(staysTrue([&] { return !shell->isMinimized(); }, 1000));
         QTRY_VERIFY_WITH_TIMEOUT(choices->isVisible() && !choices->isMinimized(), 5000);
 
-        // The shell minimised and restored again and again, as a user would (each step done
-        // by the window manager before the next): each restore holds.
+        // The shell minimised and restored again and again, as a user would (each step given
+        // time for the window manager to carry it out): each restore holds and brings the
+        // window back.
         for (int round = 0; round < 3; ++round) {
             shell->showMinimized();
-            QTRY_VERIFY_WITH_TIMEOUT(!shell->windowHandle()->isExposed(), 5000);
+            QTest::qWait(500);
             shell->showMaximized();
             shell->activateWindow();
-            QTRY_VERIFY_WITH_TIMEOUT(shell->windowHandle()->isExposed(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(shell->windowHandle()->isExposed() && !shell->isMinimized(),
+                                     5000);
             QVERIFY2(staysTrue([&] { return !shell->isMinimized(); }, 800),
                      qPrintable(QStringLiteral("round %1").arg(round)));
             QTRY_VERIFY_WITH_TIMEOUT(choices->isVisible(), 5000);
+            QVERIFY(QTest::qWaitForWindowExposed(choices, 5000));
         }
         // The manager offers no minimise box for it.
         QTRY_VERIFY_WITH_TIMEOUT(

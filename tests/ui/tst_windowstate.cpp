@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(shell->windowTitle(), expected);
     }
 
-    // The Choices window resized in its normal state while the shell is minimised (a window
+    // The Choices window back in its normal state while the shell is minimised (a window
     // manager restoring it alone): the shell comes back with it.
     void choicesResizeRestoresShell()
     {
@@ -182,6 +182,8 @@ private slots:
         shell->showMinimized();
         QTRY_VERIFY(shell->isMinimized());
         ChoicesWindow* choices = f.app->rhyme()->choices();
+        QVERIFY(!choices->isVisible());
+        choices->show();
         QResizeEvent resize(choices->size(), choices->size());
         QCoreApplication::sendEvent(choices, &resize);
         QTRY_VERIFY(!shell->isMinimized());

@@ -114,9 +114,10 @@ void RhymeExercise::keepChoicesUp()
         });
         return;
     }
-    // The window restored by itself while the shell is minimised: the shell comes back too.
+    // The window restored on its own while the shell is minimised: the shell comes back too.
+    // (A hidden window's state changes are the display's bookkeeping, not a restore.)
     ShellWindow* shell = m_app.shell();
-    if (shell && shell->isMinimized())
+    if (shell && shell->isMinimized() && m_choices->isVisible())
         shell->maximise();
 }
 

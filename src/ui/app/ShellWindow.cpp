@@ -41,23 +41,23 @@ ShellWindow::ShellWindow(TandleApp& app) : m_app(app)
 
     auto* fileMenu = new QMenu(QStringLiteral("&File"), this);
     fileMenu->setObjectName(QStringLiteral("fileMenu"));
-    exitAction = fileMenu->addAction(QStringLiteral("E&xit"));
-    exitAction->setObjectName(QStringLiteral("exitAction"));
-    connect(exitAction, &QAction::triggered, this, &QWidget::close);
+    m_exitAction = fileMenu->addAction(QStringLiteral("E&xit"));
+    m_exitAction->setObjectName(QStringLiteral("exitAction"));
+    connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
 
     auto* helpMenu = new QMenu(QStringLiteral("&Help"), this);
     helpMenu->setObjectName(QStringLiteral("helpMenu"));
-    helpContentsAction = helpMenu->addAction(QStringLiteral("&Contents"));
-    helpContentsAction->setObjectName(QStringLiteral("helpContentsAction"));
-    helpSearchAction = helpMenu->addAction(QStringLiteral("&Search for help on..."));
-    helpSearchAction->setObjectName(QStringLiteral("helpSearchAction"));
+    m_helpContentsAction = helpMenu->addAction(QStringLiteral("&Contents"));
+    m_helpContentsAction->setObjectName(QStringLiteral("helpContentsAction"));
+    m_helpSearchAction = helpMenu->addAction(QStringLiteral("&Search for help on..."));
+    m_helpSearchAction->setObjectName(QStringLiteral("helpSearchAction"));
     helpMenu->addSeparator()->setObjectName(QStringLiteral("helpSeparator"));
-    aboutAction = helpMenu->addAction(QStringLiteral("&About QO Story Books ..."));
-    aboutAction->setObjectName(QStringLiteral("aboutAction"));
+    m_aboutAction = helpMenu->addAction(QStringLiteral("&About QO Story Books ..."));
+    m_aboutAction->setObjectName(QStringLiteral("aboutAction"));
     m_ownMenus = {fileMenu, helpMenu};
-    connect(helpContentsAction, &QAction::triggered, this, [this] { m_app.showHelpContents(); });
-    connect(helpSearchAction, &QAction::triggered, this, [this] { m_app.showHelpSearch(); });
-    connect(aboutAction, &QAction::triggered, this, [this] { m_app.showAbout(); });
+    connect(m_helpContentsAction, &QAction::triggered, this, [this] { m_app.showHelpContents(); });
+    connect(m_helpSearchAction, &QAction::triggered, this, [this] { m_app.showHelpSearch(); });
+    connect(m_aboutAction, &QAction::triggered, this, [this] { m_app.showAbout(); });
     showMenus(m_ownMenus);
 
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &ShellWindow::onChildActivated);

@@ -50,10 +50,8 @@ public:
     void maximise();
     void moveOuter(int width, int height);
 
-    QAction* exitAction = nullptr;
-    QAction* helpContentsAction = nullptr;
-    QAction* helpSearchAction = nullptr;
-    QAction* aboutAction = nullptr;
+    // The shell's own menus (shown while no child window is active).
+    QList<QMenu*> ownMenus() const { return m_ownMenus; }
 
 signals:
     void shellStateChanged();
@@ -74,6 +72,10 @@ private:
 
     TandleApp& m_app;
     QMdiArea* m_mdi = nullptr;
+    QAction* m_exitAction = nullptr;
+    QAction* m_helpContentsAction = nullptr;
+    QAction* m_helpSearchAction = nullptr;
+    QAction* m_aboutAction = nullptr;
     QList<QMenu*> m_ownMenus;
     bool m_activated = false;
     bool m_settingCaption = false;

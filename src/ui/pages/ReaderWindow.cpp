@@ -184,6 +184,7 @@ ReaderWindow::ReaderWindow(TandleApp& app, QWidget* parent)
     buildMenus();
     // The margin buttons follow the session: the page's question, the options in force.
     connect(&m_app.session(), &ReadingSession::changed, this, &ReaderWindow::showButtons);
+    connect(&m_app.session(), &ReadingSession::changed, this, &ReaderWindow::showAnswer);
 }
 
 ReaderWindow::~ReaderWindow() = default;
@@ -195,6 +196,44 @@ void ReaderWindow::showButtons()
     startButton->setVisible(shown.start);
     hearButton->setVisible(shown.hear);
     bookButton->setVisible(shown.book);
+}
+
+void ReaderWindow::showAnswer()
+{
+    // Answered right: the box turns light cyan and goes behind its word.
+    if (m_app.session().question() != ReadingSession::Question::Answered ||
+        rhymeBox->fillColour() == consoleColour(11))
+        return;
+    rhymeBox->setFillColour(consoleColour(11));
+    rhymeBox->setBorderColour(consoleColour(11));
+    rhymeBox->lower();
+    rhymeBox->repaint();
+}
+
+QRect ReaderWindow::rhymeBoxRect() const
+{
+    return rhymeBox->geometry();
+}
+
+double ReaderWindow::pageTextPointSize() const
+{
+    return lineLabels.size() > 1 ? lineLabels[1]->font().pointSizeF() : 0;
+}
+
+void ReaderWindow::showSayingBar(const QRect& place)
+{
+    sayingBar->setGeometry(place);
+    sayingBar->show();
+}
+
+void ReaderWindow::hideSayingBar()
+{
+    sayingBar->hide();
+}
+
+bool ReaderWindow::sayingBarShown() const
+{
+    return sayingBar->isVisible();
 }
 
 void ReaderWindow::buildMenus()
@@ -561,8 +600,8 @@ bool ReaderWindow::eventFilter(QObject* watched, QEvent* event)
         for (std::size_t i = 1; i < lineLabels.size(); ++i) {
             if (watched == lineLabels[i]) {
                 const auto* press = static_cast<QMouseEvent*>(event);
-                const QPoint at = press->position().toPoint();
-                emit linePressed(static_cast<int>(i), at.x(), at.y());
+                const QPoint at = lineLabels[i]->mapToParent(press->position().toPoint());
+                emit linePressed(at.x(), at.y());
                 return true;
             }
         }

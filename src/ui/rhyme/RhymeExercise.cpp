@@ -221,8 +221,7 @@ void RhymeExercise::prepare()
 
 double RhymeExercise::rowPointSize() const
 {
-    const double pageSize =
-        m_reader.lineLabels.size() > 1 ? m_reader.lineLabels[1]->font().pointSizeF() : 12;
+    const double pageSize = m_reader.pageTextPointSize();
     return pageSize > 1 ? pageSize : 12;
 }
 
@@ -295,10 +294,11 @@ void RhymeExercise::showChoicesNow(bool withKeyboard)
         const QPoint origin = m_reader.mapToGlobal(QPoint(0, 0));
         g.readerLeft = origin.x();
         g.readerTop = origin.y();
-        g.boxLeft = m_reader.rhymeBox->x();
-        g.boxTop = m_reader.rhymeBox->y();
-        g.boxWidth = m_reader.rhymeBox->width();
-        g.boxHeight = m_reader.rhymeBox->height();
+        const QRect box = m_reader.rhymeBoxRect();
+        g.boxLeft = box.x();
+        g.boxTop = box.y();
+        g.boxWidth = box.width();
+        g.boxHeight = box.height();
         if (!m_reader.rhymeBoxShown()) {
             // No box on the page: keep to the middle of the page.
             g.boxLeft = m_reader.width() / 2;
@@ -357,10 +357,6 @@ void RhymeExercise::onRowChosen(int index)
         // The window goes and the margin buttons follow from the answered question.
         m_app.session().answer();
         m_choices->hide();
-        m_reader.rhymeBox->setFillColour(consoleColour(11));
-        m_reader.rhymeBox->setBorderColour(consoleColour(11));
-        m_reader.rhymeBox->lower();
-        m_reader.rhymeBox->repaint();
         // The keyboard goes back to the page, where Alt+N (or Start, Book) now waits.
         if (hadKeyboard)
             giveKeyboardToReader();
@@ -428,17 +424,14 @@ void RhymeExercise::hearChoices()
         m_hearBusy = false;
 }
 
-void RhymeExercise::onLinePressed(int index, int x, int y)
+void RhymeExercise::onLinePressed(int x, int y)
 {
     AppState& st = m_app.state();
-    if (m_reader.sayingBar->isVisible())
+    if (m_reader.sayingBarShown())
         return;
-    if (index < 1 || static_cast<std::size_t>(index) >= m_reader.lineLabels.size())
-        return;
-    const QLabel* label = m_reader.lineLabels[static_cast<std::size_t>(index)];
     const Twips& twips = m_reader.twips();
-    const long cx = std::lround(twips.fromPixels(label->x() + x));
-    const long cy = std::lround(twips.fromPixels(label->y() + y));
+    const long cx = std::lround(twips.fromPixels(x));
+    const long cy = std::lround(twips.fromPixels(y));
     const WordTables& w = st.page.words;
     int hit = 0;
     for (int i = 1; i <= w.WordCount; ++i) {
@@ -455,7 +448,7 @@ void RhymeExercise::sayWord(int hit)
 {
     AppState& st = m_app.state();
     const WordTables& w = st.page.words;
-    if (hit < 1 || hit > w.WordCount || m_reader.sayingBar->isVisible())
+    if (hit < 1 || hit > w.WordCount || m_reader.sayingBarShown())
         return;
     if (hit == st.page.rhymeWordIndex && questionOpen() && m_choices && !m_choices->isVisible())
         restoreChoices();
@@ -463,10 +456,9 @@ void RhymeExercise::sayWord(int hit)
     const auto n = static_cast<std::size_t>(hit);
     const double scaleMin = st.layout.scales.ScaleMin;
     const double top = w.WordTop[n] + w.WordHeight[n] - 105 * scaleMin;
-    m_reader.sayingBar->setGeometry(px(twips.toPixels(w.WordInkLeft[n])), px(twips.toPixels(top)),
-                                    px(twips.toPixels(w.WordInkWidth[n])),
-                                    std::max(2, px(twips.toPixels(90 * scaleMin))));
-    m_reader.sayingBar->show();
+    m_reader.showSayingBar(QRect(px(twips.toPixels(w.WordInkLeft[n])), px(twips.toPixels(top)),
+                                 px(twips.toPixels(w.WordInkWidth[n])),
+                                 std::max(2, px(twips.toPixels(90 * scaleMin)))));
     // The word is started first and the bar drawn as soon as the wait below begins: the sound
     // takes longer to reach the ear than the bar the eye, and the word waits for no painting.
     playWord(w.WordText[n]);
@@ -474,7 +466,7 @@ void RhymeExercise::sayWord(int hit)
     WavePlayer* player = m_app.services().wordPlayer;
     m_waits.waitWhile([player] { return player && player->isPlaying(); });
     if (reader)
-        reader->sayingBar->hide();
+        reader->hideSayingBar();
 }
 
 } // namespace tandle

@@ -44,8 +44,9 @@ public:
     void onRowChosen(int index);
     // Says the candidate words one after another, lighting each row.
     void hearChoices();
-    // A press on a text line: the word under it is underlined and said.
-    void onLinePressed(int index, int x, int y);
+    // A press on a text line (at x, y pixels on the page): the word under it is underlined
+    // and said.
+    void onLinePressed(int x, int y);
     // A word of the page (index into the word tables) said, with the bar under it; the boxed
     // word also brings the Choices window back.
     void sayWord(int index);

@@ -2,8 +2,9 @@
 # Installs the Debian packages Tandle needs to build and run (flite speaks the word sounds of
 # the sample library; espeak-ng stays for comparing voices). With --test, also what only the
 # tests need: a virtual display with a window manager (openbox, with xprop and xdotool to
-# look at and drive its windows) and screenshots, a sound server for the audio test, and the
-# checkers of the Debian package and its desktop files.
+# look at and drive its windows) and screenshots, a sound server for the audio test, the
+# checkers of the Debian package and its desktop files, and a loopback share (sshfs to a local
+# sshd) for the test of two PCs on one folder.
 # Does nothing when every package is already there.
 set -euo pipefail
 
@@ -18,6 +19,7 @@ test_packages=(
   xvfb xauth imagemagick pulseaudio openbox x11-utils xdotool
   lintian appstream desktop-file-utils
   clang libclang-rt-14-dev
+  sshfs openssh-server
 )
 if [ "${1:-}" = --test ]; then
   packages+=("${test_packages[@]}")

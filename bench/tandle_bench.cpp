@@ -12,7 +12,7 @@
 #include "platform/ProcessMemory.h"
 #include "platform/QtClock.h"
 #include "ui/app/QtServices.h"
-#include "ui/app/ShellWindow.h"
+#include "ui/common/ShellWindow.h"
 #include "ui/app/TandleApp.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/rhyme/RhymeExercise.h"

@@ -5,7 +5,7 @@
 #include "ReaderFixture.h"
 #include "core/common/ByteText.h"
 #include "core/settings/ExerciseSettings.h"
-#include "ui/app/ShellWindow.h"
+#include "ui/common/ShellWindow.h"
 #include "ui/app/SplashWindow.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/settings/SettingsWindow.h"

@@ -4,7 +4,7 @@
 
 #include "ReaderFixture.h"
 #include "core/settings/ExerciseSettings.h"
-#include "ui/app/ShellWindow.h"
+#include "ui/common/ShellWindow.h"
 #include "ui/app/WarningWindow.h"
 #include "ui/pages/PageWordButton.h"
 #include "ui/pages/PictureBox.h"

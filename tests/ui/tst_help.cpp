@@ -5,7 +5,7 @@
 #include "ReaderFixture.h"
 #include "ui/app/HelpWindow.h"
 #include "ui/app/QtHelpViewer.h"
-#include "ui/app/ShellWindow.h"
+#include "ui/common/ShellWindow.h"
 #include "ui/app/SplashWindow.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/settings/SettingsWindow.h"

@@ -5,7 +5,7 @@
 #include "ReaderFixture.h"
 #include "core/common/ByteText.h"
 #include "core/session/GlobalSettings.h"
-#include "ui/app/ShellWindow.h"
+#include "ui/common/ShellWindow.h"
 #include "ui/pages/PictureBox.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/storydata/MissingDataDialog.h"

@@ -7,7 +7,7 @@
 #include "core/session/GlobalSettings.h"
 #include "core/session/TrackingLog.h"
 #include "core/settings/ExerciseSettings.h"
-#include "ui/app/ShellWindow.h"
+#include "ui/common/ShellWindow.h"
 #include "ui/app/WarningWindow.h"
 #include "ui/pages/PictureBox.h"
 #include "ui/pages/PictureBox.h"

@@ -6,7 +6,7 @@
 #include "core/session/Password.h"
 #include "core/session/UserNames.h"
 #include "core/settings/ExerciseSettings.h"
-#include "ui/app/ShellWindow.h"
+#include "ui/common/ShellWindow.h"
 #include "ui/session/NameWindow.h"
 #include "ui/session/PasswordWindow.h"
 

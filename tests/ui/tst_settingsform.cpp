@@ -5,7 +5,7 @@
 
 #include "ReaderFixture.h"
 #include "core/settings/ExerciseSettings.h"
-#include "ui/app/ShellWindow.h"
+#include "ui/common/ShellWindow.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/pages/RectShape.h"
 #include "ui/session/NameWindow.h"

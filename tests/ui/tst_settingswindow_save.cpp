@@ -5,7 +5,7 @@
 #include "core/common/ByteText.h"
 #include "core/session/GlobalSettings.h"
 #include "core/settings/ExerciseSettings.h"
-#include "ui/app/ShellWindow.h"
+#include "ui/common/ShellWindow.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/session/NameWindow.h"
 #include "ui/settings/SettingsWindow.h"

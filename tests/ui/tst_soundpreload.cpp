@@ -2,7 +2,7 @@
 // only once a run, so the first word said does not wait for the sound module.
 
 #include "ReaderFixture.h"
-#include "ui/app/ShellWindow.h"
+#include "ui/common/ShellWindow.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/settings/SettingsWindow.h"
 

@@ -3,7 +3,7 @@
 #include "core/common/Version.h"
 #include "platform/QtText.h"
 #include "platform/Twips.h"
-#include "ui/app/DesignLayout.h"
+#include "ui/common/DesignLayout.h"
 #include "ui/app/TandleApp.h"
 
 #include <QGuiApplication>

@@ -16,7 +16,7 @@
 #include "platform/Twips.h"
 #include "platform/WavePlayer.h"
 #include "ui/app/Accessibility.h"
-#include "ui/app/ShellWindow.h"
+#include "ui/common/ShellWindow.h"
 #include "ui/app/SplashWindow.h"
 #include "ui/app/WarningWindow.h"
 #include "ui/common/ReadingSession.h"
@@ -173,7 +173,12 @@ void TandleApp::onSplashTimeout()
     Clock& clock = *m_services.clock;
     const double waitFrom = clock.secondsSinceMidnight();
     getReadyDuringTheWait();
-    m_shell = new ShellWindow(*this);
+    m_shell = new ShellWindow(*m_session);
+    connect(m_shell, &ShellWindow::helpContentsRequested, this, &TandleApp::showHelpContents);
+    connect(m_shell, &ShellWindow::helpSearchRequested, this, &TandleApp::showHelpSearch);
+    connect(m_shell, &ShellWindow::aboutRequested, this, &TandleApp::showAbout);
+    connect(m_shell, &ShellWindow::firstShown, this, &TandleApp::onShellShown);
+    connect(m_shell, &ShellWindow::closing, this, &TandleApp::shutdown);
     m_shell->placeOnScreen();
     m_shell->prepareToShow();
     const double spent = clock.secondsSinceMidnight() - waitFrom;
@@ -331,7 +336,8 @@ void TandleApp::openSettings()
         m_rhyme->hideChoices();
     auto* settings = new SettingsWindow(*this);
     m_settingsWindow = settings;
-    settings->load(); // while the reader is still there: it lists the stories
+    // The reader, while it is still there, lists the stories.
+    settings->load(m_reader ? std::optional<QStringList>(m_reader->storyFiles()) : std::nullopt);
     m_shell->addChild(settings, settings->menus());
     settings->takeKeyboard();
     if (m_reader) {

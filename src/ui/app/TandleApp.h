@@ -5,8 +5,8 @@
 // that belong to the program as a whole.
 
 #include "core/common/FatalError.h"
-#include "ui/app/AppState.h"
-#include "ui/storydata/StoryDataRequests.h"
+#include "ui/common/AppState.h"
+#include "ui/common/WindowHost.h"
 
 #include <QObject>
 #include <QPointer>
@@ -33,29 +33,7 @@ class ReadingSession;
 
 enum class WarningKind;
 
-// The services the program uses, so tests can give fakes. Owned by the caller.
-struct Services
-{
-    UserMessages* messages = nullptr;
-    Clock* clock = nullptr;
-    RandomSource* random = nullptr;
-    WavePlayer* clickPlayer = nullptr; // holds the click sound
-    WavePlayer* wordPlayer = nullptr;  // says words
-    HelpViewer* help = nullptr;        // may be missing: the Help menu then does nothing
-    // Ends the process with the given status; the program exits, tests may throw instead.
-    std::function<void(int)> endProgram;
-    // Reports whether a font by this name (or a metric-compatible substitute) can be had.
-    std::function<bool(const std::string&)> fontIsAvailable;
-    // Stands in for the missing-data dialog; empty shows the program's own.
-    std::function<MissingDataAnswer(const MissingDataRequest&)> missingDataDialog;
-    // Stands in for the story chooser: the picked file's name, or nothing when cancelled;
-    // empty shows the program's own.
-    std::function<std::optional<std::string>(const StoryChooserRequest&)> storyChooser;
-    // The display's colour depth in bits; 0 asks the screen.
-    long colourBits = 0;
-};
-
-class TandleApp final : public QObject
+class TandleApp final : public QObject, public WindowHost
 {
     Q_OBJECT
 
@@ -63,11 +41,11 @@ public:
     TandleApp(Services services, std::string appDir, std::string commandLine);
     ~TandleApp() override;
 
-    AppState& state() { return m_state; }
-    Services& services() { return m_services; }
+    AppState& state() override { return m_state; }
+    Services& services() override { return m_services; }
     // The reading session the windows observe.
-    ReadingSession& session() { return *m_session; }
-    ShellWindow* shell() const;
+    ReadingSession& session() override { return *m_session; }
+    ShellWindow* shell() const override;
     ReaderWindow* reader() const;
     RhymeExercise* rhyme() const;
     // The waits that let other events run; they end when the shell closes.
@@ -88,17 +66,17 @@ public:
 
     // The Help menu of every window: contents, search, and the About box (the splash again,
     // with its OK button).
-    void showHelpContents();
-    void showHelpSearch();
-    void showAbout();
+    void showHelpContents() override;
+    void showHelpSearch() override;
+    void showAbout() override;
 
     // The missing-data dialog, modal. Quit ends the program here and does not return.
-    MissingDataAnswer askMissingData(const MissingDataRequest& request);
+    MissingDataAnswer askMissingData(const MissingDataRequest& request) override;
     // Keeps a data folder in GLOBSET.QO for later runs (telling the user when its name can't
     // be kept or the file can't be written).
-    void keepDataFolder(const std::string& folder);
+    void keepDataFolder(const std::string& folder) override;
     // The story chooser, modal: the picked file's name, or nothing when cancelled.
-    std::optional<std::string> chooseStory(const StoryChooserRequest& request);
+    std::optional<std::string> chooseStory(const StoryChooserRequest& request) override;
 
     // The reader inside the shell, starting afresh (its start-up runs).
     void openReader();
@@ -106,7 +84,7 @@ public:
     // the reader.
     void openSettings();
     // The settings window's OK and Cancel: the reader again, from the settings in force.
-    void closeSettings();
+    void closeSettings() override;
 
     // Shutdown as the shell's close runs it: devices closed, the session logged (asking
     // whether to try again when the log can't be written).
@@ -118,7 +96,7 @@ public:
     void endQuietly(const std::string& why);
 
     // Shows the fatal message of the kind and ends the program; does not return.
-    [[noreturn]] void fatalError(const std::string& detail, FatalKind kind);
+    [[noreturn]] void fatalError(const std::string& detail, FatalKind kind) override;
 
 private:
     void prepareSplash();

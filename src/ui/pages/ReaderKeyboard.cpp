@@ -2,7 +2,8 @@
 // buttons, Alt with a row's digit, and the menus' letters that give way to the buttons'.
 
 #include "platform/QtText.h"
-#include "ui/app/TandleApp.h"
+#include "ui/common/AppState.h"
+#include "ui/common/WindowHost.h"
 #include "ui/pages/PageWordButton.h"
 #include "ui/pages/ReaderWindow.h"
 

@@ -12,7 +12,8 @@
 #include "platform/QtText.h"
 #include "platform/QtTextMeasure.h"
 #include "platform/WavePlayer.h"
-#include "ui/app/TandleApp.h"
+#include "ui/common/AppState.h"
+#include "ui/common/WindowHost.h"
 #include "ui/common/ReadingSession.h"
 #include "ui/pages/ReaderWindow.h"
 

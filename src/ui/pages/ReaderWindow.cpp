@@ -12,10 +12,11 @@
 #include "platform/PictureFile.h"
 #include "platform/QtText.h"
 #include "platform/QtTextMeasure.h"
-#include "ui/app/ShellWindow.h"
-#include "ui/app/TandleApp.h"
+#include "ui/common/ShellWindow.h"
+#include "ui/common/AppState.h"
+#include "ui/common/WindowHost.h"
 #include "ui/common/ReadingSession.h"
-#include "ui/pages/ButtonPictures.h"
+#include "ui/common/ButtonPictures.h"
 #include "ui/pages/InstantToolButton.h"
 #include "ui/pages/PageWordButton.h"
 #include "ui/pages/PictureBox.h"
@@ -64,7 +65,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, GlyphMasks* masks = null
 }
 } // namespace
 
-ReaderWindow::ReaderWindow(TandleApp& app, QWidget* parent)
+ReaderWindow::ReaderWindow(WindowHost& app, QWidget* parent)
     : QWidget(parent), m_app(app), m_twips(Twips::forScreen(QGuiApplication::primaryScreen())),
       m_measure(std::make_unique<QtTextMeasure>(static_cast<int>(m_twips.dpi()),
                                                 static_cast<int>(m_twips.dpi()))),

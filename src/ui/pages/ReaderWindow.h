@@ -27,7 +27,7 @@ class PageWordButton;
 class PictureBox;
 class QtTextMeasure;
 class RectShape;
-class TandleApp;
+class WindowHost;
 class ReaderDataHandler;
 struct TwipRect;
 
@@ -36,7 +36,7 @@ class ReaderWindow final : public QWidget
     Q_OBJECT
 
 public:
-    explicit ReaderWindow(TandleApp& app, QWidget* parent = nullptr);
+    explicit ReaderWindow(WindowHost& app, QWidget* parent = nullptr);
     ~ReaderWindow() override;
 
     // The window's menus, shown in the shell's menu bar while the reader is active.
@@ -166,7 +166,7 @@ private:
     void setButtonPicture(QToolButton* button, int cell, bool big);
     bool fillFileList();
 
-    TandleApp& m_app;
+    WindowHost& m_app;
     Twips m_twips;
     std::unique_ptr<QtTextMeasure> m_measure;
     std::unique_ptr<ReaderDataHandler> m_dataHandler;

@@ -2,7 +2,7 @@
 
 #include "platform/ConsoleColour.h"
 #include "platform/DisplayServer.h"
-#include "ui/app/FocusOutline.h"
+#include "ui/common/FocusOutline.h"
 
 #include <QAbstractButton>
 #include <QEvent>

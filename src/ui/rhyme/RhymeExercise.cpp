@@ -10,8 +10,9 @@
 #include "platform/QtText.h"
 #include "platform/QtTextMeasure.h"
 #include "platform/WavePlayer.h"
-#include "ui/app/ShellWindow.h"
-#include "ui/app/TandleApp.h"
+#include "ui/common/ShellWindow.h"
+#include "ui/common/AppState.h"
+#include "ui/common/WindowHost.h"
 #include "ui/common/ReadingSession.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/pages/RectShape.h"
@@ -39,7 +40,7 @@ int px(double value)
 }
 } // namespace
 
-RhymeExercise::RhymeExercise(TandleApp& app, ReaderWindow& reader, EventWait& waits)
+RhymeExercise::RhymeExercise(WindowHost& app, ReaderWindow& reader, EventWait& waits)
     : QObject(&reader), m_app(app), m_reader(reader), m_waits(waits)
 {
     // The window lives as long as the shell, above it and hidden with it.

@@ -9,7 +9,7 @@
 
 namespace tandle {
 
-class TandleApp;
+class WindowHost;
 class ReaderWindow;
 class ChoicesWindow;
 class EventWait;
@@ -19,7 +19,7 @@ class RhymeExercise final : public QObject
     Q_OBJECT
 
 public:
-    RhymeExercise(TandleApp& app, ReaderWindow& reader, EventWait& waits);
+    RhymeExercise(WindowHost& app, ReaderWindow& reader, EventWait& waits);
     ~RhymeExercise() override;
 
     ChoicesWindow* choices() const;
@@ -71,7 +71,7 @@ private:
     void takeKeyboard();
     void giveKeyboardToReader();
 
-    TandleApp& m_app;
+    WindowHost& m_app;
     ReaderWindow& m_reader;
     EventWait& m_waits;
     QPointer<ChoicesWindow> m_choices;

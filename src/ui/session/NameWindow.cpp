@@ -7,10 +7,11 @@
 #include "core/session/UserNames.h"
 #include "platform/QtText.h"
 #include "platform/Twips.h"
-#include "ui/app/DesignLayout.h"
-#include "ui/app/ShellWindow.h"
-#include "ui/app/TandleApp.h"
-#include "ui/pages/ButtonPictures.h"
+#include "ui/common/DesignLayout.h"
+#include "ui/common/ShellWindow.h"
+#include "ui/common/AppState.h"
+#include "ui/common/WindowHost.h"
+#include "ui/common/ButtonPictures.h"
 #include "ui/session/PasswordWindow.h"
 
 #include <QGuiApplication>
@@ -22,7 +23,7 @@
 
 namespace tandle {
 
-NameWindow::NameWindow(TandleApp& app, Purpose purpose, QWidget* parent)
+NameWindow::NameWindow(WindowHost& app, Purpose purpose, QWidget* parent)
     : QDialog(parent), m_app(app), m_purpose(purpose)
 {
     setObjectName(QStringLiteral("NameWindow"));
@@ -53,7 +54,7 @@ NameWindow::NameWindow(TandleApp& app, Purpose purpose, QWidget* parent)
     listNames();
 }
 
-std::optional<std::string> NameWindow::ask(TandleApp& app, Purpose purpose)
+std::optional<std::string> NameWindow::ask(WindowHost& app, Purpose purpose)
 {
     NameWindow window(app, purpose, nullptr);
     runModal(window);

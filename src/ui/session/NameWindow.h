@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace tandle {
 
-class TandleApp;
+class WindowHost;
 
 class NameWindow final : public QDialog
 {
@@ -26,10 +26,10 @@ public:
     enum class Purpose { Startup, OpenSettings, SaveSettingsAs };
 
     // Placed on the screen and listing the users file's names.
-    NameWindow(TandleApp& app, Purpose purpose, QWidget* parent = nullptr);
+    NameWindow(WindowHost& app, Purpose purpose, QWidget* parent = nullptr);
 
     // Shows the window modally: the chosen name, or nothing when it closed without one.
-    static std::optional<std::string> ask(TandleApp& app, Purpose purpose);
+    static std::optional<std::string> ask(WindowHost& app, Purpose purpose);
 
     const std::optional<std::string>& chosenName() const { return m_chosen; }
 
@@ -49,7 +49,7 @@ private:
     void listNames();
     bool exitKey(int key);
 
-    TandleApp& m_app;
+    WindowHost& m_app;
     Purpose m_purpose = Purpose::Startup;
     std::vector<std::string> m_names; // UserNames: element 0 the count, then the names
     std::optional<std::string> m_chosen;

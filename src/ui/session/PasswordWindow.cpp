@@ -4,9 +4,10 @@
 #include "core/session/Password.h"
 #include "platform/QtText.h"
 #include "platform/Twips.h"
-#include "ui/app/DesignLayout.h"
-#include "ui/app/TandleApp.h"
-#include "ui/pages/ButtonPictures.h"
+#include "ui/common/DesignLayout.h"
+#include "ui/common/AppState.h"
+#include "ui/common/WindowHost.h"
+#include "ui/common/ButtonPictures.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -17,7 +18,7 @@
 
 namespace tandle {
 
-PasswordWindow::PasswordWindow(TandleApp& app, QWidget* parent) : QDialog(parent), m_app(app)
+PasswordWindow::PasswordWindow(WindowHost& app, QWidget* parent) : QDialog(parent), m_app(app)
 {
     setObjectName(QStringLiteral("PasswordWindow"));
     setWindowTitle(QStringLiteral("Password"));
@@ -71,7 +72,7 @@ PasswordWindow::PasswordWindow(TandleApp& app, QWidget* parent) : QDialog(parent
     cancelButton->setAccessibleName(QStringLiteral("Cancel"));
 }
 
-PasswordAnswer PasswordWindow::ask(TandleApp& app, QWidget* parent)
+PasswordAnswer PasswordWindow::ask(WindowHost& app, QWidget* parent)
 {
     PasswordWindow window(app, parent);
     runModal(window);

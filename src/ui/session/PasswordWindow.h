@@ -12,17 +12,17 @@ class QPushButton;
 
 namespace tandle {
 
-class TandleApp;
+class WindowHost;
 
 class PasswordWindow final : public QDialog
 {
     Q_OBJECT
 
 public:
-    PasswordWindow(TandleApp& app, QWidget* parent = nullptr);
+    PasswordWindow(WindowHost& app, QWidget* parent = nullptr);
 
     // Shows the window modally and judges the entry; closed without a button counts as wrong.
-    static PasswordAnswer ask(TandleApp& app, QWidget* parent);
+    static PasswordAnswer ask(WindowHost& app, QWidget* parent);
 
     PasswordAnswer answer() const { return m_answer; }
 
@@ -41,7 +41,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    TandleApp& m_app;
+    WindowHost& m_app;
     PasswordAnswer m_answer = PasswordAnswer::Wrong;
 };
 

@@ -10,10 +10,10 @@
 #include "core/storydata/BookCatalogue.h"
 #include "platform/QtText.h"
 #include "platform/Twips.h"
-#include "ui/app/ShellWindow.h"
-#include "ui/app/TandleApp.h"
+#include "ui/common/ShellWindow.h"
+#include "ui/common/AppState.h"
+#include "ui/common/WindowHost.h"
 #include "ui/common/ReadingSession.h"
-#include "ui/pages/ReaderWindow.h"
 #include "ui/pages/RectShape.h"
 #include "ui/session/NameWindow.h"
 
@@ -49,7 +49,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
 }
 } // namespace
 
-SettingsWindow::SettingsWindow(TandleApp& app, QWidget* parent) : QWidget(parent), m_app(app)
+SettingsWindow::SettingsWindow(WindowHost& app, QWidget* parent) : QWidget(parent), m_app(app)
 {
     setObjectName(QStringLiteral("SettingsWindow"));
     setWindowTitle(QStringLiteral("Settings"));
@@ -171,7 +171,7 @@ void SettingsWindow::loadInto(const std::string& file)
     st.settings = st.settingsBuffer;
 }
 
-void SettingsWindow::load()
+void SettingsWindow::load(const std::optional<QStringList>& readerStories)
 {
     AppState& st = m_app.state();
     m_editedUser = st.session.userName == "Unknown" ? "Teacher" : st.session.userName;
@@ -197,8 +197,8 @@ void SettingsWindow::load()
 
     // The blue-level books of the data folder that the catalogue knows.
     QStringList files;
-    if (const ReaderWindow* reader = m_app.reader()) {
-        files = reader->storyFiles();
+    if (readerStories) {
+        files = *readerStories;
     } else if (const auto folder = resolvePath(PathJoin(st.session.dataDir, "DATA"))) {
         for (const QString& name :
              QDir(QFile::decodeName(folder->c_str())).entryList(QDir::Files, QDir::Name)) {

@@ -6,7 +6,9 @@
 
 #include <QList>
 #include <QWidget>
+#include <QStringList>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,20 +23,20 @@ class QRadioButton;
 namespace tandle {
 
 class RectShape;
-class TandleApp;
+class WindowHost;
 
 class SettingsWindow final : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit SettingsWindow(TandleApp& app, QWidget* parent = nullptr);
+    explicit SettingsWindow(WindowHost& app, QWidget* parent = nullptr);
 
     QList<QMenu*> menus() const { return m_menus; }
 
     // The settings of the user being edited (the teacher's for everyone, else the current
     // user's own) and the blue-level stories to choose from.
-    void load();
+    void load(const std::optional<QStringList>& readerStories = std::nullopt);
     // The settings in force shown in the controls, and taken back from them.
     void showSettings();
     void takeSettings();
@@ -87,7 +89,7 @@ private:
     void showOwner();
     void finish();
 
-    TandleApp& m_app;
+    WindowHost& m_app;
     std::string m_editedUser;
     std::vector<std::string> m_storyFiles; // parallel to the story list's items
     bool m_altered = false;                // a control changed since loading

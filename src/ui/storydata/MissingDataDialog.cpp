@@ -5,8 +5,9 @@
 #include "core/common/Cp1252.h"
 #include "core/common/UserMessages.h"
 #include "platform/QtText.h"
-#include "ui/app/ShellWindow.h"
-#include "ui/app/TandleApp.h"
+#include "ui/common/ShellWindow.h"
+#include "ui/common/AppState.h"
+#include "ui/common/WindowHost.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -36,7 +37,7 @@ std::string lines(std::initializer_list<std::string> parts)
 }
 } // namespace
 
-MissingDataDialog::MissingDataDialog(TandleApp& app, MissingDataRequest request, QWidget* parent)
+MissingDataDialog::MissingDataDialog(WindowHost& app, MissingDataRequest request, QWidget* parent)
     : QDialog(parent), m_app(app), m_request(std::move(request))
 {
     setObjectName(QStringLiteral("MissingDataDialog"));
@@ -91,7 +92,7 @@ MissingDataDialog::MissingDataDialog(TandleApp& app, MissingDataRequest request,
         clipboard->setText(QStringLiteral("ZR_VK_DINNU"));
 }
 
-MissingDataAnswer MissingDataDialog::ask(TandleApp& app, const MissingDataRequest& request)
+MissingDataAnswer MissingDataDialog::ask(WindowHost& app, const MissingDataRequest& request)
 {
     MissingDataDialog dialog(app, request, app.shell());
     runModal(dialog);

@@ -4,7 +4,7 @@
 // cannot be found. The user may type another data folder and try again, read the details, or
 // quit; after data was found in a new folder it asks whether to keep that folder for good.
 
-#include "ui/storydata/StoryDataRequests.h"
+#include "ui/common/StoryDataRequests.h"
 
 #include <QDialog>
 #include <string>
@@ -15,17 +15,17 @@ class QPushButton;
 
 namespace tandle {
 
-class TandleApp;
+class WindowHost;
 
 class MissingDataDialog final : public QDialog
 {
     Q_OBJECT
 
 public:
-    MissingDataDialog(TandleApp& app, MissingDataRequest request, QWidget* parent = nullptr);
+    MissingDataDialog(WindowHost& app, MissingDataRequest request, QWidget* parent = nullptr);
 
     // Shows the dialog modally and returns what the user chose.
-    static MissingDataAnswer ask(TandleApp& app, const MissingDataRequest& request);
+    static MissingDataAnswer ask(WindowHost& app, const MissingDataRequest& request);
 
     MissingDataAnswer answer() const { return m_answer; }
 
@@ -45,7 +45,7 @@ private:
     void onQuitClicked();
     void clearClipboard();
 
-    TandleApp& m_app;
+    WindowHost& m_app;
     MissingDataRequest m_request;
     MissingDataAnswer m_answer;
 };

@@ -4,8 +4,9 @@
 #include "core/common/Clock.h"
 #include "core/common/UserMessages.h"
 #include "core/session/GlobalSettings.h"
-#include "ui/app/ShellWindow.h"
-#include "ui/app/TandleApp.h"
+#include "ui/common/ShellWindow.h"
+#include "ui/common/AppState.h"
+#include "ui/common/WindowHost.h"
 
 namespace tandle {
 

@@ -7,12 +7,12 @@
 
 namespace tandle {
 
-class TandleApp;
+class WindowHost;
 
 class ReaderDataHandler final : public MissingDataHandler
 {
 public:
-    explicit ReaderDataHandler(TandleApp& app) : m_app(app) {}
+    explicit ReaderDataHandler(WindowHost& app) : m_app(app) {}
 
     NoDataAnswer showNoData(NoDataQuestion question, const std::string& missingFile,
                             std::string& dataDir) override;
@@ -20,7 +20,7 @@ public:
     void keepDataFolder(const std::string& dataDir) override;
 
 private:
-    TandleApp& m_app;
+    WindowHost& m_app;
 };
 
 } // namespace tandle

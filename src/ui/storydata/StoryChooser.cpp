@@ -7,9 +7,10 @@
 #include "core/storydata/BookCatalogue.h"
 #include "platform/QtText.h"
 #include "platform/Twips.h"
-#include "ui/app/ShellWindow.h"
-#include "ui/app/TandleApp.h"
-#include "ui/pages/ButtonPictures.h"
+#include "ui/common/ShellWindow.h"
+#include "ui/common/AppState.h"
+#include "ui/common/WindowHost.h"
+#include "ui/common/ButtonPictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,7 @@ int px(double value)
 }
 } // namespace
 
-StoryChooser::StoryChooser(TandleApp& app, const StoryChooserRequest& request, QWidget* parent)
+StoryChooser::StoryChooser(WindowHost& app, const StoryChooserRequest& request, QWidget* parent)
     : QDialog(parent), m_app(app)
 {
     setObjectName(QStringLiteral("StoryChooser"));
@@ -56,7 +57,7 @@ StoryChooser::StoryChooser(TandleApp& app, const StoryChooserRequest& request, Q
     listStories(request);
 }
 
-std::optional<std::string> StoryChooser::ask(TandleApp& app, const StoryChooserRequest& request)
+std::optional<std::string> StoryChooser::ask(WindowHost& app, const StoryChooserRequest& request)
 {
     StoryChooser chooser(app, request, app.shell());
     runModal(chooser);

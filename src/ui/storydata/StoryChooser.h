@@ -3,7 +3,7 @@
 // The story chooser: the blue-level stories found in the data folder, listed under their
 // catalogue titles; the child picks one.
 
-#include "ui/storydata/StoryDataRequests.h"
+#include "ui/common/StoryDataRequests.h"
 
 #include <QDialog>
 #include <optional>
@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace tandle {
 
-class TandleApp;
+class WindowHost;
 
 class StoryChooser final : public QDialog
 {
@@ -23,10 +23,10 @@ class StoryChooser final : public QDialog
 
 public:
     // Placed beside the shell and listing the request's stories.
-    StoryChooser(TandleApp& app, const StoryChooserRequest& request, QWidget* parent = nullptr);
+    StoryChooser(WindowHost& app, const StoryChooserRequest& request, QWidget* parent = nullptr);
 
     // Shows the chooser modally: the picked story's file name, or nothing when cancelled.
-    static std::optional<std::string> ask(TandleApp& app, const StoryChooserRequest& request);
+    static std::optional<std::string> ask(WindowHost& app, const StoryChooserRequest& request);
 
     const std::optional<std::string>& pickedFile() const { return m_picked; }
 
@@ -44,7 +44,7 @@ private:
     void placeOnScreen();
     void listStories(const StoryChooserRequest& request);
 
-    TandleApp& m_app;
+    WindowHost& m_app;
     std::vector<std::string> m_fileNames; // parallel to the list's items
     std::optional<std::string> m_picked;
 };

@@ -1,4 +1,4 @@
-#include "ui/app/DesignLayout.h"
+#include "ui/common/DesignLayout.h"
 
 #include "core/common/NumericPrefix.h"
 #include "platform/Twips.h"

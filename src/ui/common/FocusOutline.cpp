@@ -1,4 +1,4 @@
-#include "ui/app/FocusOutline.h"
+#include "ui/common/FocusOutline.h"
 
 #include <QPainter>
 #include <algorithm>

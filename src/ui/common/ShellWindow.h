@@ -14,14 +14,14 @@ class QMenu;
 
 namespace tandle {
 
-class TandleApp;
+class ReadingSession;
 
 class ShellWindow final : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit ShellWindow(TandleApp& app);
+    explicit ShellWindow(ReadingSession& session);
     ~ShellWindow() override;
 
     // The shell's normal place: the middle two thirds of the screen.
@@ -55,6 +55,14 @@ public:
 
 signals:
     void shellStateChanged();
+    // The Help menu's commands, for the program to answer.
+    void helpContentsRequested();
+    void helpSearchRequested();
+    void aboutRequested();
+    // Shortly after the shell's first showing, once its size is known.
+    void firstShown();
+    // The shell is closing: the program shuts down.
+    void closing();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -70,7 +78,7 @@ private:
     void showMenus(const QList<QMenu*>& menus);
     void onChildActivated(QMdiSubWindow* window);
 
-    TandleApp& m_app;
+    ReadingSession& m_session;
     QMdiArea* m_mdi = nullptr;
     QAction* m_exitAction = nullptr;
     QAction* m_helpContentsAction = nullptr;

@@ -1,8 +1,7 @@
-#include "ui/app/ShellWindow.h"
+#include "ui/common/ShellWindow.h"
 
 #include "core/pages/ReaderLayout.h"
 #include "platform/DisplayServer.h"
-#include "ui/app/TandleApp.h"
 #include "ui/common/ReadingSession.h"
 
 #include <QBackingStore>
@@ -25,12 +24,12 @@ namespace {
 const char* const kChildMenus = "tandleMenus";
 }
 
-ShellWindow::ShellWindow(TandleApp& app) : m_app(app)
+ShellWindow::ShellWindow(ReadingSession& session) : m_session(session)
 {
     setObjectName(QStringLiteral("ShellWindow"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     showCaption();
-    connect(&app.session(), &ReadingSession::changed, this, &ShellWindow::showCaption);
+    connect(&m_session, &ReadingSession::changed, this, &ShellWindow::showCaption);
 
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("childArea"));
@@ -55,9 +54,9 @@ ShellWindow::ShellWindow(TandleApp& app) : m_app(app)
     m_aboutAction = helpMenu->addAction(QStringLiteral("&About QO Story Books ..."));
     m_aboutAction->setObjectName(QStringLiteral("aboutAction"));
     m_ownMenus = {fileMenu, helpMenu};
-    connect(m_helpContentsAction, &QAction::triggered, this, [this] { m_app.showHelpContents(); });
-    connect(m_helpSearchAction, &QAction::triggered, this, [this] { m_app.showHelpSearch(); });
-    connect(m_aboutAction, &QAction::triggered, this, [this] { m_app.showAbout(); });
+    connect(m_helpContentsAction, &QAction::triggered, this, &ShellWindow::helpContentsRequested);
+    connect(m_helpSearchAction, &QAction::triggered, this, &ShellWindow::helpSearchRequested);
+    connect(m_aboutAction, &QAction::triggered, this, &ShellWindow::aboutRequested);
     showMenus(m_ownMenus);
 
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &ShellWindow::onChildActivated);
@@ -208,20 +207,20 @@ void ShellWindow::showEvent(QShowEvent* event)
         // Without a window manager nothing gives a new window the keyboard: ask for it.
         activateWindow();
         // The first activation comes once the window is up, as its own event.
-        QTimer::singleShot(0, this, [this] { m_app.onShellShown(); });
+        QTimer::singleShot(0, this, [this] { emit firstShown(); });
     }
 }
 
 void ShellWindow::closeEvent(QCloseEvent* event)
 {
-    m_app.shutdown();
+    emit closing();
     event->accept();
 }
 
 void ShellWindow::noteShellUp(bool exposure)
 {
     if (isMinimized()) {
-        m_app.session().setShellMinimised(true);
+        m_session.setShellMinimised(true);
         return;
     }
     // Restored means on the screen again, not only asked for: a window manager still showing
@@ -231,7 +230,7 @@ void ShellWindow::noteShellUp(bool exposure)
     if (!isVisible() || (window && !window->isExposed()) || (m_awaitingExposure && !exposure))
         return;
     m_awaitingExposure = false;
-    m_app.session().setShellMinimised(false);
+    m_session.setShellMinimised(false);
 }
 
 bool ShellWindow::eventFilter(QObject* watched, QEvent* event)
@@ -248,7 +247,7 @@ bool ShellWindow::eventFilter(QObject* watched, QEvent* event)
 
 void ShellWindow::showCaption()
 {
-    const QString caption = m_app.session().caption();
+    const QString caption = m_session.caption();
     if (windowTitle() == caption || m_settingCaption)
         return;
     m_settingCaption = true;

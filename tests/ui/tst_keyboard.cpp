@@ -4,6 +4,7 @@
 // answerable whatever happens to the Choices window (a minimised shell, its close box).
 
 #include "ReaderFixture.h"
+#include "WidgetFinder.h"
 #include "core/rhyme/WaveFileName.h"
 #include "core/settings/ExerciseSettings.h"
 #include "ui/common/ShellWindow.h"
@@ -242,7 +243,8 @@ private slots:
         shell->showMaximized();
         QTRY_VERIFY(choices->isVisible());
         const int right = f.app->state().page.question.RightChoice;
-        QTest::mouseClick(choices->ends[std::size_t(right)], Qt::LeftButton);
+        QTest::mouseClick(widgetNamed<QLabel>(choices, QStringLiteral("end%1").arg(right)),
+                          Qt::LeftButton);
         QVERIFY(!choices->isVisible());
         QVERIFY(reader->nextButton->isVisible());
     }
@@ -314,12 +316,13 @@ private slots:
         f.app->reader()->showFrame();
         ChoicesWindow* choices = f.app->rhyme()->choices();
         QTRY_VERIFY(choices->isActiveWindow());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(choices->rows[0]));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(widgetNamed<QAbstractButton>(
+                                                  choices, QStringLiteral("row%1").arg(0))));
         const int right = f.app->state().page.question.RightChoice;
         for (int i = 0; i < right; ++i)
             QTest::keyClick(choices->windowHandle(), Qt::Key_Down);
-        QCOMPARE(QApplication::focusWidget(),
-                 static_cast<QWidget*>(choices->rows[std::size_t(right)]));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(widgetNamed<QAbstractButton>(
+                                                  choices, QStringLiteral("row%1").arg(right))));
         QTest::keyClick(choices->windowHandle(), Qt::Key_Return);
         QVERIFY(!choices->isVisible());
         QVERIFY(f.app->reader()->nextButton->isVisible());

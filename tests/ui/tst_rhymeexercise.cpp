@@ -2,6 +2,7 @@
 // the Choices window's rows, place and keys, Hear and its options, and clicked page words.
 
 #include "ReaderFixture.h"
+#include "WidgetFinder.h"
 #include "core/rhyme/WaveFileName.h"
 #include "core/settings/ExerciseSettings.h"
 #include "platform/ConsoleColour.h"
@@ -80,9 +81,13 @@ private slots:
             rhyme->onRowChosen(wrong);
             const std::vector<std::string> clicked{"Prev", "Play"};
             QCOMPARE(f.click.log, clicked);
-            QCOMPARE(textColour(choices->starts[std::size_t(wrong)]), consoleColour(7));
-            QCOMPARE(textColour(choices->ends[std::size_t(wrong)]), consoleColour(7));
-            QCOMPARE(textColour(choices->starts[std::size_t(q.RightChoice)]), QColor(Qt::black));
+            QCOMPARE(textColour(widgetNamed<QLabel>(choices, QStringLiteral("start%1").arg(wrong))),
+                     consoleColour(7));
+            QCOMPARE(textColour(widgetNamed<QLabel>(choices, QStringLiteral("end%1").arg(wrong))),
+                     consoleColour(7));
+            QCOMPARE(textColour(widgetNamed<QLabel>(choices,
+                                                    QStringLiteral("start%1").arg(q.RightChoice))),
+                     QColor(Qt::black));
             QVERIFY(choices->isVisible());
             QVERIFY(!reader->nextButton->isVisible());
             QVERIFY(f.words.played.empty());
@@ -126,14 +131,19 @@ private slots:
         ChoicesWindow* choices = f.app->rhyme()->choices();
         QTRY_VERIFY(choices->isVisible()); // once the page is drawn
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(choices->starts[std::size_t(i)]->isVisible(), i < rows);
-            QCOMPARE(choices->ends[std::size_t(i)]->isVisible(), i < rows);
+            QCOMPARE(widgetNamed<QLabel>(choices, QStringLiteral("start%1").arg(i))->isVisible(),
+                     i < rows);
+            QCOMPARE(widgetNamed<QLabel>(choices, QStringLiteral("end%1").arg(i))->isVisible(),
+                     i < rows);
         }
-        const int rowHeight = choices->starts[0]->height();
-        const int pad = choices->starts[0]->y();
+        const int rowHeight =
+            widgetNamed<QLabel>(choices, QStringLiteral("start%1").arg(0))->height();
+        const int pad = widgetNamed<QLabel>(choices, QStringLiteral("start%1").arg(0))->y();
         QCOMPARE(choices->height(), rows * rowHeight + 2 * pad);
         // The rows read as whole words: start beside the common end.
-        QCOMPARE(choices->ends[0]->x(), choices->starts[0]->geometry().right() + 1);
+        QCOMPARE(
+            widgetNamed<QLabel>(choices, QStringLiteral("end%1").arg(0))->x(),
+            widgetNamed<QLabel>(choices, QStringLiteral("start%1").arg(0))->geometry().right() + 1);
 
         // The window goes just above the word when its rows then clear the lines of text.
         const QRect box(f.app->reader()->mapToGlobal(f.app->reader()->rhymeBox->pos()),
@@ -294,7 +304,10 @@ private slots:
         std::vector<QColor> litWhileSaid;
         f.words.onPlay = [&] {
             litWhileSaid.push_back(
-                rhyme->choices()->starts[litWhileSaid.size()]->palette().color(QPalette::Window));
+                widgetNamed<QLabel>(rhyme->choices(),
+                                    QStringLiteral("start%1").arg(litWhileSaid.size()))
+                    ->palette()
+                    .color(QPalette::Window));
             QVERIFY(rhyme->hearBusy());
             rhyme->hearChoices(); // ignored while one runs
         };
@@ -306,7 +319,9 @@ private slots:
         QCOMPARE(f.words.played, heard);
         QCOMPARE(litWhileSaid, std::vector<QColor>(3, consoleColour(10)));
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(rhyme->choices()->starts[std::size_t(i)]->palette().color(QPalette::Window),
+            QCOMPARE(widgetNamed<QLabel>(rhyme->choices(), QStringLiteral("start%1").arg(i))
+                         ->palette()
+                         .color(QPalette::Window),
                      consoleColour(14));
     }
 

@@ -31,8 +31,8 @@ protected:
 // shell when it is minimised. Its frame has a title and a close box, no minimise or maximise
 // box: a window manager that minimised it would take the shell with it.
 ChoicesWindow::ChoicesWindow(QWidget* shell)
-    : QWidget(shell, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint)
+    : QWidget(shell,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("ChoicesWindow"));
     setWindowTitle(QStringLiteral("Choices"));
@@ -62,9 +62,9 @@ ChoicesWindow::ChoicesWindow(QWidget* shell)
         }
         start->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         end->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        starts[static_cast<std::size_t>(i)] = start;
-        ends[static_cast<std::size_t>(i)] = end;
-        rows[static_cast<std::size_t>(i)] = row;
+        m_starts[static_cast<std::size_t>(i)] = start;
+        m_ends[static_cast<std::size_t>(i)] = end;
+        m_rows[static_cast<std::size_t>(i)] = row;
         setRowBackground(i, consoleColour(14));
         setRowTextColours(i, Qt::black, consoleColour(9));
     }
@@ -85,14 +85,14 @@ void ChoicesWindow::setRowTextColours(int row, const QColor& start, const QColor
         p.setColor(QPalette::WindowText, colour);
         label->setPalette(p);
     };
-    paint(starts[static_cast<std::size_t>(row)], start);
-    paint(ends[static_cast<std::size_t>(row)], end);
+    paint(m_starts[static_cast<std::size_t>(row)], start);
+    paint(m_ends[static_cast<std::size_t>(row)], end);
 }
 
 void ChoicesWindow::setRowBackground(int row, const QColor& background)
 {
     for (QLabel* label :
-         {starts[static_cast<std::size_t>(row)], ends[static_cast<std::size_t>(row)]}) {
+         {m_starts[static_cast<std::size_t>(row)], m_ends[static_cast<std::size_t>(row)]}) {
         QPalette p = label->palette();
         p.setColor(QPalette::Window, background);
         label->setPalette(p);
@@ -100,17 +100,45 @@ void ChoicesWindow::setRowBackground(int row, const QColor& background)
     }
 }
 
+void ChoicesWindow::showRow(int row, const QFont& font, const QRect& startRect,
+                            const QRect& endRect, const QString& start, const QString& end)
+{
+    const auto i = static_cast<std::size_t>(row);
+    m_starts[i]->setFont(font);
+    m_ends[i]->setFont(font);
+    m_starts[i]->setGeometry(startRect);
+    m_ends[i]->setGeometry(endRect);
+    m_starts[i]->setText(start);
+    m_ends[i]->setText(end);
+    m_starts[i]->show();
+    m_ends[i]->show();
+}
+
+void ChoicesWindow::hideRow(int row)
+{
+    const auto i = static_cast<std::size_t>(row);
+    m_starts[i]->hide();
+    m_ends[i]->hide();
+    fitRow(row);
+}
+
+bool ChoicesWindow::rowShown(int row) const
+{
+    return m_rows[static_cast<std::size_t>(row)]->isVisible();
+}
+
 void ChoicesWindow::fitRow(int row)
 {
     const auto i = static_cast<std::size_t>(row);
-    QAbstractButton* button = rows[i];
-    if (starts[i]->isHidden()) {
+    QAbstractButton* button = m_rows[i];
+    if (m_starts[i]->isHidden()) {
         button->hide();
         return;
     }
-    button->setGeometry(starts[i]->geometry().united(ends[i]->geometry()));
-    button->setAccessibleName(starts[i]->text() + ends[i]->text());
-    button->setAccessibleDescription(starts[i]->text() + QStringLiteral(" + ") + ends[i]->text());
+    button->setGeometry(m_starts[i]->geometry().united(m_ends[i]->geometry()));
+    button->setAccessibleName(m_starts[i]->text() + m_ends[i]->text());
+    button->setAccessibleDescription(m_starts[i]->text() + QStringLiteral(" + ") +
+                                     m_ends[i]->text());
     button->show();
     if (button->hasFocus())
         m_outline->surround(button->geometry(), button->height() / 12);
@@ -118,7 +146,7 @@ void ChoicesWindow::fitRow(int row)
 
 void ChoicesWindow::focusFirstRow()
 {
-    for (QAbstractButton* row : rows) {
+    for (QAbstractButton* row : m_rows) {
         if (!row->isHidden()) {
             row->setFocus(Qt::OtherFocusReason);
             return;
@@ -129,7 +157,7 @@ void ChoicesWindow::focusFirstRow()
 int ChoicesWindow::rowOf(const QObject* object) const
 {
     for (std::size_t i = 0; i < 3; ++i) {
-        if (object == starts[i] || object == ends[i] || object == rows[i])
+        if (object == m_starts[i] || object == m_ends[i] || object == m_rows[i])
             return static_cast<int>(i);
     }
     return -1;
@@ -138,12 +166,13 @@ int ChoicesWindow::rowOf(const QObject* object) const
 void ChoicesWindow::moveFocus(int step)
 {
     int shown = 0;
-    for (QAbstractButton* row : rows)
+    for (QAbstractButton* row : m_rows)
         shown += row->isHidden() ? 0 : 1;
     if (shown == 0)
         return;
     const int current = std::max(0, rowOf(focusWidget()));
-    rows[static_cast<std::size_t>((current + step + shown) % shown)]->setFocus(Qt::TabFocusReason);
+    m_rows[static_cast<std::size_t>((current + step + shown) % shown)]->setFocus(
+        Qt::TabFocusReason);
 }
 
 bool ChoicesWindow::eventFilter(QObject* watched, QEvent* event)
@@ -154,19 +183,19 @@ bool ChoicesWindow::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             // The end of a row counts the same as its start.
-            if (watched != rows[i]) {
+            if (watched != m_rows[i]) {
                 emit rowChosen(row);
                 return true;
             }
             break;
         case QEvent::FocusIn:
-            m_outline->surround(rows[i]->geometry(), rows[i]->height() / 12);
+            m_outline->surround(m_rows[i]->geometry(), m_rows[i]->height() / 12);
             break;
         case QEvent::FocusOut:
             m_outline->hide();
             break;
         case QEvent::KeyPress:
-            if (watched == rows[i]) {
+            if (watched == m_rows[i]) {
                 const auto* key = static_cast<QKeyEvent*>(event);
                 if (key->modifiers() & Qt::AltModifier)
                     break;
@@ -196,7 +225,7 @@ void ChoicesWindow::keyPressEvent(QKeyEvent* event)
     // Alt with 1, 2 or 3 chooses the first, second or third row, as it does on the reader.
     if (event->modifiers() & Qt::AltModifier) {
         const int row = event->key() - Qt::Key_1;
-        if (row >= 0 && row < 3 && starts[static_cast<std::size_t>(row)]->isVisible()) {
+        if (row >= 0 && row < 3 && m_starts[static_cast<std::size_t>(row)]->isVisible()) {
             emit rowChosen(row);
             return;
         }

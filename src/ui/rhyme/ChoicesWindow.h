@@ -9,7 +9,10 @@
 #include <array>
 
 class QAbstractButton;
+class QFont;
 class QLabel;
+class QRect;
+class QString;
 
 namespace tandle {
 
@@ -22,9 +25,11 @@ class ChoicesWindow final : public QWidget
 public:
     explicit ChoicesWindow(QWidget* shell);
 
-    std::array<QLabel*, 3> starts{};
-    std::array<QLabel*, 3> ends{};
-    std::array<QAbstractButton*, 3> rows{};
+    // A row with its two words, in the font and at the places given (in the window's pixels).
+    void showRow(int row, const QFont& font, const QRect& startRect, const QRect& endRect,
+                 const QString& start, const QString& end);
+    void hideRow(int row);
+    bool rowShown(int row) const;
 
     // Colours of a row: text of start and end, and the background of both.
     void setRowTextColours(int row, const QColor& start, const QColor& end);
@@ -51,6 +56,9 @@ private:
     int rowOf(const QObject* object) const;
     void moveFocus(int step);
 
+    std::array<QLabel*, 3> m_starts{};
+    std::array<QLabel*, 3> m_ends{};
+    std::array<QAbstractButton*, 3> m_rows{};
     FocusOutline* m_outline = nullptr;
 };
 

@@ -10,10 +10,10 @@
 #include "platform/QtText.h"
 #include "platform/QtTextMeasure.h"
 #include "platform/WavePlayer.h"
-#include "ui/common/ShellWindow.h"
 #include "ui/common/AppState.h"
-#include "ui/common/WindowHost.h"
 #include "ui/common/ReadingSession.h"
+#include "ui/common/ShellWindow.h"
+#include "ui/common/WindowHost.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/pages/RectShape.h"
 #include "ui/rhyme/ChoicesWindow.h"
@@ -57,7 +57,7 @@ RhymeExercise::RhymeExercise(WindowHost& app, ReaderWindow& reader, EventWait& w
         // The keys answer while the window is closed too (or not yet shown): it comes back.
         if (questionOpen() && m_choices && !m_choices->isVisible())
             restoreChoices();
-        if (m_choices && m_choices->rows[static_cast<std::size_t>(row)]->isVisible())
+        if (m_choices && m_choices->rowShown(row))
             onRowChosen(row);
     });
     connect(&reader, &ReaderWindow::chooserClosed, this, &RhymeExercise::restoreChoices);
@@ -125,8 +125,7 @@ void RhymeExercise::keepChoicesUp()
 void RhymeExercise::restoreChoices()
 {
     const AppState& st = m_app.state();
-    if (!questionOpen() || !m_choices || st.session.settingsOpen ||
-        !st.page.question.hasQuestion())
+    if (!questionOpen() || !m_choices || st.session.settingsOpen || !st.page.question.hasQuestion())
         return;
     if (!m_reader.isVisible() || m_app.session().shellMinimised())
         return;
@@ -258,24 +257,16 @@ void RhymeExercise::showChoicesNow(bool withKeyboard)
     const int endPx = px(twips.toPixels(endW + 240));
     const int pad = px(twips.toPixels(30));
     for (int i = 0; i < 3; ++i) {
-        QLabel* start = m_choices->starts[static_cast<std::size_t>(i)];
-        QLabel* end = m_choices->ends[static_cast<std::size_t>(i)];
         if (i >= count) {
-            start->hide();
-            end->hide();
-            m_choices->fitRow(i);
+            m_choices->hideRow(i);
             continue;
         }
-        start->setFont(font);
-        end->setFont(font);
-        start->setGeometry(pad, pad + i * rowH, startPx, rowH);
-        end->setGeometry(pad + startPx, pad + i * rowH, endPx, rowH);
-        start->setText(toQString(q.ChoiceStarts[static_cast<std::size_t>(i)]));
-        end->setText(toQString(q.ChoiceEnd));
         m_choices->setRowTextColours(i, Qt::black, consoleColour(9));
         m_choices->setRowBackground(i, consoleColour(14));
-        start->show();
-        end->show();
+        m_choices->showRow(i, font, QRect(pad, pad + i * rowH, startPx, rowH),
+                           QRect(pad + startPx, pad + i * rowH, endPx, rowH),
+                           toQString(q.ChoiceStarts[static_cast<std::size_t>(i)]),
+                           toQString(q.ChoiceEnd));
     }
     for (int i = 0; i < 3; ++i)
         m_choices->fitRow(i);

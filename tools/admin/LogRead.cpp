@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -89,38 +90,82 @@ int logRead(AdminContext& ctx, const std::string& action, const CommandLine& o)
             return kRefused;
     }
 
-    const LogBook book = readLogBook(log->inspection.text);
-    std::vector<LogSession> sessions;
-    for (const LogSession& s : book.sessions) {
-        if (!names.empty() && names.count(s.name) == 0)
-            continue;
-        if ((since.isValid() && s.date < since) || (until.isValid() && s.date > until))
-            continue;
-        sessions.push_back(s);
-    }
+    // The term: the archives, oldest first, then the log. Each child's sessions stay together,
+    // in the order the children first appear.
     std::vector<std::string> notes;
+    const std::vector<LogArchive> archives = readLogArchives(log->path, notes);
+    const LogBook book = readLogBook(log->inspection.text);
+    std::vector<const LogBook*> books;
+    for (const LogArchive& archive : archives)
+        books.push_back(&archive.book);
+    books.push_back(&book);
+    std::map<std::string, std::size_t> firstSeen;
+    std::vector<LogSession> sessions;
+    std::size_t unreadLines = 0;
+    for (std::size_t b = 0; b < books.size(); ++b) {
+        for (const LogSession& s : books[b]->sessions) {
+            firstSeen.emplace(s.name, firstSeen.size());
+            if (!names.empty() && names.count(s.name) == 0)
+                continue;
+            if ((since.isValid() && s.date < since) || (until.isValid() && s.date > until))
+                continue;
+            sessions.push_back(s);
+        }
+        const std::string where = b + 1 < books.size() ? archives[b].path + ": " : std::string();
+        for (const LogLineNote& note : books[b]->unread)
+            notes.push_back(where + lineNote(note));
+        unreadLines += books[b]->unread.size();
+    }
+    std::stable_sort(sessions.begin(), sessions.end(),
+                     [&](const LogSession& a, const LogSession& b) {
+                         return firstSeen.at(a.name) < firstSeen.at(b.name);
+                     });
+
+    // The children on the list who read nothing in the period: the ones a teacher most needs
+    // to see. "Teacher" is how the teacher gets in, not a child.
+    std::vector<std::string> idle;
+    const FileBytes usersFile = readWholeProgramFile(programFilePath(ctx.dir, kUsersFile));
+    if (usersFile.status == ReadStatus::Ok) {
+        const auto listed = decodeUserNames(usersFile.bytes);
+        if (!listed)
+            notes.push_back(programFilePath(ctx.dir, kUsersFile) +
+                            " cannot be read; children who read nothing are not listed");
+        std::set<std::string> read;
+        for (const LogSession& s : sessions)
+            read.insert(s.name);
+        for (std::size_t i = 1; listed && i < listed->size(); ++i) {
+            const std::string& name = (*listed)[i];
+            if (name.empty() || name == "Teacher" || read.count(name) != 0 ||
+                (!names.empty() && names.count(name) == 0))
+                continue;
+            read.insert(name);
+            idle.push_back(name);
+        }
+    }
     for (const std::string& name : names) {
-        bool found = false;
-        for (const LogSection& section : book.sections)
-            found = found || section.name == name;
+        bool found = std::find(idle.begin(), idle.end(), name) != idle.end();
+        for (const LogBook* b : books) {
+            for (const LogSection& section : b->sections)
+                found = found || section.name == name;
+        }
         if (!found)
             notes.push_back("There is no section for \"" + cp1252ToUtf8(name) + "\" in the log.");
     }
-    for (const LogLineNote& note : book.unread)
-        notes.push_back(lineNote(note));
 
     int status = kOk;
     if (action == "show") {
-        ctx.out << sessionTable(sessions);
+        ctx.out << sessionTable(sessions, idle);
     } else if (action == "export") {
-        const std::string csv = sessionCsv(sessions);
+        const std::string csv = sessionCsv(sessions, idle);
         if (target == "-") {
             ctx.out << csv;
         } else if (!AdminContext::replaceFile(target, "\xEF\xBB\xBF" + csv)) {
             ctx.err << "tandle-admin: could not write " << target << "\n";
             return kFileError;
         } else {
-            ctx.out << "wrote    " << target << " (" << sessions.size() << " sessions)\n";
+            ctx.out << "wrote    " << target << " (" << sessions.size() << " sessions"
+                    << (idle.empty() ? "" : ", " + std::to_string(idle.size()) + " children with none")
+                    << ")\n";
         }
     } else {
         std::vector<std::string> pageNotes;
@@ -130,12 +175,15 @@ int logRead(AdminContext& ctx, const std::string& action, const CommandLine& o)
                 only += (only.size() > 5 ? ", " : "") + cp1252ToUtf8(name);
             pageNotes.push_back(only + ".");
         }
-        if (!book.unread.empty())
-            pageNotes.push_back(std::to_string(book.unread.size()) +
+        if (unreadLines > 0)
+            pageNotes.push_back(std::to_string(unreadLines) +
                                 " lines of the log could not be read (\"tandle-admin log show\" "
                                 "lists them).");
         const ReportPeriod period = reportPeriod(sessions, since, until);
-        const std::string page = weeklyReportHtml(sessions, period, pageNotes, log->path);
+        std::string source = log->path;
+        for (const LogArchive& archive : archives)
+            source += ", " + archive.path;
+        const std::string page = weeklyReportHtml(sessions, idle, period, pageNotes, source);
         if (!AdminContext::replaceFile(target, page)) {
             ctx.err << "tandle-admin: could not write " << target << "\n";
             return kFileError;

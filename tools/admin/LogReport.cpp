@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 namespace tandle {
 
@@ -44,10 +45,16 @@ std::string rightAligned(const std::string& text, std::size_t width)
 
 std::string csvField(const std::string& utf8)
 {
-    if (utf8.find_first_of(",\"\r\n") == std::string::npos)
-        return utf8;
+    // A spreadsheet runs a cell that starts like a formula; the apostrophe makes it text, and
+    // the spreadsheet shows the cell without it.
+    const std::string cell =
+        !utf8.empty() && std::string_view("=+-@\t\r").find(utf8.front()) != std::string_view::npos
+            ? "'" + utf8
+            : utf8;
+    if (cell.find_first_of(",\"\r\n") == std::string::npos)
+        return cell;
     std::string quoted = "\"";
-    for (char c : utf8) {
+    for (char c : cell) {
         if (c == '"')
             quoted += '"';
         quoted += c;
@@ -122,8 +129,7 @@ struct Tally
 
 std::string tallyText(const Tally& t)
 {
-    return t.sessions == 0 ? "\xE2\x80\x93"
-                           : std::to_string(t.sessions) + " / " + std::to_string(t.minutes);
+    return std::to_string(t.sessions) + " / " + std::to_string(t.minutes);
 }
 
 struct ChildRow
@@ -135,12 +141,15 @@ struct ChildRow
 
 } // namespace
 
-std::string sessionTable(const std::vector<LogSession>& sessions)
+std::string sessionTable(const std::vector<LogSession>& sessions,
+                         const std::vector<std::string>& idle)
 {
     std::size_t nameWidth = 4;
     for (const LogSession& s : sessions)
         nameWidth =
             std::max(nameWidth, s.name.empty() ? std::string(kNoName).size() : s.name.size());
+    for (const std::string& name : idle)
+        nameWidth = std::max(nameWidth, name.size());
     std::string table = padded("Name", nameWidth) + "  Date        Start  Minutes  Program\n";
     long long minutes = 0;
     std::map<std::string, int> children;
@@ -151,19 +160,27 @@ std::string sessionTable(const std::vector<LogSession>& sessions)
         minutes += s.minutes;
         ++children[s.name];
     }
+    for (const std::string& name : idle)
+        table += padded(name, nameWidth) + "  " + std::string(10 + 2 + 5, ' ') + "  " +
+                 rightAligned("0", 7) + "\n";
     table += plural(static_cast<long long>(sessions.size()), "session", "sessions") + ", " +
              plural(minutes, "minute", "minutes") + hoursText(minutes) + ", " +
-             plural(static_cast<long long>(children.size()), "child", "children") + "\n";
-    return table;
+             plural(static_cast<long long>(children.size() + idle.size()), "child", "children");
+    if (!idle.empty())
+        table += " (" + std::to_string(idle.size()) + " with no sessions)";
+    return table + "\n";
 }
 
-std::string sessionCsv(const std::vector<LogSession>& sessions)
+std::string sessionCsv(const std::vector<LogSession>& sessions,
+                       const std::vector<std::string>& idle)
 {
     std::string csv = "Name,Date,Start,Minutes,Program\r\n";
     for (const LogSession& s : sessions) {
         csv += csvField(cp1252ToUtf8(s.name)) + "," + isoDate(s.date) + "," + startText(s.start) +
                "," + std::to_string(s.minutes) + "," + csvField(cp1252ToUtf8(s.program)) + "\r\n";
     }
+    for (const std::string& name : idle)
+        csv += csvField(cp1252ToUtf8(name)) + ",,,0,\r\n";
     return csv;
 }
 
@@ -184,7 +201,8 @@ ReportPeriod reportPeriod(const std::vector<LogSession>& sessions, const QDate& 
     return period;
 }
 
-std::string weeklyReportHtml(const std::vector<LogSession>& sessions, const ReportPeriod& period,
+std::string weeklyReportHtml(const std::vector<LogSession>& sessions,
+                             const std::vector<std::string>& idle, const ReportPeriod& period,
                              const std::vector<std::string>& notes, const std::string& source)
 {
     // The weeks, Monday to Sunday, that the period touches.
@@ -198,15 +216,20 @@ std::string weeklyReportHtml(const std::vector<LogSession>& sessions, const Repo
     };
 
     std::map<QString, ChildRow> rows; // sorted by name, ignoring case
-    ChildRow classRow{"Class total", std::vector<Tally>(weeks.size()), {}};
-    for (const LogSession& s : sessions) {
-        const std::string name = shownName(s);
+    auto rowOf = [&](const std::string& name) -> ChildRow& {
         ChildRow& row = rows[QString::fromStdString(name).toCaseFolded() + QChar(0) +
                              QString::fromStdString(name)];
-        if (row.weeks.empty()) {
+        if (row.name.empty()) {
             row.name = name;
             row.weeks.resize(weeks.size());
         }
+        return row;
+    };
+    for (const std::string& name : idle)
+        rowOf(name.empty() ? std::string(kNoName) : cp1252ToUtf8(name));
+    ChildRow classRow{"Class total", std::vector<Tally>(weeks.size()), {}};
+    for (const LogSession& s : sessions) {
+        ChildRow& row = rowOf(shownName(s));
         const std::size_t w = weekIndex(s.date);
         if (w < weeks.size()) {
             row.weeks[w].add(s);
@@ -303,11 +326,10 @@ std::string weeklyReportHtml(const std::vector<LogSession>& sessions, const Repo
                             ", week of " + shortDate(weeks[w]) + ": " +
                             plural(t.sessions, "session", "sessions") + ", " +
                             plural(t.minutes, "minute", "minutes") + "</title></rect>\n";
-                if (t.sessions > 0)
-                    page += "<text x=\"" + std::to_string(x + cell / 2) + "\" y=\"" +
-                            std::to_string(y + barHeight + 19) +
-                            "\" font-size=\"11\" text-anchor=\"middle\">" + tallyText(t) +
-                            "</text>\n";
+                page += "<text x=\"" + std::to_string(x + cell / 2) + "\" y=\"" +
+                        std::to_string(y + barHeight + 19) + "\" font-size=\"11\"" +
+                        (t.sessions == 0 ? " fill=\"#999\"" : "") + " text-anchor=\"middle\">" +
+                        tallyText(t) + "</text>\n";
             }
             page += "<text x=\"" + std::to_string(nameWidth + int(row.weeks.size()) * cell + 10) +
                     "\" y=\"" + std::to_string(y + barHeight + 2) +

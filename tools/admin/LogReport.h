@@ -12,12 +12,18 @@
 
 namespace tandle {
 
+// idle: children on the list who read nothing in the sessions given (code page 1252); each
+// gets a row of 0 minutes after the sessions, so the teacher sees who is missing.
+
 // Name, date, start time, minutes and program, one session a line, then a total line.
-std::string sessionTable(const std::vector<LogSession>& sessions);
+std::string sessionTable(const std::vector<LogSession>& sessions,
+                         const std::vector<std::string>& idle = {});
 
 // RFC 4180: a header row, then one row per session, CR LF line ends, dates and times in
-// ISO 8601 (2026-12-01, 09:05).
-std::string sessionCsv(const std::vector<LogSession>& sessions);
+// ISO 8601 (2026-12-01, 09:05). A cell that a spreadsheet would take for a formula (starting
+// with =, +, -, @, a tab or a carriage return) starts with an apostrophe.
+std::string sessionCsv(const std::vector<LogSession>& sessions,
+                       const std::vector<std::string>& idle = {});
 
 struct ReportPeriod
 {
@@ -31,8 +37,10 @@ ReportPeriod reportPeriod(const std::vector<LogSession>& sessions, const QDate& 
 
 // One self-contained page (XHTML-compatible HTML, inline SVG, no scripts): per child the
 // sessions and minutes of each week from Monday to Sunday as a bar chart and as a table, with
-// the class total. notes are shown under the heading (lines that could not be read, filters).
-std::string weeklyReportHtml(const std::vector<LogSession>& sessions, const ReportPeriod& period,
+// the class total; an idle child and a week without sessions show 0. notes are shown under
+// the heading (lines that could not be read, filters).
+std::string weeklyReportHtml(const std::vector<LogSession>& sessions,
+                             const std::vector<std::string>& idle, const ReportPeriod& period,
                              const std::vector<std::string>& notes, const std::string& source);
 
 } // namespace tandle

@@ -1,6 +1,7 @@
 // tandle-admin show: every setting, the names and the log's size; never the password.
 
 #include "Commands.h"
+#include "LogFiles.h"
 #include "core/common/ByteText.h"
 #include "core/common/Cp1252.h"
 #include "core/session/GlobalSettings.h"
@@ -51,7 +52,7 @@ int Show::execute(AdminContext& ctx, const CommandLine& o)
         for (const LogFinding& finding : inspection.findings) {
             if (!isLogDamage(finding.fault) || !logProblem.empty())
                 continue;
-            logProblem = ": damaged: " + finding.detail +
+            logProblem = ": damaged: " + shownLine(finding.detail) +
                          (finding.repairable ? " (\"tandle-admin log repair\" mends it)"
                                              : " (\"tandle-admin log check\" tells more)");
         }

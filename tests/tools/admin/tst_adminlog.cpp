@@ -129,6 +129,49 @@ const QStringList kClassRows = {
     QStringLiteral("Class 2B|2026-12-07|13:20|125"),
 };
 
+// Every row of a report page's table, its cells joined by "|", and all the page's words.
+struct ReportPage
+{
+    QStringList rows;
+    QString words;
+    QString error;
+};
+ReportPage readReport(const QByteArray& page)
+{
+    ReportPage read;
+    QXmlStreamReader xml(page);
+    QStringList cells;
+    QString cell;
+    int depth = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() &&
+            (xml.name() == QLatin1String("td") || xml.name() == QLatin1String("th"))) {
+            ++depth;
+            cell.clear();
+        } else if (xml.isEndElement() &&
+                   (xml.name() == QLatin1String("td") || xml.name() == QLatin1String("th"))) {
+            --depth;
+            cells << cell;
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("tr")) {
+            read.rows << cells.join(QLatin1Char('|'));
+            cells.clear();
+        } else if (xml.isCharacters()) {
+            read.words += xml.text();
+            if (depth > 0)
+                cell += xml.text();
+        }
+    }
+    if (xml.hasError())
+        read.error = xml.errorString();
+    return read;
+}
+
+QByteArray usersFile(const std::vector<std::string>& names)
+{
+    return QByteArray::fromStdString(encodeUserNames(names));
+}
+
 // A log beyond the record's limit: the near-full class with one more child's long section.
 QByteArray overfullLog()
 {
@@ -260,6 +303,16 @@ private slots:
         QTest::newRow("to standard output") << logFixture(QStringLiteral("LOG-lone-lf.QO")) << "-" << kClassRows;
         QTest::newRow("near the limit") << nearFull << "term.csv" << sessionsOf(nearFull);
         QTest::newRow("quote and comma") << awkward << "-" << QStringList{QStringLiteral("O\"Brien, Jo|2026-12-01|09:00|3")};
+        // A spreadsheet would run these as formulas; the apostrophe makes them text.
+        QByteArray formulas;
+        for (const char* name : {"=SUM(A1)", "+1", "-Jo", "@Jo", "=1,2", "A=B"})
+            formulas += QByteArray("=====\r\nLog for ") + name + "\r\n\r\n"
+                        "9:00 am, 1 December 2026.  Session time: 3 minutes.\r\n"
+                        "   Tandle                                     3 mins  \r\n\r\n";
+        QTest::newRow("formula-like names") << record(formulas) << "f.csv"
+            << QStringList{QStringLiteral("'=SUM(A1)|2026-12-01|09:00|3"), QStringLiteral("'+1|2026-12-01|09:00|3"),
+                           QStringLiteral("'-Jo|2026-12-01|09:00|3"), QStringLiteral("'@Jo|2026-12-01|09:00|3"),
+                           QStringLiteral("'=1,2|2026-12-01|09:00|3"), QStringLiteral("A=B|2026-12-01|09:00|3")};
         // clang-format on
     }
     void exportCsv()
@@ -370,34 +423,67 @@ private slots:
         QVERIFY(page.contains("<svg"));
 
         // Every table row as "first cell|last cell", and all the words of the page.
-        QXmlStreamReader xml(page);
-        QStringList cells, rows;
-        QString words, cell;
-        int depth = 0;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() &&
-                (xml.name() == QLatin1String("td") || xml.name() == QLatin1String("th"))) {
-                ++depth;
-                cell.clear();
-            } else if (xml.isEndElement() &&
-                       (xml.name() == QLatin1String("td") || xml.name() == QLatin1String("th"))) {
-                --depth;
-                cells << cell;
-            } else if (xml.isEndElement() && xml.name() == QLatin1String("tr")) {
-                rows << cells.front() + QLatin1Char('|') + cells.back();
-                cells.clear();
-            } else if (xml.isCharacters()) {
-                words += xml.text();
-                if (depth > 0)
-                    cell += xml.text();
-            }
+        const ReportPage read = readReport(page);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QStringList rows;
+        for (const QString& row : read.rows) {
+            const QStringList cells = row.split(QLatin1Char('|'));
+            rows << cells.front() + QLatin1Char('|') + cells.back();
         }
-        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        const QString& words = read.words;
         for (const QString& text : texts)
             QVERIFY2(rows.contains(text) || words.contains(text), qPrintable(text));
         for (const QString& text : absent)
             QVERIFY2(!words.contains(text), qPrintable(text));
+    }
+
+    // A child on the list who read nothing is shown with 0, and so is every week without
+    // sessions; "Teacher" is no child.
+    void everyChildOnTheList()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        writeBytes(dir, QStringLiteral("LOG.QO"), logFixture(QStringLiteral("LOG-class.QO")));
+        writeBytes(dir, QStringLiteral("USERS.QO"),
+                   usersFile({"Ann", "Ben", "Teacher", "Zo\xeb Smith", "Cy"}));
+
+        Run run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("show")});
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.out.contains("\nBen ") && run.out.contains("\nCy "), run.out.constData());
+        QVERIFY(!run.out.contains("Teacher"));
+        QVERIFY2(run.out.contains("9 sessions, 215 minutes (3 h 35 min), 5 children (2 with no "
+                                  "sessions)"),
+                 run.out.constData());
+
+        run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("export"),
+                                 QStringLiteral("--csv"), QStringLiteral("-")});
+        QCOMPARE(run.code, 0);
+        const QList<QStringList> csv = readCsv(run.out);
+        QCOMPARE(csv.size(), 1 + 9 + 2);
+        QCOMPARE(csv[10], (QStringList{QStringLiteral("Ben"), {}, {}, QStringLiteral("0"), {}}));
+        QCOMPARE(csv[11], (QStringList{QStringLiteral("Cy"), {}, {}, QStringLiteral("0"), {}}));
+
+        // Only the children asked for; one of them read nothing in the period.
+        run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("report"),
+                                 QStringLiteral("--html"), dir.filePath(QStringLiteral("r.html")),
+                                 QStringLiteral("--user"), QStringLiteral("Ben"),
+                                 QStringLiteral("--user"), QStringLiteral("Class 2B"),
+                                 QStringLiteral("--since"), QStringLiteral("2026-11-30")});
+        QCOMPARE(run.code, 0);
+        ReportPage page = readReport(fileBytes(dir, QStringLiteral("r.html")));
+        QCOMPARE(page.rows, (QStringList{QStringLiteral("Child|30 Nov|7 Dec|Total"),
+                                         QStringLiteral("Ben|0 / 0|0 / 0|0 / 0"),
+                                         QStringLiteral("Class 2B|0 / 0|2 / 125|2 / 125"),
+                                         QStringLiteral("Class total|0 / 0|2 / 125|2 / 125")}));
+
+        run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("report"),
+                                 QStringLiteral("--html"), dir.filePath(QStringLiteral("r.html"))});
+        QCOMPARE(run.code, 0);
+        page = readReport(fileBytes(dir, QStringLiteral("r.html")));
+        QVERIFY(page.rows.contains(QStringLiteral("Cy|0 / 0|0 / 0|0 / 0|0 / 0")));
+        QVERIFY(page.rows.contains(QStringLiteral("Zo\u00eb Smith|1 / 4|1 / 1|1 / 30|3 / 35")));
+        QVERIFY(!page.words.contains(QStringLiteral("Teacher")));
+        QVERIFY(page.words.contains(QStringLiteral("5 children")));
     }
 
     // trim keeps a copy, drops the old entries and the sections they empty, and no more.
@@ -494,6 +580,12 @@ private slots:
         QTest::newRow("saved without length") << classLog.mid(2) << 3 << 0 << classLog << QByteArray("put the two length bytes");
         QTest::newRow("no last line end") << broken << 3 << 0 << record(broken.mid(2) + "\r\n") << QByteArray("ended line 21");
         QTest::newRow("empty file")   << QByteArray() << 3 << 0 << QByteArray(2, '\0') << QByteArray("empty log");
+        // Saved by a text editor as UTF-8: "Zoë" reads "ZoÃ«" and would get a second section.
+        const QByteArray utf8 = QString::fromLatin1(classLog.mid(2)).toUtf8();
+        QTest::newRow("UTF-8, length mended") << record(utf8) << 3 << 0 << classLog << QByteArray("changed: line 18 from UTF-8: \"Log for Zo\xc3\xab Smith\"");
+        QTest::newRow("UTF-8 with its mark") << "\xEF\xBB\xBF" + utf8 << 3 << 0 << classLog << QByteArray("put the two length bytes");
+        QTest::newRow("UTF-8, a letter the log lacks") << record(utf8 + "=====\r\nLog for \xc5\x81ucja\r\n\r\n") << 3 << 3
+            << record(classLog.mid(2) + "=====\r\nLog for \xc5\x81ucja\r\n\r\n") << QByteArray("holds U+0141, a letter the log cannot store");
         // clang-format on
     }
     void checkAndRepair()
@@ -523,7 +615,8 @@ private slots:
         } else {
             QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")), repaired);
             QCOMPARE(fileBytes(dir, todaysBackup()), log);
-            QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("check")}).code, 0);
+            QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("check")}).code,
+                     repairCode);
         }
     }
 
@@ -572,7 +665,8 @@ private slots:
         QTest::newRow("too long")        << QByteArray("Bob\nSeventeen letters\n") << QStringList{QStringLiteral("line 2: the name \"Seventeen letters\" is longer")};
         QTest::newRow("on the list")     << QByteArray("Bob\nAnn\n") << QStringList{QStringLiteral("line 2: \"Ann\" is already on the list")};
         QTest::newRow("twice in the file") << QByteArray("Bob\nCal\nBob\n") << QStringList{QStringLiteral("line 3: \"Bob\" is already on line 1")};
-        QTest::newRow("not in the code page") << QByteArray("Bob\n\xd0\x90\xd0\xbd\n") << QStringList{QStringLiteral("line 2: the name holds a character")};
+        QTest::newRow("not in the code page") << QByteArray("Bob\n\xd0\x90\xd0\xbd\n") << QStringList{QStringLiteral("line 2: the name \"\u0410\u043d\" holds \"\u0410\", which the files cannot store")};
+        QTest::newRow("a letter the files lack") << QByteArray("Bob\n\xc5\x81ucja\n") << QStringList{QStringLiteral("line 2: the name \"\u0141ucja\" holds \"\u0141\", which the files cannot store")};
         QTest::newRow("one settings file") << QByteArray("Jo 1\nJo 2\n") << QStringList{QStringLiteral("line 2: \"Jo 2\" and \"Jo 1\" (line 1) would share the settings file JO.QO")};
         QTest::newRow("shares with the list") << QByteArray("AnnE\n") << QStringList{QStringLiteral("line 1: \"AnnE\" and \"Anne\" (the list) would share the settings file ANNE.QO")};
         QTest::newRow("every problem")   << QByteArray("Ann\nBob\nA\tB\nSeventeen letters\n") << QStringList{QStringLiteral("line 1:"), QStringLiteral("line 3: the name holds a control character"), QStringLiteral("line 4:")};

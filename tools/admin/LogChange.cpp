@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <ostream>
+#include <sys/stat.h>
 
 namespace tandle {
 
@@ -65,6 +66,12 @@ std::string createDatedFile(const std::string& logPath, const char* extension,
             problem = "could not write " + path + " (" + created.error + ")";
             return {};
         }
+        // The children's sessions are for the staff: a copy is readable by its owner and
+        // group only, however open the log itself is.
+        struct stat logStat{};
+        const mode_t mode = ::stat(logPath.c_str(), &logStat) == 0 ? ((logStat.st_mode & 0640) | 0600)
+                                                                    : 0600;
+        ::chmod(path.c_str(), mode);
         return path;
     }
     problem = "there are " + std::to_string(AdminContext::kMostBackupsADay) + " files like " +

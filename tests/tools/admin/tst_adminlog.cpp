@@ -2,6 +2,9 @@
 
 #include "AdminRun.h"
 #include "core/session/LogBook.h"
+#include "core/session/TrackingLog.h"
+#include "fakes/DiskFull.h"
+#include "fakes/FakeMessages.h"
 #include "core/session/PendingLog.h"
 #include "core/session/UserNames.h"
 
@@ -165,6 +168,33 @@ ReportPage readReport(const QByteArray& page)
     if (xml.hasError())
         read.error = xml.errorString();
     return read;
+}
+
+QStringList archives(const QDir& dir)
+{
+    return dir.entryList({QStringLiteral("LOG.QO.*.archive")}, QDir::Files, QDir::Name);
+}
+
+// What a teacher sees of the term: the table, the spreadsheet and the report's rows.
+struct TermView
+{
+    QByteArray table;
+    QByteArray csv;
+    QStringList reportRows;
+};
+TermView viewTerm(const QDir& dir)
+{
+    TermView view;
+    view.table = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("show")}).out;
+    view.csv = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("export"),
+                                  QStringLiteral("--csv"), QStringLiteral("-")})
+                   .out;
+    admin(dir.path(), {QStringLiteral("log"), QStringLiteral("report"), QStringLiteral("--html"),
+                       dir.filePath(QStringLiteral("term.html"))});
+    QFile page(dir.filePath(QStringLiteral("term.html")));
+    if (page.open(QIODevice::ReadOnly))
+        view.reportRows = readReport(page.readAll()).rows;
+    return view;
 }
 
 QByteArray usersFile(const std::vector<std::string>& names)
@@ -523,6 +553,135 @@ private slots:
         QCOMPARE(run.code, 0);
         QCOMPARE(backups(dir).size(), 2);
         QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")), second);
+    }
+
+    // Archived twice, the term reads as before: the same sessions, children and totals.
+    void archiveKeepsTheTerm()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        const QByteArray original = logFixture(QStringLiteral("LOG-class.QO"));
+        writeBytes(dir, QStringLiteral("LOG.QO"), original);
+        writeBytes(dir, QStringLiteral("USERS.QO"),
+                   usersFile({"Ann", "Ben", "Zo\xeb Smith", "Class 2B"}));
+        const TermView before = viewTerm(dir);
+        QVERIFY(before.table.contains("9 sessions, 215 minutes"));
+        QCOMPARE(before.reportRows.size(), 1 + 4 + 1);
+
+        Run run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("archive"),
+                                     QStringLiteral("--before"), QStringLiteral("2026-12-07")});
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.out.contains("archived 3 sessions before 2026-12-07"), run.out.constData());
+        run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("archive"),
+                                 QStringLiteral("--before"), QStringLiteral("2026-12-14")});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(archives(dir).size(), 2);
+        QCOMPARE(backups(dir).size(), 2);
+        QCOMPARE(fileBytes(dir, todaysBackup()), original);
+        QCOMPARE(sessionsOf(fileBytes(dir, QStringLiteral("LOG.QO"))),
+                 (QStringList{kClassRows[3], kClassRows[6]}));
+        QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("check")}).code, 0);
+
+        const TermView after = viewTerm(dir);
+        QCOMPARE(after.table, before.table);
+        QCOMPARE(after.csv, before.csv);
+        QCOMPARE(after.reportRows, before.reportRows);
+
+        // Nothing older left: nothing changes.
+        run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("archive"),
+                                 QStringLiteral("--before"), QStringLiteral("2026-12-14")});
+        QCOMPARE(run.code, 0);
+        QVERIFY(run.out.contains("no sessions before"));
+        QCOMPARE(archives(dir).size(), 2);
+        QCOMPARE(backups(dir).size(), 2);
+    }
+
+    // Sessions that end while archives run are all kept, each once: in an archive or the log.
+    void archiveKeepsSessionsThatCameIn()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        writeBytes(dir, QStringLiteral("LOG.QO"), logFixture(QStringLiteral("LOG-class.QO")));
+        QStringList expected = kClassRows;
+        FakeMessages messages;
+        int minute = 0;
+        for (int round = 0; round < 6; ++round) {
+            QProcess archive;
+            archive.start(QStringLiteral(TANDLE_ADMIN),
+                          {QStringLiteral("--dir"), dir.path(), QStringLiteral("log"),
+                           QStringLiteral("archive"), QStringLiteral("--before"),
+                           QStringLiteral("2027-01-01")});
+            for (int i = 0; i < 5; ++i, ++minute) {
+                const std::string entry =
+                    "9:" + std::string(minute < 10 ? "0" : "") + std::to_string(minute) +
+                    " am, 3 December 2026.  Session time: 2 minutes.\r\n"
+                    "   Tandle                                     2 mins  \r\n";
+                LogWrite written = LogWrite::Failed;
+                for (int attempt = 0; attempt < 10 && written != LogWrite::Written; ++attempt)
+                    written = WriteTrackingLog(dir.path().toStdString(), entry, "Kit", messages);
+                QCOMPARE(written, LogWrite::Written);
+                expected << QStringLiteral("Kit|2026-12-03|09:%1|2")
+                                .arg(minute, 2, 10, QLatin1Char('0'));
+            }
+            // An archive that met a new session gives up and leaves everything as it was.
+            QVERIFY(archive.waitForFinished(60000));
+            QVERIFY(archive.exitCode() == 0 || archive.exitCode() == 3);
+            if (archive.exitCode() == 3)
+                QVERIFY(archive.readAllStandardError().contains("changed while this command ran"));
+            if (round % 2 == 1)
+                QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("archive"),
+                                            QStringLiteral("--before"), QStringLiteral("2027-01-01")})
+                             .code,
+                         0);
+        }
+        QVERIFY(!archives(dir).isEmpty());
+        const Run run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("export"),
+                                           QStringLiteral("--csv"), QStringLiteral("-")});
+        QCOMPARE(run.code, 0);
+        QStringList read;
+        for (const QStringList& row : readCsv(run.out).mid(1))
+            read << row.mid(0, 4).join(QLatin1Char('|'));
+        read.sort();
+        expected.sort();
+        QCOMPARE(read, expected);
+    }
+
+    // A disk too full for the copy or for the archive: the log and the archives stay as they
+    // were.
+    void archiveOnAFullDisk_data()
+    {
+        QTest::addColumn<bool>("roomForTheCopy");
+        QTest::newRow("no room for the copy") << false;
+        QTest::newRow("no room for the archive") << true;
+    }
+    void archiveOnAFullDisk()
+    {
+        QFETCH(bool, roomForTheCopy);
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        writeBytes(dir, QStringLiteral("LOG.QO"), logFixture(QStringLiteral("LOG-class.QO")));
+        QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("archive"),
+                                    QStringLiteral("--before"), QStringLiteral("2026-12-07")})
+                     .code,
+                 0);
+        const QStringList archived = archives(dir);
+        const QByteArray firstArchive = fileBytes(dir, archived.front());
+        const QByteArray log = fileBytes(dir, QStringLiteral("LOG.QO"));
+        const QStringList files = dir.entryList(QDir::Files);
+
+        Run run;
+        {
+            // The copy is the log's size; the archive, with its first line, is larger.
+            const DiskFull full(roomForTheCopy ? rlim_t(log.size()) : 0);
+            run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("archive"),
+                                     QStringLiteral("--before"), QStringLiteral("2027-01-01")});
+        }
+        QCOMPARE(run.code, 3);
+        QVERIFY2(run.err.contains("LOG.QO is unchanged"), run.err.constData());
+        QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")), log);
+        QCOMPARE(archives(dir), archived);
+        QCOMPARE(fileBytes(dir, archived.front()), firstArchive);
+        QCOMPARE(dir.entryList(QDir::Files).size(), files.size() + (roomForTheCopy ? 1 : 0));
     }
 
     // A log past the limit cannot be mended, only shortened; trim makes it whole again.

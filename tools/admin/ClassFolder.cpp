@@ -1,6 +1,7 @@
 #include "ClassFolder.h"
 
 #include "core/session/GlobalSettings.h"
+#include "core/session/ReadingRecord.h"
 #include "core/session/TrackingLog.h"
 #include "core/session/UserNames.h"
 #include "core/settings/ExerciseSettings.h"
@@ -121,7 +122,7 @@ private:
         if (shown.find('/') != std::string::npos)
             return Role::Program;
         const std::string name = upper(shown);
-        if (name == kLogFile)
+        if (name == kLogFile || name == kReadingRecordFile)
             return Role::ChildrenWrite;
         // The staff's files stay theirs, whatever the list of names says.
         for (const char* staff : {kGlobalSettingsFile, kTeacherSettingsFile, kUsersFile}) {

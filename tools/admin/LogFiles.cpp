@@ -20,6 +20,7 @@ const std::map<std::string, std::set<std::string>>& logActionOptions()
         {"report", {"--html", "--user", "--since", "--until"}},
         {"trim", {"--before"}},
         {"archive", {"--before"}},
+        {"words", {"--user", "--since", "--until"}},
         {"reset", {}},
         {"check", {"--add-pending"}},
         {"repair", {}},

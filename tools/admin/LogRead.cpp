@@ -8,6 +8,7 @@
 #include "core/session/GlobalSettings.h"
 #include "core/session/LogBook.h"
 #include "core/session/Password.h"
+#include "core/session/ReadingRecord.h"
 #include "core/session/TrackingLog.h"
 #include "core/session/UserNames.h"
 #include "core/settings/ExerciseSettings.h"
@@ -41,6 +42,35 @@ std::string outputPath(AdminContext& ctx, const std::string& target, const std::
     return target;
 }
 
+// The reading record's sessions for the children and days asked for; nothing (and no note)
+// when there is no record.
+std::optional<std::vector<ReadingSession>> readRecordSessions(AdminContext& ctx,
+                                                              const std::set<std::string>& names,
+                                                              const QDate& since, const QDate& until,
+                                                              std::vector<std::string>& notes)
+{
+    const std::string path = programFilePath(ctx.dir, kReadingRecordFile);
+    const FileBytes file = readWholeProgramFile(path);
+    if (file.status == ReadStatus::Missing)
+        return std::nullopt;
+    if (file.status != ReadStatus::Ok) {
+        notes.push_back(path + " cannot be read");
+        return std::nullopt;
+    }
+    const ReadingRecordBook book = readReadingRecord(file.bytes);
+    for (const std::string& note : book.notes)
+        notes.push_back(path + ": " + shownLine(note));
+    std::vector<ReadingSession> sessions;
+    for (const ReadingSession& s : book.sessions) {
+        if (!names.empty() && names.count(s.name) == 0)
+            continue;
+        if ((since.isValid() && s.date < since) || (until.isValid() && s.date > until))
+            continue;
+        sessions.push_back(s);
+    }
+    return sessions;
+}
+
 } // namespace
 
 int logRead(AdminContext& ctx, const std::string& action, const CommandLine& o)
@@ -67,6 +97,20 @@ int logRead(AdminContext& ctx, const std::string& action, const CommandLine& o)
                                  "\" holds a character the log cannot store");
             names.insert(trimBlanks(*name));
         }
+    }
+    if (action == "words") {
+        std::vector<std::string> notes;
+        const auto sessions = readRecordSessions(ctx, names, since, until, notes);
+        for (const std::string& note : notes)
+            ctx.err << "note: " << note << "\n";
+        if (!sessions) {
+            ctx.err << "tandle-admin: there is no reading record ("
+                    << programFilePath(ctx.dir, kReadingRecordFile)
+                    << "); \"tandle-admin set --reading-record on\" starts one\n";
+            return kFileError;
+        }
+        ctx.out << wordsList(summariseReading(*sessions));
+        return kOk;
     }
     std::string target;
     if (action == "export") {
@@ -183,7 +227,13 @@ int logRead(AdminContext& ctx, const std::string& action, const CommandLine& o)
         std::string source = log->path;
         for (const LogArchive& archive : archives)
             source += ", " + archive.path;
-        const std::string page = weeklyReportHtml(sessions, idle, period, pageNotes, source);
+        std::string section;
+        std::vector<std::string> recordNotes;
+        if (const auto read = readRecordSessions(ctx, names, since, until, recordNotes))
+            section = readingRecordHtml(summariseReading(*read), period);
+        notes.insert(notes.end(), recordNotes.begin(), recordNotes.end());
+        const std::string page =
+            weeklyReportHtml(sessions, idle, period, pageNotes, source, section);
         if (!AdminContext::replaceFile(target, page)) {
             ctx.err << "tandle-admin: could not write " << target << "\n";
             return kFileError;

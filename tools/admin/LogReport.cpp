@@ -203,7 +203,8 @@ ReportPeriod reportPeriod(const std::vector<LogSession>& sessions, const QDate& 
 
 std::string weeklyReportHtml(const std::vector<LogSession>& sessions,
                              const std::vector<std::string>& idle, const ReportPeriod& period,
-                             const std::vector<std::string>& notes, const std::string& source)
+                             const std::vector<std::string>& notes, const std::string& source,
+                             const std::string& section)
 {
     // The weeks, Monday to Sunday, that the period touches.
     std::vector<QDate> weeks;
@@ -365,10 +366,127 @@ std::string weeklyReportHtml(const std::vector<LogSession>& sessions,
             page += "<td>" + tallyText(t) + "</td>";
         page += "<td>" + tallyText(classRow.total) + "</td></tr></tfoot>\n</table></div>\n";
     }
+    page += section;
     page += "<p style=\"color:#777; font-size: 0.85em; margin-top: 2em\">Made by tandle-admin "
             "from " +
             xmlEscaped(source) + ".</p>\n</body>\n</html>\n";
     return page;
+}
+
+namespace {
+
+constexpr std::size_t kWordsToPractise = 10;
+
+// Pages as ranges: "1-4, 7".
+std::string pageRanges(const std::set<int>& pages)
+{
+    std::string text;
+    for (auto it = pages.begin(); it != pages.end();) {
+        const int first = *it;
+        int last = first;
+        for (++it; it != pages.end() && *it == last + 1; ++it)
+            last = *it;
+        text += (text.empty() ? "" : ", ") + std::to_string(first) +
+                (last > first ? "\xE2\x80\x93" + std::to_string(last) : std::string());
+    }
+    return text;
+}
+
+std::string wordsText(const ReadingSummary& child, std::size_t most)
+{
+    std::string text;
+    for (std::size_t i = 0; i < child.words.size() && i < most; ++i)
+        text += (i ? ", " : "") + cp1252ToUtf8(child.words[i].first) + " (" +
+                std::to_string(child.words[i].second) + ")";
+    return text;
+}
+
+} // namespace
+
+std::vector<ReadingSummary> summariseReading(const std::vector<ReadingSession>& sessions)
+{
+    std::map<QString, ReadingSummary> children;
+    std::map<QString, std::map<std::string, int>> heard;
+    for (const ReadingSession& s : sessions) {
+        const QString utf8 = QString::fromStdString(cp1252ToUtf8(s.name));
+        const QString key = utf8.toCaseFolded() + QChar(0) + utf8;
+        ReadingSummary& child = children[key];
+        child.name = s.name;
+        for (const auto& [book, page] : s.pages)
+            child.pages[book].insert(page);
+        for (const auto& [word, times] : s.wordsHeard)
+            heard[key][word] += times;
+        std::pair<int, int>& week = child.firstTry[mondayOf(s.date)];
+        for (const ReadingQuestion& q : s.questions) {
+            week.first += q.firstTry ? 1 : 0;
+            ++week.second;
+        }
+    }
+    std::vector<ReadingSummary> list;
+    for (auto& [key, child] : children) {
+        for (const auto& word : heard[key])
+            child.words.push_back(word);
+        std::stable_sort(child.words.begin(), child.words.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
+        list.push_back(std::move(child));
+    }
+    return list;
+}
+
+std::string wordsList(const std::vector<ReadingSummary>& children)
+{
+    std::size_t width = 4;
+    for (const ReadingSummary& child : children)
+        width = std::max(width, child.name.size());
+    std::string text;
+    for (const ReadingSummary& child : children) {
+        const std::string words = wordsText(child, child.words.size());
+        text += padded(child.name, width) + "  " + (words.empty() ? "(no words asked for)" : words) +
+                "\n";
+    }
+    return text;
+}
+
+std::string readingRecordHtml(const std::vector<ReadingSummary>& children,
+                              const ReportPeriod& period)
+{
+    std::vector<QDate> weeks;
+    if (period.from.isValid() && period.to.isValid() && period.from <= period.to) {
+        for (QDate monday = mondayOf(period.from); monday <= period.to; monday = monday.addDays(7))
+            weeks.push_back(monday);
+    }
+    std::string page = "<h2>Reading record</h2>\n<p>Books and pages read, the words each child "
+                       "clicked to hear most often (words to practise, with how often), and the "
+                       "share of rhyme questions answered right at the first try in each "
+                       "week.</p>\n";
+    if (children.empty())
+        return page + "<p>No sessions in the reading record for this period.</p>\n";
+    page += "<div class=\"scroll\"><table>\n<thead><tr><th class=\"name\">Child</th>"
+            "<th class=\"name\">Books and pages</th><th class=\"name\">Words to practise</th>";
+    for (const QDate& monday : weeks)
+        page += "<th>" + shortDate(monday) + "</th>";
+    page += "</tr></thead>\n<tbody>\n";
+    for (const ReadingSummary& child : children) {
+        std::string books;
+        for (const auto& [book, pages] : child.pages)
+            books += (books.empty() ? "" : "<br/>") + xmlEscaped(cp1252ToUtf8(book)) + ": " +
+                     plural(static_cast<long long>(pages.size()), "page", "pages") + " (" +
+                     pageRanges(pages) + ")";
+        page += "<tr><td class=\"name\">" + xmlEscaped(cp1252ToUtf8(child.name)) +
+                "</td><td class=\"name\">" + books + "</td><td class=\"name\">" +
+                xmlEscaped(wordsText(child, kWordsToPractise)) + "</td>";
+        for (const QDate& monday : weeks) {
+            const auto it = child.firstTry.find(monday);
+            if (it == child.firstTry.end() || it->second.second == 0)
+                page += "<td>0 questions</td>";
+            else
+                page += "<td>" + std::to_string(it->second.first * 100 / it->second.second) +
+                        "% (" + std::to_string(it->second.first) + " of " +
+                        std::to_string(it->second.second) + ")</td>";
+        }
+        page += "</tr>\n";
+    }
+    return page + "</tbody>\n</table></div>\n";
 }
 
 } // namespace tandle

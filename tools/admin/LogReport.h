@@ -5,6 +5,10 @@
 // as code page 1252 and go out as UTF-8.
 
 #include "core/session/LogBook.h"
+#include "core/session/ReadingRecord.h"
+
+#include <map>
+#include <set>
 
 #include <QDate>
 #include <string>
@@ -39,8 +43,27 @@ ReportPeriod reportPeriod(const std::vector<LogSession>& sessions, const QDate& 
 // sessions and minutes of each week from Monday to Sunday as a bar chart and as a table, with
 // the class total; an idle child and a week without sessions show 0. notes are shown under
 // the heading (lines that could not be read, filters).
+// section: more of the page (the reading record's), put after the tables.
 std::string weeklyReportHtml(const std::vector<LogSession>& sessions,
                              const std::vector<std::string>& idle, const ReportPeriod& period,
-                             const std::vector<std::string>& notes, const std::string& source);
+                             const std::vector<std::string>& notes, const std::string& source,
+                             const std::string& section = {});
+
+// What the reading record tells of one child (names and words in code page 1252).
+struct ReadingSummary
+{
+    std::string name;
+    std::map<std::string, std::set<int>> pages;     // book: the pages shown
+    std::vector<std::pair<std::string, int>> words; // words heard, most often first
+    std::map<QDate, std::pair<int, int>> firstTry;  // Monday: questions right at once, asked
+};
+// One summary per child, sorted by name ignoring case.
+std::vector<ReadingSummary> summariseReading(const std::vector<ReadingSession>& sessions);
+// "log words": per child a line with the words asked for, most often first.
+std::string wordsList(const std::vector<ReadingSummary>& children);
+// The report's section: per child the books and pages read, the words to practise and the
+// share of questions right at the first try in each week of the period.
+std::string readingRecordHtml(const std::vector<ReadingSummary>& children,
+                              const ReportPeriod& period);
 
 } // namespace tandle

@@ -6,6 +6,7 @@
 #include "fakes/DiskFull.h"
 #include "fakes/FakeMessages.h"
 #include "core/session/PendingLog.h"
+#include "core/session/ReadingRecord.h"
 #include "core/session/UserNames.h"
 
 #include <QDate>
@@ -682,6 +683,58 @@ private slots:
         QCOMPARE(archives(dir), archived);
         QCOMPARE(fileBytes(dir, archived.front()), firstArchive);
         QCOMPARE(dir.entryList(QDir::Files).size(), files.size() + (roomForTheCopy ? 1 : 0));
+    }
+
+    // The reading record switched on, two children's sessions: the words each asked for and
+    // the first tries of each week, in "log words" and in the report.
+    void readingRecordInWordsAndReport()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        writeBytes(dir, QStringLiteral("LOG.QO"), logFixture(QStringLiteral("LOG-class.QO")));
+        QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("words")}).code, 3);
+        Run run = admin(dir.path(), {QStringLiteral("set"), QStringLiteral("--reading-record"),
+                                     QStringLiteral("on")});
+        QCOMPARE(run.code, 0);
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("READING.REC"))));
+
+        auto session = [&](const std::string& name, int day, bool firstRight) {
+            ReadingRecorder recorder;
+            recorder.start(name, {2026, 12, day, 9, 0, 0});
+            recorder.pageShown("33duck", 1);
+            recorder.wordHeard("33duck", 1, "duck");
+            recorder.wordHeard("33duck", 1, "duck");
+            recorder.wordHeard("33duck", 1, "Zo\xeb");
+            recorder.rhymeChoice("33duck", 1, "duck", firstRight);
+            recorder.rhymeChoice("33duck", 1, "duck", true);
+            recorder.pageShown("33duck", 2);
+            recorder.wordHeard("33duck", 2, "pond");
+            QVERIFY(writeReadingRecord(dir.path().toStdString(), recorder).written);
+        };
+        session("Ann", 1, false); // week of 30 November
+        session("Ann", 9, true);  // week of 7 December
+        session("Ann", 10, true);
+        session("Ben", 2, true);
+
+        run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("words")});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(QString::fromUtf8(run.out),
+                 QStringLiteral("Ann   duck (6), Zo\u00eb (3), pond (3)\n"
+                                "Ben   duck (2), Zo\u00eb (1), pond (1)\n"));
+        run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("words"),
+                                 QStringLiteral("--user"), QStringLiteral("Ben")});
+        QCOMPARE(QString::fromUtf8(run.out), QStringLiteral("Ben   duck (2), Zo\u00eb (1), pond (1)\n"));
+
+        run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("report"),
+                                 QStringLiteral("--html"), dir.filePath(QStringLiteral("r.html"))});
+        QCOMPARE(run.code, 0);
+        const ReportPage page = readReport(fileBytes(dir, QStringLiteral("r.html")));
+        QVERIFY2(page.error.isEmpty(), qPrintable(page.error));
+        QVERIFY(page.words.contains(QStringLiteral("Reading record")));
+        QVERIFY2(page.rows.contains(QStringLiteral(
+                     "Ann|33duck: 2 pages (1\u20132)|duck (6), Zo\u00eb (3), pond (3)|0% (0 of 1)|"
+                     "100% (2 of 2)|0 questions")),
+                 qPrintable(page.rows.join(QLatin1Char('\n'))));
     }
 
     // A log past the limit cannot be mended, only shortened; trim makes it whole again.

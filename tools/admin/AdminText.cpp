@@ -23,7 +23,11 @@ std::string letterAt(const std::string& utf8, std::size_t offset)
     if (offset >= utf8.size())
         return "a character";
     const auto lead = static_cast<unsigned char>(utf8[offset]);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    std::size_t length = lead < 0x80    ? 1
+                         : lead >= 0xF0 ? 4
+                         : lead >= 0xE0 ? 3
+                         : lead >= 0xC0 ? 2
+                                        : 0;
     bool whole = length > 0 && offset + length <= utf8.size();
     for (std::size_t i = 1; whole && i < length; ++i)
         whole = (static_cast<unsigned char>(utf8[offset + i]) & 0xC0) == 0x80;

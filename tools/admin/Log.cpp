@@ -26,7 +26,8 @@ public:
 
 int Log::execute(AdminContext& ctx, const CommandLine& o)
 {
-    const char* const actions = "log needs show, export, report, words, archive, trim, reset, check or repair";
+    const char* const actions =
+        "log needs show, export, report, words, archive, trim, reset, check or repair";
     if (o.positional.empty())
         return ctx.usage(actions);
     const std::string& action = o.positional.front();

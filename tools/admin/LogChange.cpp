@@ -51,8 +51,8 @@ std::string createDatedFile(const std::string& logPath, const char* extension,
     // Each name is taken only if nobody has it yet, in one step, so two commands at once never
     // write over each other's file.
     for (int n = 1; n <= AdminContext::kMostBackupsADay; ++n) {
-        const QString name = n == 1 ? stem + dotted
-                                    : stem + QLatin1Char('-') + QString::number(n) + dotted;
+        const QString name =
+            n == 1 ? stem + dotted : stem + QLatin1Char('-') + QString::number(n) + dotted;
         const std::string path = QFile::encodeName(log.dir().filePath(name)).toStdString();
         const bool wasThere = QFileInfo::exists(QFile::decodeName(path.c_str()));
         const UpdateResult created = AdminContext::createFile(path, bytes);
@@ -68,9 +68,11 @@ std::string createDatedFile(const std::string& logPath, const char* extension,
         }
         // The children's sessions are for the staff: a copy is readable by its owner and
         // group only, however open the log itself is.
-        struct stat logStat{};
-        const mode_t mode = ::stat(logPath.c_str(), &logStat) == 0 ? ((logStat.st_mode & 0640) | 0600)
-                                                                    : 0600;
+        struct stat logStat
+        {
+        };
+        const mode_t mode =
+            ::stat(logPath.c_str(), &logStat) == 0 ? ((logStat.st_mode & 0640) | 0600) : 0600;
         ::chmod(path.c_str(), mode);
         return path;
     }
@@ -174,8 +176,8 @@ int logArchive(AdminContext& ctx, const CommandLine& o)
     }
     if (trim.text.size() > kLargestLogText) {
         ctx.err << "tandle-admin: the log would still hold " << trim.text.size()
-                << " characters, more than " << kLargestLogText
-                << "; archive with a later date. " << log->path << " is unchanged\n";
+                << " characters, more than " << kLargestLogText << "; archive with a later date. "
+                << log->path << " is unchanged\n";
         return kRefused;
     }
     const std::string archive =
@@ -206,8 +208,8 @@ int logArchive(AdminContext& ctx, const CommandLine& o)
     }
     ctx.out << "archived " << trim.removedSessions << " sessions before " << beforeText << " in "
             << archivePath << "\n"
-            << log->path << " now holds " << readLogBook(trim.text).sessions.size()
-            << " sessions, " << trim.text.size() << " characters\n";
+            << log->path << " now holds " << readLogBook(trim.text).sessions.size() << " sessions, "
+            << trim.text.size() << " characters\n";
     if (damaged(inspectLogFile(bytes)))
         ctx.out << "The log still has a problem; \"tandle-admin log check\" tells more.\n";
     return kOk;

@@ -44,10 +44,9 @@ std::string outputPath(AdminContext& ctx, const std::string& target, const std::
 
 // The reading record's sessions for the children and days asked for; nothing (and no note)
 // when there is no record.
-std::optional<std::vector<ReadingSession>> readRecordSessions(AdminContext& ctx,
-                                                              const std::set<std::string>& names,
-                                                              const QDate& since, const QDate& until,
-                                                              std::vector<std::string>& notes)
+std::optional<std::vector<ReadingSession>>
+readRecordSessions(AdminContext& ctx, const std::set<std::string>& names, const QDate& since,
+                   const QDate& until, std::vector<std::string>& notes)
 {
     const std::string path = programFilePath(ctx.dir, kReadingRecordFile);
     const FileBytes file = readWholeProgramFile(path);
@@ -208,7 +207,8 @@ int logRead(AdminContext& ctx, const std::string& action, const CommandLine& o)
             return kFileError;
         } else {
             ctx.out << "wrote    " << target << " (" << sessions.size() << " sessions"
-                    << (idle.empty() ? "" : ", " + std::to_string(idle.size()) + " children with none")
+                    << (idle.empty() ? ""
+                                     : ", " + std::to_string(idle.size()) + " children with none")
                     << ")\n";
         }
     } else {

@@ -441,8 +441,8 @@ std::string wordsList(const std::vector<ReadingSummary>& children)
     std::string text;
     for (const ReadingSummary& child : children) {
         const std::string words = wordsText(child, child.words.size());
-        text += padded(child.name, width) + "  " + (words.empty() ? "(no words asked for)" : words) +
-                "\n";
+        text += padded(child.name, width) + "  " +
+                (words.empty() ? "(no words asked for)" : words) + "\n";
     }
     return text;
 }

@@ -7,10 +7,9 @@
 #include "core/session/LogBook.h"
 #include "core/session/ReadingRecord.h"
 
+#include <QDate>
 #include <map>
 #include <set>
-
-#include <QDate>
 #include <string>
 #include <vector>
 

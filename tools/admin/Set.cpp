@@ -42,13 +42,13 @@ int setReadingRecord(AdminContext& ctx, const std::string& value)
         return ctx.usage("--reading-record is on or off, not \"" + value + "\"");
     const bool on = value == "on";
     const std::string path = programFilePath(ctx.dir, kReadingRecordSettingsFile);
-    const UpdateResult result = updateSharedFile(
-        path, [&](const OldFile&) -> std::optional<std::string> {
+    const UpdateResult result =
+        updateSharedFile(path, [&](const OldFile&) -> std::optional<std::string> {
             return encodeReadingRecordSetting(on);
         });
     if (result.status != UpdateStatus::Written) {
-        ctx.err << "tandle-admin: could not write " << path << "; it is unchanged ("
-                << result.error << ")\n";
+        ctx.err << "tandle-admin: could not write " << path << "; it is unchanged (" << result.error
+                << ")\n";
         return kFileError;
     }
     ctx.out << "saved    " << path << " (reading record " << value << ")\n";

@@ -305,7 +305,7 @@ Utf8Line readUtf8Line(std::string_view line, bool first)
     }
     for (std::size_t at = 0; at < line.size();) {
         const auto lead = static_cast<unsigned char>(line[at]);
-        const std::size_t length = lead < 0x80                   ? 1
+        const std::size_t length = lead < 0x80                    ? 1
                                    : lead >= 0xC2 && lead <= 0xDF ? 2
                                    : lead >= 0xE0 && lead <= 0xEF ? 3
                                    : lead >= 0xF0 && lead <= 0xF4 ? 4
@@ -325,10 +325,11 @@ Utf8Line readUtf8Line(std::string_view line, bool first)
     std::size_t bad = 0;
     result.cp1252 = utf8ToCp1252(line, &bad);
     if (!result.cp1252) {
-        const QString letter = QString::fromUtf8(line.substr(bad).data(),
-                                                 qsizetype(std::min<std::size_t>(4, line.size() - bad)));
+        const QString letter = QString::fromUtf8(
+            line.substr(bad).data(), qsizetype(std::min<std::size_t>(4, line.size() - bad)));
         const char32_t code = letter.isEmpty() ? 0 : letter.toUcs4().front();
-        result.missing = QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper().toStdString();
+        result.missing =
+            QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper().toStdString();
     }
     return result;
 }
@@ -382,8 +383,9 @@ LogTrim trimLogBefore(std::string_view text, const QDate& before)
     // then each section's under a copy of its heading.
     auto removedEntry = [&](std::size_t s) {
         const SessionPlace& place = layout.sessionPlaces[s];
-        std::string entry(text.substr(layout.lines[place.first].begin,
-                                      layout.lines[place.last].end - layout.lines[place.first].begin));
+        std::string entry(
+            text.substr(layout.lines[place.first].begin,
+                        layout.lines[place.last].end - layout.lines[place.first].begin));
         if (entry.empty() || entry.back() != '\n')
             entry += "\r\n";
         if (!layout.lines[place.last].text.empty())

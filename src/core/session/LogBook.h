@@ -90,7 +90,7 @@ bool isLogDamage(LogFault fault);
 struct LogFinding
 {
     LogFault fault = LogFault::Empty;
-    int line = 0; // 1-based line of the text, 0 for the file as a whole
+    int line = 0;       // 1-based line of the text, 0 for the file as a whole
     std::string detail; // code page 1252
     bool repairable = false;
 };

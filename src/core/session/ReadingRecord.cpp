@@ -127,8 +127,8 @@ std::string ReadingRecorder::lines() const
     if (!m_started)
         return {};
     std::string text = "S\t" + m_session.name + "\t" +
-                       m_session.date.toString(Qt::ISODate).toStdString() + "\t" +
-                       m_session.start + "\r\n";
+                       m_session.date.toString(Qt::ISODate).toStdString() + "\t" + m_session.start +
+                       "\r\n";
     for (const auto& [book, page] : m_session.pages)
         text += "P\t" + book + "\t" + std::to_string(page) + "\r\n";
     for (const auto& key : m_heardOrder)
@@ -166,14 +166,13 @@ ReadingRecordWrite writeReadingRecord(const std::string& appDir, const ReadingRe
             options);
         result.written = written.status == UpdateStatus::Written;
         if (!result.written)
-            result.note = "the reading record " + path + " could not be written (" +
-                          written.error + "); this session is not in it";
+            result.note = "the reading record " + path + " could not be written (" + written.error +
+                          "); this session is not in it";
         else if (damaged)
             result.note = "the reading record " + path +
                           " does not start as one; this session was added after what it holds";
     } catch (const std::exception& e) {
-        result = {false, std::string("the reading record could not be written (") + e.what() +
-                             ")"};
+        result = {false, std::string("the reading record could not be written (") + e.what() + ")"};
     }
     return result;
 }
@@ -200,7 +199,9 @@ ReadingRecordBook readReadingRecord(std::string_view bytes)
             continue;
         const std::vector<std::string_view> f = fields(line);
         int page = 0, times = 0;
-        if (f[0] == "S" && f.size() == 4 && QDate::fromString(QString::fromLatin1(f[2].data(), qsizetype(f[2].size())), Qt::ISODate).isValid()) {
+        if (f[0] == "S" && f.size() == 4 &&
+            QDate::fromString(QString::fromLatin1(f[2].data(), qsizetype(f[2].size())), Qt::ISODate)
+                .isValid()) {
             if (open && !open->ended)
                 book.notes.push_back("a session of " + open->name + " on " +
                                      open->date.toString(Qt::ISODate).toStdString() +
@@ -220,7 +221,8 @@ ReadingRecordBook readReadingRecord(std::string_view bytes)
             open->wordsHeard[std::string(f[3])] += times;
         } else if (f[0] == "Q" && f.size() == 5 && readNumber(f[2], page) &&
                    (f[4] == "right" || f[4] == "wrong")) {
-            open->questions.push_back({std::string(f[1]), page, std::string(f[3]), f[4] == "right"});
+            open->questions.push_back(
+                {std::string(f[1]), page, std::string(f[3]), f[4] == "right"});
         } else if (f[0] == "E" && f.size() == 1) {
             open->ended = true;
         } else {

@@ -54,9 +54,9 @@ struct ReadingSession
 {
     std::string name;
     QDate date;
-    std::string start; // hh:mm
-    std::vector<std::pair<std::string, int>> pages;  // book, page, in the order shown
-    std::map<std::string, int> wordsHeard;           // word: times clicked
+    std::string start;                              // hh:mm
+    std::vector<std::pair<std::string, int>> pages; // book, page, in the order shown
+    std::map<std::string, int> wordsHeard;          // word: times clicked
     std::vector<ReadingQuestion> questions;
     bool ended = false;
 };

@@ -143,8 +143,9 @@ private slots:
     {
         QTemporaryDir dir;
         switchOn(dir, true);
-        QVERIFY(writeBytes(recordPath(dir), QByteArray("\x01\x02garbage\r\nS\tBen\t2026-12-02\t10:00\r\n"
-                                                       "P\t33duck\tseven\r\n")));
+        QVERIFY(writeBytes(recordPath(dir),
+                           QByteArray("\x01\x02garbage\r\nS\tBen\t2026-12-02\t10:00\r\n"
+                                      "P\t33duck\tseven\r\n")));
         const ReadingRecordWrite written = writeReadingRecord(dirOf(dir), scriptedSession());
         QVERIFY(written.written);
         QVERIFY(!written.note.empty());

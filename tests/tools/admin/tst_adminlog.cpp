@@ -2,12 +2,12 @@
 
 #include "AdminRun.h"
 #include "core/session/LogBook.h"
-#include "core/session/TrackingLog.h"
-#include "fakes/DiskFull.h"
-#include "fakes/FakeMessages.h"
 #include "core/session/PendingLog.h"
 #include "core/session/ReadingRecord.h"
+#include "core/session/TrackingLog.h"
 #include "core/session/UserNames.h"
+#include "fakes/DiskFull.h"
+#include "fakes/FakeMessages.h"
 
 #include <QDate>
 #include <QDir>
@@ -495,11 +495,11 @@ private slots:
         QCOMPARE(csv[11], (QStringList{QStringLiteral("Cy"), {}, {}, QStringLiteral("0"), {}}));
 
         // Only the children asked for; one of them read nothing in the period.
-        run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("report"),
-                                 QStringLiteral("--html"), dir.filePath(QStringLiteral("r.html")),
-                                 QStringLiteral("--user"), QStringLiteral("Ben"),
-                                 QStringLiteral("--user"), QStringLiteral("Class 2B"),
-                                 QStringLiteral("--since"), QStringLiteral("2026-11-30")});
+        run = admin(dir.path(),
+                    {QStringLiteral("log"), QStringLiteral("report"), QStringLiteral("--html"),
+                     dir.filePath(QStringLiteral("r.html")), QStringLiteral("--user"),
+                     QStringLiteral("Ben"), QStringLiteral("--user"), QStringLiteral("Class 2B"),
+                     QStringLiteral("--since"), QStringLiteral("2026-11-30")});
         QCOMPARE(run.code, 0);
         ReportPage page = readReport(fileBytes(dir, QStringLiteral("r.html")));
         QCOMPARE(page.rows, (QStringList{QStringLiteral("Child|30 Nov|7 Dec|Total"),
@@ -630,10 +630,11 @@ private slots:
             if (archive.exitCode() == 3)
                 QVERIFY(archive.readAllStandardError().contains("changed while this command ran"));
             if (round % 2 == 1)
-                QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("archive"),
-                                            QStringLiteral("--before"), QStringLiteral("2027-01-01")})
-                             .code,
-                         0);
+                QCOMPARE(
+                    admin(dir.path(), {QStringLiteral("log"), QStringLiteral("archive"),
+                                       QStringLiteral("--before"), QStringLiteral("2027-01-01")})
+                        .code,
+                    0);
         }
         QVERIFY(!archives(dir).isEmpty());
         const Run run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("export"),
@@ -723,7 +724,8 @@ private slots:
                                 "Ben   duck (2), Zo\u00eb (1), pond (1)\n"));
         run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("words"),
                                  QStringLiteral("--user"), QStringLiteral("Ben")});
-        QCOMPARE(QString::fromUtf8(run.out), QStringLiteral("Ben   duck (2), Zo\u00eb (1), pond (1)\n"));
+        QCOMPARE(QString::fromUtf8(run.out),
+                 QStringLiteral("Ben   duck (2), Zo\u00eb (1), pond (1)\n"));
 
         run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("report"),
                                  QStringLiteral("--html"), dir.filePath(QStringLiteral("r.html"))});
@@ -965,7 +967,6 @@ private slots:
             QCOMPARE(fileBytes(dir, copy), original);
     }
 
-
     // Sessions this account could not log wait in its pending file; log check --add-pending
     // adds them once, and the file goes.
     void checkAddsPendingSessions()
@@ -982,18 +983,21 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_STATE_HOME"), state.path());
 
-        Run run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("check"),
-                                     QStringLiteral("--add-pending")},
-                        {}, environment);
+        Run run =
+            admin(dir.path(),
+                  {QStringLiteral("log"), QStringLiteral("check"), QStringLiteral("--add-pending")},
+                  {}, environment);
         QCOMPARE(run.code, 0);
         QVERIFY2(run.out.contains("added    1 of 1 waiting sessions"), run.out.constData());
         QVERIFY(!QFile::exists(QString::fromStdString(pending)));
-        QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")),
-                 record("=====\r\nLog for Ann\r\n\r\n" + QByteArray::fromStdString(entry) + "\r\n"));
+        QCOMPARE(
+            fileBytes(dir, QStringLiteral("LOG.QO")),
+            record("=====\r\nLog for Ann\r\n\r\n" + QByteArray::fromStdString(entry) + "\r\n"));
 
-        run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("check"),
-                                 QStringLiteral("--add-pending")},
-                    {}, environment);
+        run =
+            admin(dir.path(),
+                  {QStringLiteral("log"), QStringLiteral("check"), QStringLiteral("--add-pending")},
+                  {}, environment);
         QCOMPARE(run.code, 0);
         QVERIFY(run.out.contains("no sessions waiting"));
         QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("show"),
@@ -1007,7 +1011,6 @@ private:
     {
         return qsizetype(quint8(bytes[0])) | (qsizetype(quint8(bytes[1])) << 8);
     }
-
 };
 
 QTEST_GUILESS_MAIN(TestAdminLog)

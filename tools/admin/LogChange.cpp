@@ -262,7 +262,7 @@ int logCheck(AdminContext& ctx, bool repair, bool addPending)
         }
         if (inspection.text.size() > kLogWarningLength && inspection.text.size() <= kLargestLogText)
             ctx.out << "note:    the log is nearly full (over " << kLogWarningLength
-                    << " characters); \"log trim --before DATE\" shortens it\n";
+                    << " characters); \"log archive\" moves the older sessions out\n";
         if (damaged(inspection)) {
             ctx.out << "The program cannot add to this log safely; \"tandle-admin log repair\" "
                        "mends what it can.\n";

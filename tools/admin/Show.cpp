@@ -7,6 +7,7 @@
 #include "core/session/GlobalSettings.h"
 #include "core/session/LogBook.h"
 #include "core/session/Password.h"
+#include "core/session/ReadingRecord.h"
 #include "core/session/TrackingLog.h"
 #include "core/session/UserNames.h"
 #include "core/settings/ExerciseSettings.h"
@@ -159,10 +160,15 @@ int Show::execute(AdminContext& ctx, const CommandLine& o)
         ctx.out << kLogFile << ": " << logText->size() << " characters, " << logSessions
                 << (logSessions == 1 ? " session" : " sessions")
                 << (logText->size() > kLogWarningLength
-                        ? " (nearly full: \"tandle-admin log trim\" shortens it)"
+                        ? " (nearly full: \"tandle-admin log archive\" moves the older "
+                          "sessions out)"
                         : "")
                 << "\n";
     }
+    ctx.out << "Reading record: "
+            << (readingRecordEnabled(ctx.dir) ? "on (\"tandle-admin log words\" lists the words)"
+                                              : "off")
+            << "\n";
     for (const std::string& p : problems)
         ctx.err << "problem: " << p << "\n";
     return problems.empty() ? kOk : kFileError;

@@ -13,8 +13,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
+
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -518,7 +522,8 @@ private slots:
         QVERIFY(names);
         QCOMPARE(names->size(), size_t(1 + 3 + 12)); // the count, the fixture's three, the new
         for (int i = 0; i < 12; ++i)
-            QVERIFY(std::count(names->begin(), names->end(), childName(i).toStdString()) == 1);
+            QVERIFY(std::count(names->begin(), names->end(),
+                               childName(i).toStdString()) == 1);
     }
 
     // The folder laid out for a class: the children's group writes the log, nothing else.
@@ -542,22 +547,21 @@ private slots:
         QCOMPARE(run.code, 0);
         QVERIFY(run.out.contains("LOG.QO: group nogroup, rw-rw----"));
         auto modeOf = [&](const QString& name) {
-            struct stat st
-            {
-            };
+            struct stat st {};
             ::stat(QFile::encodeName(dir.filePath(name)).constData(), &st);
             return std::make_pair(st.st_gid, st.st_mode & 07777);
         };
         QCOMPARE(modeOf(QStringLiteral("LOG.QO")), std::make_pair(gid_t(65534), mode_t(0660)));
         QCOMPARE(modeOf(QStringLiteral("GLOBSET.QO")).second, mode_t(0644));
-        QCOMPARE(modeOf(QStringLiteral("READING.REC")), std::make_pair(gid_t(65534), mode_t(0660)));
+        QCOMPARE(modeOf(QStringLiteral("READING.REC")),
+                 std::make_pair(gid_t(65534), mode_t(0660)));
         QVERIFY(modeOf(QStringLiteral("READING.INI")).first != gid_t(65534));
         QCOMPARE(modeOf(QStringLiteral("READING.INI")).second & mode_t(022), mode_t(0));
         QCOMPARE(modeOf(QStringLiteral(".")).second & mode_t(022), mode_t(0));
 
         // Run again: nothing left to change.
-        const Run again = admin(dir.path(), {QStringLiteral("permissions"),
-                                             QStringLiteral("--group"), QStringLiteral("nogroup")});
+        const Run again = admin(dir.path(), {QStringLiteral("permissions"), QStringLiteral("--group"),
+                                             QStringLiteral("nogroup")});
         QCOMPARE(again.code, 0);
         QVERIFY(again.out.contains("nothing to change"));
         QCOMPARE(admin(dir.path(), {QStringLiteral("permissions"), QStringLiteral("--group"),
@@ -580,23 +584,13 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("why");
-        QTest::newRow("Glob Set") << QStringLiteral("Glob Set")
-                                  << QByteArray(
-                                         "GLOBSET.QO, which is one of the program's own files");
-        QTest::newRow("Users") << QStringLiteral("Users")
-                               << QByteArray("USERS.QO, which is one of the program's own files");
-        QTest::newRow("Log") << QStringLiteral("Log")
-                             << QByteArray("LOG.QO, which is one of the program's own files");
-        QTest::newRow("lower case")
-            << QStringLiteral("log")
-            << QByteArray("LOG.QO, which is one of the program's own files");
-        QTest::newRow("Tea Cher") << QStringLiteral("Tea Cher")
-                                  << QByteArray(
-                                         "TEACHER.QO, which is one of the program's own files");
-        QTest::newRow("another child's")
-            << QStringLiteral("Ann 2") << QByteArray("would share the settings file ANN.QO");
-        QTest::newRow("only dots")
-            << QStringLiteral("...") << QByteArray("gives no usable settings file name");
+        QTest::newRow("Glob Set") << QStringLiteral("Glob Set") << QByteArray("GLOBSET.QO, which is one of the program's own files");
+        QTest::newRow("Users") << QStringLiteral("Users") << QByteArray("USERS.QO, which is one of the program's own files");
+        QTest::newRow("Log") << QStringLiteral("Log") << QByteArray("LOG.QO, which is one of the program's own files");
+        QTest::newRow("lower case") << QStringLiteral("log") << QByteArray("LOG.QO, which is one of the program's own files");
+        QTest::newRow("Tea Cher") << QStringLiteral("Tea Cher") << QByteArray("TEACHER.QO, which is one of the program's own files");
+        QTest::newRow("another child's") << QStringLiteral("Ann 2") << QByteArray("would share the settings file ANN.QO");
+        QTest::newRow("only dots") << QStringLiteral("...") << QByteArray("gives no usable settings file name");
     }
     void namesThatAreFileNames()
     {
@@ -614,9 +608,9 @@ private slots:
         QVERIFY2(run.err.contains(why), run.err.constData());
 
         writeBytes(QDir(temp.path()), QStringLiteral("class.txt"), "Bob\n" + name.toUtf8() + "\n");
-        run = admin(dir.path(),
-                    {QStringLiteral("users"), QStringLiteral("import"),
-                     dir.filePath(QStringLiteral("class.txt")), QStringLiteral("--copy-settings")});
+        run = admin(dir.path(), {QStringLiteral("users"), QStringLiteral("import"),
+                                 dir.filePath(QStringLiteral("class.txt")),
+                                 QStringLiteral("--copy-settings")});
         QCOMPARE(run.code, 2);
         QVERIFY2(run.err.contains("line 2: ") && run.err.contains(why), run.err.constData());
         QVERIFY(::unlink(QFile::encodeName(dir.filePath(QStringLiteral("class.txt")))) == 0);
@@ -631,11 +625,9 @@ private slots:
         QTemporaryDir temp;
         const QDir dir(temp.path());
         installFixtures(dir);
-        admin(dir.path(),
-              {QStringLiteral("users"), QStringLiteral("remove"), QStringLiteral("Teacher")});
-        const Run run =
-            admin(dir.path(), {QStringLiteral("users"), QStringLiteral("add"),
-                               QStringLiteral("Teacher"), QStringLiteral("--copy-settings")});
+        admin(dir.path(), {QStringLiteral("users"), QStringLiteral("remove"), QStringLiteral("Teacher")});
+        const Run run = admin(dir.path(), {QStringLiteral("users"), QStringLiteral("add"),
+                                           QStringLiteral("Teacher"), QStringLiteral("--copy-settings")});
         QCOMPARE(run.code, 0);
         QVERIFY(run.out.contains("kept"));
     }
@@ -645,12 +637,8 @@ private slots:
     void fullDiskLeavesTheInstallation_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::newRow("users import")
-            << QStringList{QStringLiteral("users"), QStringLiteral("import"),
-                           QStringLiteral("CLASS"), QStringLiteral("--copy-settings")};
-        QTest::newRow("names mode 3")
-            << QStringList{QStringLiteral("set"), QStringLiteral("--names-mode"),
-                           QStringLiteral("3"), QStringLiteral("--copy-settings")};
+        QTest::newRow("users import") << QStringList{QStringLiteral("users"), QStringLiteral("import"), QStringLiteral("CLASS"), QStringLiteral("--copy-settings")};
+        QTest::newRow("names mode 3") << QStringList{QStringLiteral("set"), QStringLiteral("--names-mode"), QStringLiteral("3"), QStringLiteral("--copy-settings")};
     }
     void fullDiskLeavesTheInstallation()
     {
@@ -690,23 +678,16 @@ private slots:
         const QByteArray globset = QFile::encodeName(dir.filePath(QStringLiteral("GLOBSET.QO")));
         QVERIFY(::chown(globset.constData(), 0, 65534) == 0);
         QVERIFY(::chmod(globset.constData(), 0660) == 0);
-        writeBytes(dir, QStringLiteral("USERS.QO"),
-                   userRecord("2") + userRecord("Glob Set") + userRecord("Ann"));
-        QVERIFY(admin(dir.path(),
-                      {QStringLiteral("set"), QStringLiteral("--names-mode"), QStringLiteral("3")})
-                    .code == 0);
+        writeBytes(dir, QStringLiteral("USERS.QO"), userRecord("2") + userRecord("Glob Set") + userRecord("Ann"));
+        QVERIFY(admin(dir.path(), {QStringLiteral("set"), QStringLiteral("--names-mode"), QStringLiteral("3")}).code == 0);
 
         const Run run = admin(dir.path(), {QStringLiteral("permissions"), QStringLiteral("--group"),
                                            QStringLiteral("nogroup")});
         QCOMPARE(run.code, 0);
-        QVERIFY2(run.out.contains("GLOBSET.QO: group nogroup, rw-r--r-- (group nogroup could "
-                                  "change it; now only its owner can)"),
+        QVERIFY2(run.out.contains("GLOBSET.QO: group nogroup, rw-r--r-- (group nogroup could change it; now only its owner can)"),
                  run.out.constData());
-        QVERIFY2(run.err.contains("\"Glob Set\" would have the settings file GLOBSET.QO"),
-                 run.err.constData());
-        struct stat st
-        {
-        };
+        QVERIFY2(run.err.contains("\"Glob Set\" would have the settings file GLOBSET.QO"), run.err.constData());
+        struct stat st {};
         QVERIFY(::stat(globset.constData(), &st) == 0);
         QCOMPARE(st.st_mode & 07777, mode_t(0644));
     }

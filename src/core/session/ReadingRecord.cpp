@@ -96,7 +96,10 @@ void ReadingRecorder::start(std::string name, const LocalDateTime& when)
 
 void ReadingRecorder::pageShown(const std::string& book, int page)
 {
-    if (!m_started)
+    // The same page drawn again (a resize, the settings closed) is no new page and no new
+    // question.
+    if (!m_started || (!m_session.pages.empty() &&
+                       m_session.pages.back() == std::make_pair(field(book), page)))
         return;
     m_session.pages.emplace_back(field(book), page);
     m_answered = false;

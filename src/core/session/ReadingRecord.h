@@ -66,7 +66,8 @@ class ReadingRecorder
 {
 public:
     void start(std::string name, const LocalDateTime& when);
-    // A page of a book was shown; a rhyme question on it starts afresh.
+    // A page of a book was shown; a rhyme question on it starts afresh. The page shown again
+    // at once (redrawn) counts once.
     void pageShown(const std::string& book, int page);
     // A word of the page was clicked to hear it.
     void wordHeard(const std::string& book, int page, const std::string& word);

@@ -23,6 +23,7 @@ ReadingRecorder scriptedSession(const std::string& name = "Ann")
     recorder.wordHeard("33duck", 1, "duck");
     recorder.wordHeard("33duck", 1, "pond");
     recorder.rhymeChoice("33duck", 1, "duck", false);
+    recorder.pageShown("33duck", 1); // redrawn: still the same question
     recorder.wordHeard("33duck", 1, "duck");
     recorder.rhymeChoice("33duck", 1, "duck", true);
     recorder.pageShown("33duck", 2);

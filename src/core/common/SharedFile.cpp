@@ -1,5 +1,7 @@
 #include "core/common/SharedFile.h"
 
+#include "core/common/Cp1252.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -62,14 +64,31 @@ private:
     int m_fd = -1;
 };
 
-UpdateResult failure(const std::string& what, int error)
+SaveProblem problemOf(int error)
 {
-    return {UpdateStatus::Failed, what + ": " + std::strerror(error)};
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return SaveProblem::NotAllowed;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return SaveProblem::DiskFull;
+    case EROFS:
+        return SaveProblem::ReadOnlyDisk;
+    default:
+        return SaveProblem::Other;
+    }
 }
 
-UpdateResult failure(const std::string& what)
+UpdateResult failure(const std::string& what, int error)
 {
-    return {UpdateStatus::Failed, what};
+    return {UpdateStatus::Failed, what + ": " + std::strerror(error), problemOf(error)};
+}
+
+UpdateResult failure(const std::string& what, SaveProblem problem = SaveProblem::Other)
+{
+    return {UpdateStatus::Failed, what, problem};
 }
 
 bool injected(const SharedFileOptions& options, SaveStep step)
@@ -452,11 +471,11 @@ UpdateResult updateSharedFile(const std::string& requestedPath, const FileChange
         if (!S_ISREG(st.st_mode))
             return failure("Not a file");
         if (injected(options, SaveStep::Lock))
-            return failure("The file is in use on another computer");
+            return failure("The file is in use on another computer", SaveProblem::InUse);
         const Locking locking =
             lockWhole(fd.get(), F_WRLCK, std::max(left, std::chrono::milliseconds(0)));
         if (locking == Locking::Busy)
-            return failure("The file is in use on another computer");
+            return failure("The file is in use on another computer", SaveProblem::InUse);
         if (locking == Locking::Failed)
             return failure("Could not lock the file", errno);
         // Replaced by another save while we waited: start again with the new file.
@@ -499,7 +518,7 @@ UpdateResult updateSharedFile(const std::string& requestedPath, const FileChange
         }
         return writeInPlace(fd.get(), old.bytes, *bytes, options);
     }
-    return failure("The file is in use on another computer");
+    return failure("The file is in use on another computer", SaveProblem::InUse);
 }
 
 UpdateResult replaceSharedFile(const std::string& path, const std::string& bytes,
@@ -541,6 +560,44 @@ std::optional<std::size_t> sharedFileSize(const std::string& path)
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     return static_cast<std::size_t>(st.st_size);
+}
+
+std::string saveFailureAdvice(const UpdateResult& result, std::string_view what)
+{
+    std::string why;
+    std::string toDo;
+    const std::string again = "save " + std::string(what) + " again";
+    switch (result.problem) {
+    case SaveProblem::NotAllowed:
+        why = "this computer account may not change the file";
+        toDo = again + " while logged in with a staff account that may change the program "
+                       "folder, or ask the school's technician to make the change with "
+                       "tandle-admin";
+        break;
+    case SaveProblem::DiskFull:
+        why = "the disk that holds the file is full";
+        toDo = "make room on that disk (or ask the school's technician to), then " + again;
+        break;
+    case SaveProblem::ReadOnlyDisk:
+        why = "the disk that holds the file can only be read (a CD, or a share that is not "
+              "open for writing)";
+        toDo = "ask the school's technician to put the program folder where it can be written";
+        break;
+    case SaveProblem::InUse:
+        why = "another computer is saving the file at this moment";
+        toDo = "wait a moment, then " + again;
+        break;
+    case SaveProblem::None:
+    case SaveProblem::Other: {
+        // The system's words may be in the desktop's language; they are left out where the
+        // code page can't show them.
+        const std::optional<std::string> words = utf8ToCp1252(result.error);
+        why = words && !words->empty() ? *words : "the system refused it";
+        toDo = again + "; if it fails again, ask the school's technician, with these words";
+        break;
+    }
+    }
+    return "Why: " + why + ".\r\nWhat to do: " + toDo + ".";
 }
 
 } // namespace tandle

@@ -60,8 +60,8 @@ int main(int argc, char** argv)
     }
 
     // Qt ends the process with a core dump when no window system it tries can start.
-    const tandle::DisplayCheck display =
-        tandle::checkDisplay(tandle::DisplayProbes::system(), line.platform.toStdString());
+    tandle::DisplayProbes probes = tandle::DisplayProbes::system();
+    const tandle::DisplayCheck display = tandle::checkDisplay(probes, line.platform.toStdString());
     if (!display.canStart) {
         std::fprintf(stderr, "%s\n", display.problem.c_str());
         return 1;
@@ -71,6 +71,7 @@ int main(int argc, char** argv)
 
     tandle::keepLargeBlocksApart();
     QApplication application(argc, argv);
+    probes.held.reset(); // the application's own connection is made
     QApplication::setApplicationName(QStringLiteral("Tandle"));
     QApplication::setApplicationVersion(QString::fromLatin1(tandle::kVersion));
 

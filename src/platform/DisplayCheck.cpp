@@ -96,6 +96,21 @@ bool unixSocketAnswers(const std::string& path)
     return answers;
 }
 
+#ifdef TANDLE_HAVE_XCB
+struct HeldConnections
+{
+    std::vector<xcb_connection_t*> list;
+    HeldConnections() = default;
+    HeldConnections(const HeldConnections&) = delete;
+    HeldConnections& operator=(const HeldConnections&) = delete;
+    ~HeldConnections()
+    {
+        for (xcb_connection_t* connection : list)
+            xcb_disconnect(connection);
+    }
+};
+#endif
+
 std::optional<std::string> systemEnvironment(const char* name)
 {
     const char* value = std::getenv(name);
@@ -176,17 +191,27 @@ DisplayProbes DisplayProbes::system()
 {
     DisplayProbes probes;
     probes.environment = systemEnvironment;
-    probes.xDisplayAnswers = [](const std::string& display) {
 #ifdef TANDLE_HAVE_XCB
+    auto connections = std::make_shared<HeldConnections>();
+    probes.held = connections;
+    probes.xDisplayAnswers = [open = std::weak_ptr(connections)](const std::string& display) {
         xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-        const bool answers = xcb_connection_has_error(connection) == 0;
-        xcb_disconnect(connection);
-        return answers;
+        if (xcb_connection_has_error(connection) != 0) {
+            xcb_disconnect(connection);
+            return false;
+        }
+        if (const auto held = open.lock())
+            held->list.push_back(connection);
+        else
+            xcb_disconnect(connection);
+        return true;
+    };
 #else
+    probes.xDisplayAnswers = [](const std::string& display) {
         (void)display;
         return true; // left to Qt
-#endif
     };
+#endif
     probes.waylandAnswers = [](const std::string& display) {
         if (display.starts_with('/'))
             return unixSocketAnswers(display);

@@ -8,6 +8,7 @@
 // one other than X11 or Wayland (offscreen, vnc, eglfs, ...) is left to Qt.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,11 @@ struct DisplayProbes
     // Whether Qt's platform plugin for this Wayland platform ("wayland", "wayland-egl") is
     // installed.
     std::function<bool(const std::string& platform)> waylandPluginInstalled;
+
+    // What the probes keep open until the program's own connection is made: closing the only
+    // client of a bare X server (a kiosk's, a virtual one) resets the server, and a connection
+    // made while it resets is refused. Reset it once the application object exists.
+    std::shared_ptr<void> held;
 
     // The running system's: the process's environment, libxcb, the socket, Qt's plugin folders.
     static DisplayProbes system();

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -104,6 +106,18 @@ class TestReaderStart : public QObject
         return state;
     }
 
+    // No data folder chosen yet, so that a start would store one.
+    void forgetDataFolder()
+    {
+        QFile globals(m_dir.filePath(QStringLiteral("GLOBSET.QO")));
+        QVERIFY(globals.open(QIODevice::ReadWrite));
+        QByteArray bytes = globals.readAll();
+        QCOMPARE(bytes.size(), 313);
+        bytes.replace(58, 255, QByteArray(255, ' '));
+        QVERIFY(globals.seek(0));
+        QCOMPARE(globals.write(bytes), bytes.size());
+    }
+
     Run run(const QStringList& arguments, const QStringList& environment)
     {
         QProcess process;
@@ -137,14 +151,7 @@ private slots:
         const QDir from(sampleInstallation());
         for (const QString& name : from.entryList({QStringLiteral("*.QO")}, QDir::Files))
             QVERIFY(QFile::copy(from.filePath(name), m_dir.filePath(name)));
-        // No data folder chosen yet, so that a start would store one.
-        QFile globals(m_dir.filePath(QStringLiteral("GLOBSET.QO")));
-        QVERIFY(globals.open(QIODevice::ReadWrite));
-        QByteArray bytes = globals.readAll();
-        QCOMPARE(bytes.size(), 313);
-        bytes.replace(58, 255, QByteArray(255, ' '));
-        globals.seek(0);
-        globals.write(bytes);
+        forgetDataFolder();
     }
 
     // Answered in one go, before any display is looked for, with the program folder untouched.
@@ -218,9 +225,50 @@ private slots:
         QCOMPARE(programFolderState(), before);
     }
 
+    // A bare X server (a kiosk's, a virtual one) resets when its last client leaves, and
+    // refuses connections meanwhile: asking whether it answers must not leave the reader
+    // connecting into that reset. Started several times, it comes up every time.
+    void startsOnBareXServer()
+    {
+        const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (server.isEmpty())
+            QSKIP("Xvfb is not installed");
+        const QString display = silentXDisplay();
+        QProcess xvfb;
+        xvfb.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        xvfb.start(server, {display, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                            QStringLiteral("-screen"), QStringLiteral("0"),
+                            QStringLiteral("800x600x24")});
+        const auto stopServer = qScopeGuard([&xvfb] {
+            xvfb.terminate();
+            xvfb.waitForFinished();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + display.mid(1)), 20000);
+
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            QProcess reader;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const char* name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+                env.remove(QString::fromLatin1(name));
+            env.insert(QStringLiteral("DISPLAY"), display);
+            reader.setProcessEnvironment(env);
+            reader.start(readerProgram(), {QStringLiteral("--program-folder"), m_dir.path(),
+                                           sampleInstallation()});
+            QVERIFY(reader.waitForStarted());
+            // Still running after a few seconds: it has its windows.
+            const bool ended = reader.waitForFinished(3000);
+            const QString said = QString::fromLocal8Bit(reader.readAllStandardError());
+            QVERIFY2(!ended, qPrintable(QStringLiteral("attempt %1: ").arg(attempt) + said));
+            ::kill(static_cast<pid_t>(reader.processId()), SIGTERM);
+            QVERIFY(reader.waitForFinished(20000));
+        }
+    }
+
     // The words after the options name the data folder, spaces and all, on a first start.
     void dataFolderWithSpaces()
     {
+        forgetDataFolder();
         QTemporaryDir parent;
         const QString folder = parent.filePath(QStringLiteral("Class 2 books"));
         QVERIFY(QFile::link(sampleInstallation(), folder));

@@ -236,15 +236,15 @@ private slots:
         const QString display = silentXDisplay();
         QProcess xvfb;
         xvfb.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        xvfb.start(server, {display, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                            QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("800x600x24")});
+        xvfb.start(server,
+                   {display, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                    QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("800x600x24")});
         const auto stopServer = qScopeGuard([&xvfb] {
             xvfb.terminate();
             xvfb.waitForFinished();
         });
-        QTRY_VERIFY_WITH_TIMEOUT(
-            QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + display.mid(1)), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + display.mid(1)),
+                                 20000);
 
         for (int attempt = 0; attempt < 5; ++attempt) {
             QProcess reader;
@@ -253,8 +253,8 @@ private slots:
                 env.remove(QString::fromLatin1(name));
             env.insert(QStringLiteral("DISPLAY"), display);
             reader.setProcessEnvironment(env);
-            reader.start(readerProgram(), {QStringLiteral("--program-folder"), m_dir.path(),
-                                           sampleInstallation()});
+            reader.start(readerProgram(),
+                         {QStringLiteral("--program-folder"), m_dir.path(), sampleInstallation()});
             QVERIFY(reader.waitForStarted());
             // Still running after a few seconds: it has its windows.
             const bool ended = reader.waitForFinished(3000);

@@ -145,6 +145,21 @@ FolderStored storeDataFolder(GlobalSettings& settings, const std::string& path,
     return FolderStored::Stored;
 }
 
+FolderStored dataFolderFits(const std::string& path, const std::string& appDir)
+{
+    GlobalSettings scratch;
+    return storeDataFolder(scratch, path, appDir);
+}
+
+std::string folderNotKeptReason(FolderStored refusal)
+{
+    if (refusal == FolderStored::TooLong)
+        return "Its name is longer than the settings file can keep (at most 255 characters), so "
+               "it can't be saved as the data directory for good.";
+    return "Its name has letters that the settings file can't keep (it keeps only Western "
+           "European letters), so it can't be saved as the data directory for good.";
+}
+
 std::string folderRefusal(FolderStored refusal)
 {
     if (refusal == FolderStored::TooLong)

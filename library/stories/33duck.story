@@ -8,7 +8,7 @@ frame
   line 1200 360 7800 600 1200 Duck and the Milk
   picture 2160 1200 6000 4440 p01
   next p02
-  scene p01: sky; ground grass; pond at 30 80 size 20 blue; duck at 55 65 size 35 white left; cup at 78 72 size 22 white; milk at 78 60 size 10 white
+  scene p01: sky; ground grass; pond at 30 80 size 20 blue; duck at 55 65 size 35 white left; cup at 74 74 size 18 blue; milk at 88 72 size 22 white
 
 frame
   picture p02
@@ -17,7 +17,7 @@ frame
   text @I want to get some milk,@
   text said Duck.
   next p03
-  scene p02: sky; ground grass; sun at 85 15; pond at 35 82 size 25 blue; duck at 60 74 size 20 white right; bush at 88 68 size 30 green
+  scene p02: sky; ground grass; sun at 85 15; pond at 35 82 size 25 blue; duck at 60 74 size 20 white right wet; bush at 88 68 size 30 green
 
 frame
   picture p03
@@ -40,21 +40,21 @@ frame
   text Kate had a cup of milk.
   text Duck looked at the milk.
   next p06
-  scene p05: sky; ground grass; house at 80 52 size 60 yellow; girl at 52 62 size 45 red left; cup at 44 58 size 10 white; duck at 20 77 size 18 white right
+  scene p05: sky; ground grass; house at 80 52 size 60 yellow; girl at 52 62 size 45 red holding left; cup at 45 58 size 9 blue; duck at 20 77 size 18 white right
 
 frame
   picture p06
   text @Hello, Duck,@ said Kate.
   text @Do you want some milk?@
   next p07
-  scene p06: sky; ground grass; sun at 12 15; girl at 60 62 size 45 red left; cup at 52 58 size 10 white; duck at 35 77 size 18 white right
+  scene p06: sky; ground grass; sun at 12 15; girl at 60 62 size 45 red holding left; cup at 53 58 size 9 blue; duck at 35 77 size 18 white right
 
 frame
   picture p07
   text @Yes, please!@ said Duck.
   text @Quack! Milk for me!@
   next p08
-  scene p07: sky; ground grass; bush at 85 70 size 25 green; girl at 55 62 size 45 red left; cup at 47 58 size 10 white; duck at 30 72 size 20 white right
+  scene p07: sky; ground grass; bush at 85 70 size 25 green; girl at 55 62 size 45 red holding left; cup at 48 58 size 9 blue; duck at 30 72 size 20 white right
 
 frame
   picture p08

@@ -12,8 +12,8 @@ frame
 
 frame
   picture p02
-  text Tim has a dog.
-  text His name is Pip.
+  text Tim had a dog.
+  text His name was Pip.
   text @Pip, get the ball!@
   text said Tim.
   next p03
@@ -24,18 +24,18 @@ frame
   text Pip got the ball.
   text Then he ran off with it!
   next p04
-  scene p03: sky; ground grass; house at 12 54 size 55 yellow; boy at 35 64 size 42 blue right; dog at 75 76 size 18 brown right; ball at 82 72 size 6 red
+  scene p03: sky; ground grass; house at 12 54 size 55 yellow; boy at 35 64 size 42 blue surprised right; dog at 75 76 size 18 brown right; ball at 81 74 size 5 red
 
 frame
   picture p04
   text Pip ran past a big red bus.
   text @Pip! Come here!@ said Tim.
   next p05
-  scene p04: sky; ground road; bus at 50 58 size 42 red right; dog at 86 78 size 16 brown right; boy at 10 64 size 42 blue right
+  scene p04: sky; ground road; bus at 50 58 size 42 red right; dog at 86 78 size 16 brown right; boy at 10 64 size 42 blue running right
 
 frame
   picture p05
-  text Kate saw Tim.
+  text His sister Kate saw him.
   text @Tim, let me help you,@
   text said Kate.
   next p06
@@ -46,7 +46,7 @@ frame
   text Pip went into the park.
   text Tim and Kate ran after him.
   next p07
-  scene p06: sky; ground grass; tree at 50 47 size 70 green; dog at 85 76 size 18 brown right; girl at 28 64 size 42 red right; boy at 12 64 size 42 blue right
+  scene p06: sky; ground grass; tree at 50 47 size 70 green; dog at 85 76 size 18 brown right; girl at 30 64 size 42 red running right; boy at 13 64 size 42 blue running right
 
 frame
   picture p07
@@ -54,14 +54,14 @@ frame
   text Splash!
   text Now Pip was wet.
   next p08
-  scene p07: sky; ground grass; pond at 55 78 size 25 blue; dog at 55 72 size 18 brown right; bush at 88 68 size 25 green; duck at 25 80 size 12 white left
+  scene p07: sky; ground grass; pond at 55 78 size 25 blue; dog at 55 72 size 18 brown right wet; bush at 88 68 size 25 green; duck at 25 80 size 12 white left
 
 frame
   picture p08
   text Pip ran up the hill.
   text Tim and Kate ran and ran.
   next p09
-  scene p08: sky; hill at 60 70 size 60 green; ground grass; dog at 72 45 size 16 brown right; girl at 35 66 size 40 red right; boy at 18 66 size 40 blue right
+  scene p08: sky; hill at 60 70 size 60 green; ground grass; dog at 72 45 size 16 brown right; girl at 35 66 size 40 red running right; boy at 18 66 size 40 blue running right
 
 frame
   picture p09
@@ -77,7 +77,7 @@ frame
   text Tim gave him a big hug.
   text @My good dog!@ said Tim.
   next p11
-  scene p10: sky; ground grass; tree at 85 47 size 70 green; boy at 45 64 size 42 blue right; dog at 58 74 size 18 brown left; girl at 25 64 size 42 red right
+  scene p10: sky; ground grass; tree at 85 47 size 70 green; boy at 44 64 size 42 blue sitting hugging right eyes-shut; dog at 52 73 size 20 brown left; girl at 22 64 size 42 red right
 
 frame
   picture p11

@@ -15,7 +15,7 @@ frame
   text Tim and Ben went
   text to the toy shop with Dad.
   next p03
-  scene p02: sky; ground road; shop at 65 50 size 65 yellow; man at 30 58 size 55 grey right; boy at 15 64 size 42 blue right; boy at 45 69 size 32 green right
+  scene p02: sky; ground road; shop at 65 50 size 65 yellow toys; man at 30 58 size 55 grey walking right; boy at 15 64 size 42 blue walking right; boy at 45 69 size 32 green walking right
 
 frame
   picture p03
@@ -31,7 +31,7 @@ frame
   text A red one for Tim,
   text and a blue one for Ben.
   next p05
-  scene p04: sky; ground road; shop at 85 52 size 60 yellow; man at 50 58 size 55 grey left; boy at 25 64 size 42 blue right; boy at 70 69 size 32 green left; car at 36 66 size 8 red; car at 62 72 size 8 blue left
+  scene p04: sky; ground road; shop at 85 52 size 60 yellow toys; man at 50 58 size 55 grey left; boy at 25 64 size 42 blue holding right; boy at 70 69 size 32 green holding left; car at 34 63 size 7 red; car at 63 68 size 6 blue left
 
 frame
   picture p05
@@ -46,21 +46,21 @@ frame
   text They made a hill with a box.
   text @This is fun!@ said Tim.
   next p07
-  scene p06: wall; ground floor; box at 60 70 size 30 brown; chair at 85 65 size 40 brown; boy at 20 64 size 42 blue right; boy at 38 69 size 32 green right
+  scene p06: wall; ground floor; slope at 55 72 size 30 brown; chair at 88 65 size 40 brown; boy at 20 64 size 42 blue right; boy at 36 69 size 32 green right
 
 frame
   picture p07
   text Tim let the red car go.
   text It went down the hill.
   next p08
-  scene p07: wall; ground floor; box at 45 70 size 30 brown; car at 65 82 size 10 red right; boy at 20 64 size 42 blue right; boy at 85 69 size 32 green left
+  scene p07: wall; ground floor; slope at 50 72 size 30 brown; car at 62 76 size 9 red right; boy at 18 64 size 42 blue right; boy at 88 69 size 32 green left
 
 frame
   picture p08
   text Then it was Ben's turn.
   text @Go, go, go!@ said Ben.
   next p09
-  scene p08: wall; ground floor; box at 45 70 size 30 brown; car at 45 55 size 10 blue right; boy at 20 69 size 32 green right; boy at 80 64 size 42 blue left
+  scene p08: wall; ground floor; slope at 50 72 size 30 brown; car at 27 55 size 9 blue right; boy at 15 69 size 32 green right; boy at 85 64 size 42 blue left
 
 frame
   picture p09
@@ -69,14 +69,14 @@ frame
   text to the door.
   text @What fun!@ said Ben.
   next p10
-  scene p09: wall; ground floor; door at 85 55 size 60 brown; box at 25 70 size 30 brown; car at 70 82 size 10 blue right; boy at 45 69 size 32 green right
+  scene p09: wall; ground floor; door at 85 55 size 60 brown; slope at 30 72 size 30 brown; car at 70 84 size 10 blue right; boy at 52 69 size 32 green right
 
 frame
   picture p10
   text Then Pip came in.
   text He wanted to play too.
   next p11
-  scene p10: wall; ground floor; door at 85 55 size 60 brown; dog at 70 76 size 18 brown left; box at 30 70 size 30 brown; boy at 50 64 size 42 blue right
+  scene p10: wall; ground floor; door at 85 55 size 60 brown; dog at 70 76 size 18 brown left; slope at 30 72 size 30 brown; boy at 50 64 size 42 blue right
 
 frame
   picture p11
@@ -92,4 +92,4 @@ frame
   text Pip had fun with the ball.
   text Tim and Ben went back
   text to play with the cars.
-  scene p12: wall; ground floor; box at 88 70 size 30 brown; dog at 12 76 size 18 brown right; ball at 22 82 size 8 red; boy at 40 64 size 42 blue right; car at 52 84 size 8 red right; car at 64 84 size 8 blue left; boy at 74 69 size 32 green left
+  scene p12: wall; ground floor; slope at 82 72 size 30 brown; dog at 12 76 size 18 brown right; ball at 22 82 size 8 red; boy at 40 64 size 42 blue right; car at 52 84 size 8 red right; car at 64 84 size 8 blue left; boy at 74 69 size 32 green left

@@ -96,7 +96,7 @@ frame
   text @Stay back, Kate!@ said Dad.
   text @Bees can sting!@
   next p14
-  scene p13: sky; ground grass; tree at 80 45 size 85 green; bee at 70 35 size 8 yellow; bee at 65 45 size 8 yellow; man at 25 58 size 55 grey right; girl at 50 64 size 42 red left
+  scene p13: sky; ground grass; tree at 80 45 size 85 green; hole at 80 64 size 7; bee at 70 35 size 8 yellow; bee at 65 45 size 8 yellow; man at 25 58 size 55 grey right; girl at 50 64 size 42 red left scared
 
 frame
   picture p14
@@ -105,7 +105,7 @@ frame
   text she said.
   text @It is for the bees.@
   next p15
-  scene p14: sky; ground grass; tree at 85 45 size 80 green; bee at 85 30 size 8 yellow; man at 35 58 size 55 grey right; girl at 50 64 size 42 red left
+  scene p14: sky; ground grass; tree at 85 45 size 80 green; hole at 85 63 size 6.5; bee at 85 30 size 8 yellow; man at 30 58 size 55 grey right; girl at 50 64 size 42 red running left
 
 frame
   picture p15

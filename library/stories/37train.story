@@ -12,15 +12,15 @@ frame
 
 frame
   picture p02
-  text Tim has a toy train.
-  text It is blue.
-  text Tim likes it a lot.
+  text Tim had a toy train.
+  text It was blue.
+  text Tim liked it a lot.
   next p03
   scene p02: wall; ground floor; window at 80 30 size 35 blue; boy at 30 64 size 42 blue right; train at 60 80 size 15 blue right
 
 frame
   picture p03
-  text Ben wants the train.
+  text Ben wanted the train.
   text @Give it to me!@ he said.
   next p04
   scene p03: wall; ground floor; boy at 25 64 size 42 blue right; train at 45 80 size 15 blue right; boy at 72 69 size 32 green cross left
@@ -44,7 +44,7 @@ frame
   text Ben went to sit on his bed.
   text He was sad.
   next p07
-  scene p06: wall; ground floor; bed at 55 75 size 30 green; boy at 50 63 size 32 green sitting sad; car at 35 82 size 8 red; window at 80 30 size 30 blue
+  scene p06: wall; ground floor; bed at 55 75 size 30 green; boy at 50 63 size 32 green sitting right sad; car at 35 82 size 8 red; window at 80 30 size 30 blue
 
 frame
   picture p07
@@ -55,9 +55,9 @@ frame
 
 frame
   picture p08
-  text It makes a toot, toot!
-  text But it is no fun
-  text with no one to play with.
+  text @It makes a toot, toot,@
+  text said Tim. @But it is no fun
+  text with no one to play with.@
   next p09
   scene p08: wall; ground floor; window at 75 30 size 35 blue; boy at 30 64 size 42 blue right; train at 55 82 size 15 blue left
 
@@ -72,14 +72,14 @@ frame
   text @Ben, your car can go
   text on my train,@ said Tim.
   next p11
-  scene p10: wall; ground floor; bed at 70 75 size 30 green; boy at 65 63 size 32 green sitting sad; boy at 35 64 size 42 blue right; train at 20 82 size 12 blue right
+  scene p10: wall; ground floor; bed at 70 75 size 30 green; boy at 70 63 size 32 green sitting left sad; boy at 35 64 size 42 blue right; train at 20 82 size 12 blue right
 
 frame
   picture p11
-  text @I will let you play too.@
-  text Ben jumped up.
+  text @I will let you play too,@
+  text said Tim. Ben jumped up.
   next p12
-  scene p11: wall; ground floor; bed at 75 75 size 30 green; boy at 55 64 size 32 green left; boy at 30 64 size 42 blue right; car at 60 84 size 8 red
+  scene p11: wall; ground floor; bed at 75 75 size 30 green; boy at 55 62 size 32 green climbing left; boy at 30 64 size 42 blue right; car at 64 84 size 8 red
 
 frame
   picture p12

@@ -41,7 +41,7 @@ frame
   picture p06
   text @Go away, dog!@ said Kate.
   next p07
-  scene p06: sky; ground grass; tree at 20 45 size 90 green; cat at 22 12 size 10 black; dog at 55 74 size 22 black left; girl at 80 64 size 42 red left
+  scene p06: sky; ground grass; tree at 20 45 size 90 green; cat at 22 12 size 10 black; dog at 55 74 size 22 black left; girl at 80 64 size 42 red left cross
 
 frame
   picture p07
@@ -75,28 +75,28 @@ frame
   text But Kate could not get up
   text to the top.
   next p12
-  scene p11: sky; ground grass; tree at 50 45 size 90 green; cat at 52 12 size 10 black; girl at 48 55 size 38 red right; rock at 30 85 size 10 grey
+  scene p11: sky; ground grass; tree at 50 45 size 90 green; cat at 52 12 size 10 black; girl at 46 55 size 38 red climbing right; rock at 30 85 size 10 grey
 
 frame
   picture p12
   text Kate ran home.
   text She got a fish for the cat.
   next p13
-  scene p12: wall; ground floor; table at 55 75 size 30 brown; fish at 55 58 size 8 orange; girl at 30 64 size 42 red right; woman at 82 58 size 55 purple left
+  scene p12: wall; ground floor; table at 55 75 size 30 brown; girl at 30 64 size 42 red holding right; fish at 37 61 size 7 orange; woman at 82 58 size 55 purple left
 
 frame
   picture p13
   text The cat could smell the fish.
   text Sniff, sniff!
   next p14
-  scene p13: sky; ground grass; tree at 50 45 size 90 green; cat at 52 15 size 10 black left; girl at 30 64 size 42 red right; fish at 40 62 size 8 orange
+  scene p13: sky; ground grass; tree at 50 45 size 90 green; cat at 52 15 size 10 black left; girl at 30 64 size 42 red holding right; fish at 37 61 size 7 orange
 
 frame
   picture p14
   text Down came the cat,
   text down, down to Kate!
   next p15
-  scene p14: sky; ground grass; tree at 70 45 size 90 green; cat at 60 55 size 12 black left; girl at 35 64 size 42 red right; fish at 45 62 size 8 orange
+  scene p14: sky; ground grass; tree at 70 45 size 90 green; cat at 48 60 size 12 black left; girl at 35 64 size 42 red holding right; fish at 42 61 size 7 orange
 
 frame
   picture p15

@@ -12,7 +12,7 @@ frame
 
 frame
   picture p02
-  text It is Ben's party today.
+  text It was Ben's party.
   text Kate and Tim will make hats.
   next p03
   scene p02: wall; ground floor; window at 80 30 size 35 blue; girl at 25 64 size 42 red right; boy at 45 64 size 42 blue left; boy at 65 69 size 32 green left
@@ -22,7 +22,7 @@ frame
   text Mum got out a big box
   text of gold stars.
   next p04
-  scene p03: wall; ground floor; table at 50 75 size 30 brown; box at 50 56 size 15 blue; star at 50 46 size 6 gold; woman at 78 58 size 55 purple left; girl at 22 64 size 42 red right
+  scene p03: wall; ground floor; table at 50 75 size 30 brown; star at 42 44 size 7 gold; star at 49 41 size 7 gold; star at 56 44 size 7 gold; star at 46 48 size 6 gold; star at 53 47 size 6 gold; box at 50 55 size 22 blue; woman at 78 58 size 55 purple left; girl at 22 64 size 42 red right surprised
 
 frame
   picture p04
@@ -43,14 +43,15 @@ frame
   text @Let's look in the box,@
   text said Kate.
   next p07
-  scene p06: sky; ground grass; tree at 80 45 size 90 green; table at 45 78 size 22 brown; box at 45 65 size 12 blue; girl at 25 64 size 42 red right; boy at 62 64 size 42 blue left
+  scene p06: sky; ground grass; tree at 80 45 size 90 green; table at 45 78 size 22 brown; star at 42 64 size 5 gold; star at 47 63 size 5 gold; box at 45 67 size 12 blue; girl at 25 64 size 42 red right; boy at 62 64 size 42 blue left
 
 frame
   picture p07
   text @We can make hats
-  text with the stars!@ said Tim.
+  text and put stars on them!@
+  text said Tim.
   next p08
-  scene p07: sky; ground grass; table at 45 78 size 22 brown; box at 45 65 size 12 blue; star at 52 58 size 5 gold; boy at 65 64 size 42 blue left; girl at 25 64 size 42 red right
+  scene p07: sky; ground grass; table at 45 78 size 22 brown; star at 42 64 size 5 gold; star at 47 63 size 5 gold; box at 45 67 size 12 blue; boy at 65 64 size 42 blue left; girl at 25 64 size 42 red right
 
 frame
   picture p08
@@ -90,33 +91,33 @@ frame
   picture p13
   text Ben's hat had a big gold star.
   next p14
-  scene p13: sky; ground grass; boy at 50 69 size 32 green right; hat at 50 48 size 10 yellow; star at 50 48 size 5 gold; tree at 85 45 size 90 green
+  scene p13: sky; ground grass; boy at 50 69 size 32 green right; hat at 50 52.2 size 10 yellow; star at 50 52.7 size 7.0 gold; tree at 85 45 size 90 green
 
 frame
   picture p14
   text @Look at me!@ said Ben.
   text @I am a king!@
   next p15
-  scene p14: sky; ground grass; sun at 85 15; boy at 45 69 size 32 green right; hat at 45 48 size 10 yellow; star at 45 48 size 5 gold; flower at 20 82 size 10 pink
+  scene p14: sky; ground grass; sun at 85 15; boy at 45 69 size 32 green right; hat at 45 52.2 size 10 yellow; star at 45 52.7 size 7.0 gold; flower at 20 82 size 10 pink
 
 frame
   picture p15
   text Kate put on her red hat.
   text Tim put on his green hat.
   next p16
-  scene p15: sky; ground grass; girl at 30 64 size 42 red right; boy at 55 64 size 42 blue left; boy at 78 69 size 32 green left; hat at 30 40 size 10 red; star at 30 41 size 4 gold; hat at 55 40 size 10 green; star at 55 41 size 4 gold; hat at 78 50 size 8 yellow; star at 78 51 size 4 gold
+  scene p15: sky; ground grass; girl at 30 64 size 42 red right; boy at 55 64 size 42 blue left; boy at 78 69 size 32 green left; hat at 30 42.9 size 10 red; star at 30 44.9 size 4.2 gold; hat at 55 42.9 size 10 green; star at 55 44.9 size 4.2 gold; hat at 78 52.5 size 9 yellow; star at 78 54.3 size 3.8 gold
 
 frame
   picture p16
   text It was dark now.
-  text They all went out
+  text They all sat down
   text to look up at the sky.
   next p17
-  scene p16: sky night; ground grass; moon at 80 15; house at 15 54 size 55 yellow; girl at 45 64 size 42 red right; boy at 62 64 size 42 blue right; boy at 78 69 size 32 green right; hat at 45 40 size 10 red; star at 45 41 size 4 gold; hat at 62 40 size 10 green; star at 62 41 size 4 gold; hat at 78 50 size 8 yellow; star at 78 51 size 4 gold
+  scene p16: sky night; ground grass; moon at 80 15; house at 12 54 size 55 yellow; girl at 40 64 size 42 red sitting right; boy at 58 64 size 42 blue sitting right; boy at 76 69 size 32 green sitting right; hat at 40 49.7 size 10 red; star at 40 51.7 size 4.2 gold; hat at 58 49.7 size 10 green; star at 58 51.7 size 4.2 gold; hat at 76 57.6 size 9 yellow; star at 76 59.4 size 3.8 gold
 
 frame
   picture p17
   text Stars up in the sky,
   text and stars on the hats!
   text @I like my party!@ said Ben.
-  scene p17: sky night; ground grass; star at 20 12 size 8 gold; star at 50 8 size 8 gold; star at 80 15 size 8 gold; girl at 30 64 size 42 red right; boy at 50 69 size 32 green right; boy at 70 64 size 42 blue left; hat at 30 40 size 10 red; star at 30 41 size 4 gold; hat at 50 50 size 8 yellow; star at 50 51 size 4 gold; hat at 70 40 size 10 green; star at 70 41 size 4 gold
+  scene p17: sky night; ground grass; star at 20 12 size 8 gold; star at 50 8 size 8 gold; star at 80 15 size 8 gold; girl at 30 64 size 42 red right; boy at 50 69 size 32 green right; boy at 70 64 size 42 blue left; hat at 30 42.9 size 10 red; star at 30 44.9 size 4.2 gold; hat at 50 52.5 size 9 yellow; star at 50 54.3 size 3.8 gold; hat at 70 42.9 size 10 green; star at 70 44.9 size 4.2 gold

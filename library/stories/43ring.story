@@ -50,7 +50,7 @@ frame
   text Tim and Pip ran out
   text to the garden.
   next p08
-  scene p07: sky; ground grass; house at 15 54 size 55 yellow; boy at 45 64 size 42 blue right; dog at 65 76 size 18 brown right; flower at 88 82 size 10 red
+  scene p07: sky; ground grass; house at 15 54 size 55 yellow; boy at 45 64 size 42 blue running right; dog at 65 76 size 18 brown right; flower at 88 82 size 10 red
 
 frame
   picture p08
@@ -71,14 +71,14 @@ frame
   text A bird was in the tree.
   text It had the ring!
   next p11
-  scene p10: sky; ground grass; tree at 50 45 size 90 green; bird at 55 20 size 10 black left; ring at 49 22 size 5 gold; dog at 40 76 size 18 brown right
+  scene p10: sky; ground grass; tree at 50 45 size 90 green; ring at 53 22 size 6 gold; bird at 57.5 19 size 10 black left; nest at 54 26 size 8; dog at 40 76 size 18 brown right; boy at 18 64 size 42 blue right surprised
 
 frame
   picture p11
   text @How can we get it?@
   text said Tim.
   next p12
-  scene p11: sky; ground grass; tree at 60 45 size 90 green; bird at 63 20 size 10 black left; boy at 30 64 size 42 blue right; dog at 45 76 size 18 brown right
+  scene p11: sky; ground grass; tree at 60 45 size 90 green; ring at 63 22 size 6 gold; bird at 67.5 19 size 10 black left; nest at 64 26 size 8; boy at 30 64 size 42 blue right; dog at 45 76 size 18 brown right
 
 frame
   picture p12
@@ -86,7 +86,7 @@ frame
   text @Look!@ said Tim.
   text The bird let the ring drop.
   next p13
-  scene p12: sky; ground grass; tree at 60 45 size 90 green; bird at 80 15 size 10 black right; ring at 55 60 size 5 gold; dog at 45 76 size 18 brown right; boy at 20 64 size 42 blue right
+  scene p12: sky; ground grass; tree at 60 45 size 90 green; nest at 64 26 size 8; bird at 82 14 size 10 black right; ring at 62 50 size 5 gold; dog at 45 76 size 18 brown right; boy at 20 64 size 42 blue right surprised
 
 frame
   picture p13
@@ -94,10 +94,10 @@ frame
   text @Good dog!@ said Tim.
   text @You are so clever!@
   next p14
-  scene p13: sky; ground grass; tree at 80 45 size 90 green; dog at 50 76 size 18 brown left; ring at 44 76 size 4 gold; boy at 30 64 size 42 blue right
+  scene p13: sky; ground grass; tree at 80 45 size 90 green; dog at 50 76 size 18 brown left; ring at 45.5 75 size 4 gold; boy at 30 64 size 42 blue right
 
 frame
   picture p14
   text Now Mum had her ring back.
   text And Pip had a big bone!
-  scene p14: wall; ground floor; window at 80 30 size 35 blue; woman at 40 58 size 55 purple right; ring at 47 55 size 4 gold; boy at 62 64 size 42 blue left; dog at 20 76 size 18 brown right; bone at 30 85 size 7
+  scene p14: wall; ground floor; window at 80 30 size 35 blue; woman at 40 58 size 55 purple right; ring at 47.4 52.5 size 4 gold; boy at 62 64 size 42 blue left; dog at 20 76 size 18 brown right; bone at 29 82 size 6

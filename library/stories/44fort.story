@@ -39,9 +39,9 @@ frame
 
 frame
   picture p06
-  text Ben went in the door.
+  text Ben went in the fort.
   next p07
-  scene p06: sky; ground grass; tree at 92 45 size 80 green; box at 30 70 size 22 brown; box at 40 70 size 22 brown; door at 50 72 size 18 black; box at 60 70 size 22 brown; box at 70 70 size 22 brown; box at 35 55 size 22 brown; box at 45 55 size 22 brown; box at 55 55 size 22 brown; box at 65 55 size 22 brown; boy at 43 71 size 28 green right
+  scene p06: sky; ground grass; tree at 92 45 size 80 green; box at 30 70 size 22 brown; box at 40 70 size 22 brown; box at 60 70 size 22 brown; box at 70 70 size 22 brown; box at 35 55 size 22 brown; box at 65 55 size 22 brown; door at 50 63 size 36 black; boy at 50 70 size 28 green walking right
 
 frame
   picture p07
@@ -55,14 +55,14 @@ frame
   text They had fun playing
   text in the fort.
   next p09
-  scene p08: sky; ground grass; box at 35 70 size 22 brown; box at 45 70 size 22 brown; door at 55 72 size 18 black; box at 65 70 size 22 brown; box at 75 70 size 22 brown; box at 40 55 size 22 brown; box at 50 55 size 22 brown; box at 60 55 size 22 brown; box at 70 55 size 22 brown; boy at 50 37 size 40 blue sitting left; boy at 55 73 size 24 green left; girl at 20 64 size 42 red right
+  scene p08: sky; ground grass; box at 40 55 size 22 brown; box at 50 55 size 22 brown; box at 60 55 size 22 brown; box at 70 55 size 22 brown; girl at 36 60 size 42 red climbing; boy at 52 60 size 42 blue right; boy at 66 66 size 32 green climbing left; box at 35 74 size 22 brown; box at 45 74 size 22 brown; box at 65 74 size 22 brown; box at 75 74 size 22 brown; door at 55 76 size 18 black
 
 frame
   picture p09
   text Then Pip ran in.
   text The fort fell down!
   next p10
-  scene p09: sky; ground grass; box at 30 78 size 20 brown; box at 55 82 size 18 brown; box at 75 76 size 22 brown; dog at 50 68 size 18 brown right; boy at 15 64 size 42 blue right
+  scene p09: sky; ground grass; box at 30 78 size 20 brown; box at 55 82 size 18 brown; box at 75 76 size 22 brown; dog at 50 68 size 18 brown right; boy at 15 64 size 42 blue right surprised
 
 frame
   picture p10
@@ -76,7 +76,7 @@ frame
   text @Let Pip stay,@ said Kate.
   text @He can help.@
   next p12
-  scene p11: sky; ground grass; box at 80 78 size 20 brown; girl at 35 64 size 42 red right; dog at 55 76 size 18 brown left; boy at 15 64 size 42 blue right
+  scene p11: sky; ground grass; box at 80 78 size 20 brown; girl at 35 64 size 42 red right; dog at 55 76 size 18 brown left; boy at 15 64 size 42 blue right surprised
 
 frame
   picture p12
@@ -90,7 +90,7 @@ frame
   text They put the boxes back up.
   text @We can do it!@ said Ben.
   next p14
-  scene p13: sky; ground grass; box at 32 70 size 22 brown; box at 42 70 size 22 brown; door at 52 72 size 18 black; box at 62 70 size 22 brown; box at 72 70 size 22 brown; box at 47 55 size 22 brown; girl at 12 64 size 42 red right; boy at 86 69 size 32 green left; boy at 95 64 size 42 blue left
+  scene p13: sky; ground grass; box at 30 70 size 22 brown; box at 40 70 size 22 brown; door at 50 72 size 18 black; box at 60 70 size 22 brown; box at 70 70 size 22 brown; box at 45 55 size 22 brown; girl at 12 64 size 42 red holding right; box at 18 61 size 12 brown; boy at 80 69 size 32 green holding left; box at 75.5 66 size 11 brown; boy at 91 64 size 42 blue left
 
 frame
   picture p14
@@ -111,4 +111,4 @@ frame
   text @Pip can look after the fort,@
   text said Kate.
   text And he did!
-  scene p16: sky sunset; ground grass; box at 35 70 size 22 brown; box at 45 70 size 22 brown; door at 55 72 size 18 black; box at 65 70 size 22 brown; box at 75 70 size 22 brown; box at 40 55 size 22 brown; box at 50 55 size 22 brown; box at 60 55 size 22 brown; box at 70 55 size 22 brown; flag at 71 33 size 30 red; dog at 55 78 size 14 brown; girl at 14 64 size 42 red right; boy at 86 69 size 32 green left; boy at 95 64 size 42 blue left
+  scene p16: sky sunset; ground grass; box at 30 70 size 22 brown; box at 40 70 size 22 brown; door at 50 72 size 18 black; box at 60 70 size 22 brown; box at 70 70 size 22 brown; box at 35 55 size 22 brown; box at 45 55 size 22 brown; box at 55 55 size 22 brown; box at 65 55 size 22 brown; flag at 66 33 size 30 red; dog at 50 78 size 14 brown; girl at 12 64 size 42 red right; boy at 80 69 size 32 green left; boy at 91 64 size 42 blue left

@@ -8,7 +8,7 @@ frame
   line 1200 360 7800 600 1200 Dad Fixed It
   picture 2160 1200 6000 4440 p01
   next p02
-  scene p01: sky; ground road; bike at 50 70 size 35 red right; man at 25 55 size 55 grey right; girl at 78 60 size 45 red left; box at 35 82 size 12 black
+  scene p01: sky; ground road; bike at 50 70 size 35 red right; man at 25 55 size 55 grey right; girl at 78 60 size 45 red left; toolbox at 35 83 size 10
 
 frame
   picture p02
@@ -35,62 +35,62 @@ frame
   picture p05
   text Dad got his box of tools.
   next p06
-  scene p05: sky; ground road; shed at 20 54 size 55 brown; man at 50 58 size 55 grey left; box at 62 72 size 12 black; bike at 82 78 size 22 red broken left; wheel at 68 85 size 14
+  scene p05: sky; ground road; shed at 20 54 size 55 brown; man at 48 58 size 55 grey holding right; toolbox at 55.5 58 size 9; bike at 82 78 size 22 red broken left; wheel at 70 85 size 14
 
 frame
   picture p06
   text Dad sat down by the bike.
   text Kate sat down too.
   next p07
-  scene p06: sky; ground road; bike at 52 78 size 22 red broken right; wheel at 66 85 size 14; box at 22 84 size 12 black; man at 22 62 size 52 grey sitting right; girl at 84 74 size 38 red sitting left
+  scene p06: sky; ground road; bike at 52 78 size 22 red broken right; wheel at 66 85 size 14; toolbox at 9 84 size 10; man at 22 62 size 52 grey sitting right; girl at 84 74 size 38 red sitting left
 
 frame
   picture p07
   text @I will get the wheel
   text back on,@ said Dad.
   next p08
-  scene p07: sky; ground road; bike at 52 78 size 22 red broken right; box at 22 84 size 12 black; man at 22 62 size 52 grey sitting right; wheel at 40 74 size 14; girl at 84 74 size 38 red sitting left
+  scene p07: sky; ground road; bike at 52 78 size 22 red broken right; toolbox at 9 84 size 10; man at 22 62 size 52 grey sitting right; wheel at 40 74 size 14; girl at 84 74 size 38 red sitting left
 
 frame
   picture p08
   text @It will not take long,@
   text said Dad.
   next p09
-  scene p08: sky; ground road; sun at 85 15; bike at 52 78 size 22 red broken right; wheel at 66 85 size 14; box at 22 84 size 12 black; man at 22 62 size 52 grey sitting right
+  scene p08: sky; ground road; sun at 85 15; bike at 52 78 size 22 red broken right; wheel at 66 85 size 14; toolbox at 9 84 size 10; man at 22 62 size 52 grey sitting right
 
 frame
   picture p09
   text @You can help me,@ said Dad.
   text Kate held the bike.
   next p10
-  scene p09: sky; ground road; bike at 50 78 size 22 red broken right; wheel at 37 76 size 14; box at 14 84 size 12 black; man at 14 62 size 52 grey sitting right; girl at 61 64 size 42 red left
+  scene p09: sky; ground road; bike at 50 78 size 22 red broken right; wheel at 37 76 size 14; toolbox at 5 84 size 10; man at 14 62 size 52 grey sitting right; girl at 61 64 size 42 red left
 
 frame
   picture p10
   text Dad fixed the wheel.
   text Kate got on the bike.
   next p11
-  scene p10: sky; ground road; bike at 50 76 size 25 red right; girl at 50 60 size 38 red right; man at 80 58 size 55 grey left; box at 15 82 size 12 black
+  scene p10: sky; ground road; bike at 50 76 size 25 red right; girl at 50 60 size 38 red right; man at 80 58 size 55 grey left; toolbox at 15 83 size 10
 
 frame
   picture p11
   text But Dad was not clean!
   next p12
-  scene p11: sky; ground road; man at 45 58 size 55 grey right; box at 20 82 size 12 black; bike at 75 78 size 22 red right; girl at 88 64 size 42 red left
+  scene p11: sky; ground road; man at 45 58 size 55 grey right dirty; toolbox at 20 83 size 10; bike at 75 78 size 22 red right; girl at 88 64 size 42 red left
 
 frame
   picture p12
   text @Look at that!@ said Kate.
   text @Your hands are black!@
   next p13
-  scene p12: sky; ground road; house at 85 54 size 55 yellow; man at 55 58 size 55 grey left; girl at 30 64 size 42 red right
+  scene p12: sky; ground road; house at 85 54 size 55 yellow; man at 55 58 size 55 grey left dirty surprised; girl at 30 64 size 42 red right surprised
 
 frame
   picture p13
   text Dad had a big wash.
   text Splish, splash!
   next p14
-  scene p13: wall; ground floor; window at 20 30 size 35 blue; table at 55 80 size 20 brown; pot at 55 63 size 16 blue; man at 72 58 size 55 grey left
+  scene p13: wall; ground floor; window at 20 30 size 35 blue; man at 55 56 size 68 grey sitting right washing; bath at 55 76 size 40
 
 frame
   picture p14

@@ -8,41 +8,41 @@ frame
   line 1200 360 7800 600 1200 Tim Is Late
   picture 2160 1200 6000 4440 p01
   next p02
-  scene p01: wall; ground floor; window at 75 30 size 35 blue; sun at 75 28 size 12 yellow; bed at 40 75 size 35 yellow; boy at 40 60 size 38 blue sitting; bag at 85 82 size 15 red
+  scene p01: wall; ground floor; window at 75 30 size 35 blue; sun at 75 28 size 12 yellow; boy at 35 63.8 size 34 blue sitting right; bed at 40 75 size 30 yellow; bag at 85 82 size 15 red
 
 frame
   picture p02
   text Tim woke up.
   text The sun was up in the sky.
   next p03
-  scene p02: wall; ground floor; window at 75 30 size 35 blue; sun at 75 28 size 12 yellow; bed at 40 75 size 30 yellow; boy at 40 63 size 32 blue sitting
+  scene p02: wall; ground floor; window at 75 30 size 35 blue; sun at 75 28 size 12 yellow; boy at 35 63.8 size 34 blue sitting right; bed at 40 75 size 30 yellow
 
 frame
   picture p03
   text @Dad!@ said Tim.
   text But his dad did not come.
   next p04
-  scene p03: wall; ground floor; door at 85 55 size 60 brown; bed at 40 75 size 30 yellow; boy at 40 63 size 32 blue sitting; chair at 15 70 size 35 brown
+  scene p03: wall; ground floor; door at 85 55 size 60 brown; boy at 35 63.8 size 34 blue sitting right; bed at 40 75 size 30 yellow; chair at 12 70 size 35 brown
 
 frame
   picture p04
   text @Mum!@ said Tim.
-  text But Mum did not come.
+  text But his mum did not come.
   next p05
-  scene p04: wall; ground floor; door at 85 55 size 60 brown; bed at 40 75 size 30 yellow; boy at 40 63 size 32 blue sitting; window at 15 30 size 30 blue
+  scene p04: wall; ground floor; door at 85 55 size 60 brown; boy at 35 63.8 size 34 blue sitting right; bed at 40 75 size 30 yellow; window at 12 30 size 30 blue
 
 frame
   picture p05
   text @Oh no!@ said Tim.
   text @I am late for school!@
   next p06
-  scene p05: wall; ground floor; window at 75 30 size 35 blue; sun at 75 28 size 12 yellow; bed at 40 75 size 30 yellow; boy at 66 64 size 42 blue left
+  scene p05: wall; ground floor; window at 75 30 size 35 blue; sun at 75 28 size 12 yellow; bed at 35 75 size 30 yellow; boy at 66 64 size 42 blue left scared
 
 frame
   picture p06
   text Tim jumped out of bed.
   next p07
-  scene p06: wall; ground floor; bed at 30 75 size 30 yellow; boy at 60 60 size 42 blue right; boot at 80 85 size 8 black; window at 80 30 size 30 blue
+  scene p06: wall; ground floor; bed at 30 75 size 30 yellow; boy at 58 58 size 42 blue running right; boot at 80 85 size 8 black; window at 80 30 size 30 blue
 
 frame
   picture p07
@@ -56,14 +56,14 @@ frame
   text He ran to find it.
   text It was by the door.
   next p09
-  scene p08: wall; ground floor; door at 70 55 size 60 brown; bag at 80 82 size 15 red; boy at 40 64 size 42 blue right
+  scene p08: wall; ground floor; door at 70 55 size 60 brown; bag at 80 82 size 15 red; boy at 40 64 size 42 blue running right
 
 frame
   picture p09
   text Tim ran out to the garden.
   text Mum was there, and Dad too.
   next p10
-  scene p09: sky; ground grass; house at 12 54 size 55 yellow; car at 88 72 size 30 green left; woman at 50 58 size 55 purple left; man at 66 58 size 55 grey left; boy at 30 64 size 42 blue right
+  scene p09: sky; ground grass; house at 12 54 size 55 yellow; car at 88 72 size 30 green left; woman at 50 58 size 55 purple left; man at 66 58 size 55 grey left; boy at 30 64 size 42 blue running right
 
 frame
   picture p10
@@ -92,7 +92,7 @@ frame
   text Tim kicked the ball.
   text It went over the car!
   next p14
-  scene p13: sky; ground grass; car at 55 72 size 30 green left; ball at 58 30 size 8 red; boy at 20 64 size 42 blue right; man at 85 58 size 55 grey left
+  scene p13: sky; ground grass; car at 55 72 size 30 green left; ball at 58 30 size 8 red; boy at 20 64 size 42 blue kicking right; man at 85 58 size 55 grey left surprised
 
 frame
   picture p14

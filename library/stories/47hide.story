@@ -34,10 +34,11 @@ frame
 
 frame
   picture p05
-  text It was a sunny day.
   text Tim ran off to hide.
+  text @Kate will not find me
+  text all day!@ he said.
   next p06
-  scene p05: sky; ground grass; sun at 85 15; boy at 60 64 size 42 blue right; shed at 88 60 size 45 brown; tree at 12 45 size 90 green
+  scene p05: sky; ground grass; sun at 85 15; boy at 60 64 size 42 blue running right; shed at 88 60 size 45 brown; tree at 12 45 size 90 green
 
 frame
   picture p06
@@ -57,21 +58,21 @@ frame
   picture p08
   text Tim ran into the shed.
   next p09
-  scene p08: sky; ground grass; shed at 60 50 size 60 brown; door at 60 66 size 30 black; boy at 35 64 size 42 blue right
+  scene p08: sky; ground grass; shed at 60 50 size 60 brown open; boy at 42 64 size 42 blue running right
 
 frame
   picture p09
   text It was a good place
   text to hide.
   next p10
-  scene p09: wall; ground floor; window at 80 30 size 30 blue; box at 55 72 size 30 brown; pot at 25 80 size 12 red; boy at 40 64 size 42 blue left
+  scene p09: wall brown; ground floor; window at 80 30 size 30 blue; box at 55 72 size 30 brown; pot at 25 80 size 12 red; boy at 40 64 size 42 blue left
 
 frame
   picture p10
   text There was a big box
   text in the shed.
   next p11
-  scene p10: wall; ground floor; box at 55 70 size 35 brown; pot at 80 80 size 12 red; pot at 90 80 size 10 orange; boy at 30 64 size 42 blue right
+  scene p10: wall brown; ground floor; box at 55 70 size 35 brown; pot at 80 80 size 12 red; pot at 90 80 size 10 orange; boy at 30 64 size 42 blue right
 
 frame
   picture p11
@@ -79,7 +80,7 @@ frame
   text with the pots.
   text He did not make a sound.
   next p12
-  scene p11: wall; ground floor; boy at 49 57 size 32 blue sitting left; box at 45 70 size 35 brown; pot at 66 80 size 14 red; pot at 78 80 size 12 orange
+  scene p11: wall brown; ground floor; boy at 49 57 size 32 blue sitting left; box at 45 70 size 35 brown; pot at 66 80 size 14 red; pot at 78 80 size 12 orange
 
 frame
   picture p12
@@ -102,5 +103,5 @@ frame
   text Pip ran to the shed.
   text Kate ran after him.
   text @I see you, Tim!@
-  text Now it is Tim's go!
-  scene p14: sky; ground grass; shed at 65 54 size 55 brown; boy at 65 64 size 40 blue left; dog at 45 76 size 18 brown right; girl at 25 64 size 42 red right
+  text Now it was Tim's go!
+  scene p14: sky; ground grass; shed at 65 54 size 55 brown open; boy at 65 64 size 40 blue left surprised; dog at 45 76 size 18 brown right; girl at 22 64 size 42 red running right

@@ -126,6 +126,14 @@ void drawWall(Canvas& c, const SceneItem& item, Stage& stage)
     const double top = horizonOf(item, c);
     const Rgb colour = item.colour.value_or(paint::wallColour);
     c.rectangle(0, 0, w, top, colour);
+    if (colour == paint::brown) { // the planks of a shed, seen from inside
+        const double plank = std::max(c.height() * 0.09, 6.0);
+        for (double x = plank; x < w; x += plank)
+            c.rectangle(x, 0, x + std::max(plank * 0.06, 1.0), top, mix(colour, paint::ink, 0.4));
+        if (stage.horizon < 0)
+            stage.horizon = top;
+        return;
+    }
     const double board = std::max(c.height() * 0.03, 3.0);
     c.rectangle(0, top - board, w, top, paint::white);
     c.rectangle(0, top - board - 1, w, top - board, mix(colour, paint::ink, 0.5));

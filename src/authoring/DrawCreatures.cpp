@@ -22,6 +22,23 @@ std::pair<Rgb, Rgb> skinAndHair(std::uint32_t hash)
 
 } // namespace
 
+namespace {
+
+// Soap bubbles: a few pale rings round a point, for washing.
+void suds(Figure& f, double x, double y, double spread, std::uint32_t seed)
+{
+    Scatter scatter(seed);
+    for (int i = 0; i < 9; ++i) {
+        const double bx = x + (scatter.next() - 0.5) * spread * 2;
+        const double by = y + (scatter.next() - 0.5) * spread;
+        const double r = 2.5 + scatter.next() * 3.5;
+        f.spot(bx, by, r, r, paint::white, 0.9);
+        f.pen(arcPoints(bx, by, r, r, 0, 360, 12), 0.8, paint::glass);
+    }
+}
+
+} // namespace
+
 void drawPerson(Figure& f, std::string_view kind, const Look& look)
 {
     const bool adult = kind == "man" || kind == "woman";
@@ -33,47 +50,139 @@ void drawPerson(Figure& f, std::string_view kind, const Look& look)
                                                 : paint::purple;
     const Rgb clothes = look.colourOr(defaultClothes);
     const auto [skin, hair] = skinAndHair(look.hash);
+    const Rgb hands = look.dirty ? paint::darkWord : skin;
+    const Pose pose = look.pose;
     const double turn = look.turn;
+    // the way a moving pose goes: where the person faces, or to the right when facing out
+    const double dir = turn != 0 ? turn : 1;
 
     // A sitting person is lower by the length of the thighs, which point the way it faces.
-    const double drop = look.sitting ? 16 : 0;
+    const bool sitting = pose == Pose::Sitting || look.seated;
+    const double drop = sitting ? 16 : 0;
     const double headR = adult ? 11.5 : 15.5;
     const double headY = -50 + headR + 1 + drop;
     const double shoulderY = headY + headR + (adult ? 3 : 1);
     const double hipY = (adult ? 10 : 14) + drop;
     const double footY = 46;
+    const double bodyHalf = adult ? 14 : 13;
 
     if (longHair) {
         const double hairBottom = headY + headR * (adult ? 1.7 : 1.1);
         f.roundBox(-headR - 3, headY - headR - 1, headR + 3, hairBottom, headR, hair);
     }
 
-    // legs and shoes: a stride when the person faces a way
-    const double stride = turn != 0 ? 5 : 0;
+    // legs and shoes: each leg is hip, knee, foot
     const Rgb legColour = dress                                                  ? skin
                           : clothes == paint::blue || clothes == paint::trousers ? paint::brown
                                                                                  : paint::trousers;
     const double legWidth = dress ? 6.5 : 9;
-    auto footX = [&](double side) {
-        if (look.sitting)
-            return turn != 0 ? side * 3 + turn * 20 : side * 9;
-        return side * 6 + side * turn * stride;
+    struct Leg
+    {
+        PointF knee, foot;
+    };
+    auto legOf = [&](double side) -> Leg {
+        const double hx = side * 6;
+        const bool front = side == dir; // the leg on the side the person goes
+        switch (sitting ? Pose::Sitting : pose) {
+        case Pose::Sitting:
+            if (turn != 0)
+                return {{side * 3 + turn * 18, hipY + 2}, {side * 3 + turn * 20, footY - 3}};
+            return {{side * 9, hipY + 2}, {side * 9, footY - 3}};
+        case Pose::Walking:
+            return {{hx + (front ? 6 : -5), (hipY + footY) / 2},
+                    {hx + (front ? 12 : -12), footY - 3}};
+        case Pose::Running:
+            return front ? Leg{{hx + dir * 16, hipY + 12}, {hx + dir * 20, footY - 10}}
+                         : Leg{{hx - dir * 4, hipY + 18}, {hx - dir * 22, footY - 16}};
+        case Pose::Climbing:
+            return front ? Leg{{hx + dir * 10, hipY + 6}, {hx + dir * 6, hipY + 22}}
+                         : Leg{{hx, (hipY + footY) / 2}, {hx, footY - 3}};
+        case Pose::Kicking:
+            return front ? Leg{{hx + dir * 14, hipY + 10}, {hx + dir * 30, hipY + 14}}
+                         : Leg{{hx - dir * 2, (hipY + footY) / 2}, {hx - dir * 4, footY - 3}};
+        default: {
+            const double stride = turn != 0 ? 5 : 0;
+            const PointF foot{hx + side * turn * stride, footY - 3};
+            return {{(hx + foot.x) / 2, (hipY + foot.y) / 2}, foot};
+        }
+        }
     };
     for (double side : {-1.0, 1.0}) {
-        if (look.sitting) {
-            const PointF knee{turn != 0 ? side * 3 + turn * 18 : side * 9, hipY + 2};
-            f.stroke({{side * 6, hipY}, knee, {footX(side), footY - 3}}, legWidth, legColour);
-        } else {
-            f.stroke({{side * 6, hipY}, {footX(side), footY - 3}}, legWidth, legColour);
-        }
+        if (pose == Pose::Riding)
+            break;
+        const Leg leg = legOf(side);
+        f.stroke({{side * 6, hipY}, leg.knee, leg.foot}, legWidth, legColour);
     }
-    for (double side : {-1.0, 1.0})
-        f.blob(footX(side) + turn * 3, footY, 7, 4, paint::shoe);
+    for (double side : {-1.0, 1.0}) {
+        if (pose == Pose::Riding)
+            break;
+        const Leg leg = legOf(side);
+        const double toe = pose == Pose::Standing && turn == 0 ? 0 : dir * 3;
+        f.blob(leg.foot.x + toe, leg.foot.y + 3, 7, 4, paint::shoe);
+    }
+
+    const bool handsToFace = look.mood == Figure::Mood::Scared && pose == Pose::Standing;
+    // the arms: shoulder, elbow, hand
+    struct Arm
+    {
+        PointF elbow, hand;
+    };
+    auto armOf = [&](double side) -> Arm {
+        const PointF shoulder{side * (bodyHalf - 2), shoulderY + 3};
+        const bool front = side == dir;
+        auto straight = [&](PointF hand) {
+            return Arm{{(shoulder.x + hand.x) / 2, (shoulder.y + hand.y) / 2}, hand};
+        };
+        switch (pose) {
+        case Pose::Walking:
+            return straight({dir * (front ? bodyHalf + 8 : -(bodyHalf + 6)), hipY - 6});
+        case Pose::Running:
+            return front ? Arm{{dir * (bodyHalf + 8), shoulderY + 13},
+                               {dir * (bodyHalf + 15), shoulderY + 2}}
+                         : Arm{{-dir * (bodyHalf + 6), shoulderY + 12},
+                               {-dir * (bodyHalf + 14), shoulderY + 18}};
+        case Pose::Hugging: // a grown-up reaches down round a child
+            if (adult)
+                return straight({dir * (bodyHalf + (front ? 18 : 14)), hipY + (front ? -4 : 4)});
+            return straight({dir * (bodyHalf + (front ? 24 : 20)), shoulderY + (front ? 7 : 15)});
+        case Pose::Climbing:
+            return straight({side * (bodyHalf + 1) + dir * 4, headY - headR - (front ? 8 : 2)});
+        case Pose::Kicking:
+            return straight({side * (bodyHalf + 15), shoulderY + 2});
+        case Pose::Digging:
+            return straight({dir * (bodyHalf + (front ? 10 : 6)), front ? hipY + 2 : shoulderY + 9});
+        case Pose::Holding:
+            if (turn == 0)
+                return {{side * (bodyHalf + 4), shoulderY + 14}, {side * 7, shoulderY + 16}};
+            return straight({dir * (bodyHalf + (front ? 11 : 9)), shoulderY + (front ? 13 : 15)});
+        case Pose::Washing:
+            return {{side * (bodyHalf + 7), shoulderY + 2}, {side * (headR + 1), headY - 2}};
+        case Pose::Standing:
+            if (handsToFace) // "Oh no!": hands to the cheeks
+                return {{side * (bodyHalf + 6), shoulderY + 8}, {side * headR * 0.85, headY + headR * 0.5}};
+            [[fallthrough]];
+        default:
+            if (turn != 0 && front)
+                return straight({side * (bodyHalf + 11), shoulderY + 14}); // reaching out a little
+            return straight({side * (bodyHalf + 7), hipY - 4});
+        }
+    };
+    // In a hug or at work both arms reach the same way: the far one goes behind the body.
+    const bool armsTogether = turn != 0 && (pose == Pose::Hugging || pose == Pose::Digging ||
+                                            pose == Pose::Holding || pose == Pose::Running ||
+                                            pose == Pose::Walking);
+    auto drawArm = [&](double side) {
+        const Arm arm = armOf(side);
+        const PointF shoulder{side * (bodyHalf - 2), shoulderY + 3};
+        f.stroke({shoulder, arm.elbow, arm.hand}, 7, clothes);
+        f.blob(arm.hand.x, arm.hand.y + 1, 4, 4, hands);
+    };
+    if (armsTogether)
+        drawArm(-dir);
 
     // body
-    const double bodyHalf = adult ? 14 : 13;
     if (dress) {
-        const double hem = look.sitting ? hipY + 8 : adult ? 32 : 24;
+        const double hem = sitting || pose == Pose::Riding ? hipY + 8 : adult ? 32 : 24;
         const double flare = adult ? 22 : 21;
         Points d{{-bodyHalf + 2, shoulderY}, {bodyHalf - 2, shoulderY}};
         for (const PointF& p : arcPoints(0, hem - 3, flare, 4, 0, 180, 10))
@@ -85,16 +194,29 @@ void drawPerson(Figure& f, std::string_view kind, const Look& look)
             f.flat({{-4, shoulderY - 1}, {4, shoulderY - 1}, {0, shoulderY + 6}},
                    paint::white); // open collar
     }
-
-    // arms: hanging at the sides, or the front one reaching forward
-    for (double side : {-1.0, 1.0}) {
-        const PointF shoulder{side * (bodyHalf - 2), shoulderY + 3};
-        PointF hand{side * (bodyHalf + 7), hipY - 4};
-        if (turn != 0 && side == turn)
-            hand = {side * (bodyHalf + 11), shoulderY + 14}; // reaching out a little
-        f.stroke({shoulder, hand}, 7, clothes);
-        f.blob(hand.x, hand.y + 1, 4, 4, skin);
+    if (look.dirty) {
+        Scatter scatter(look.hash);
+        for (int i = 0; i < 4; ++i)
+            f.spot((scatter.next() - 0.5) * bodyHalf * 1.4,
+                   shoulderY + 4 + scatter.next() * (hipY - shoulderY - 6), 3, 2.2,
+                   paint::darkWord, 0.7);
     }
+
+    if (pose == Pose::Digging) { // a spade held in both hands, its blade in the ground
+        const PointF top{dir * (bodyHalf + 4), shoulderY + 4};
+        const PointF bottom{dir * (bodyHalf + 22), footY - 6};
+        f.stroke({top, bottom}, 3, paint::wood);
+        f.shape({{bottom.x - 6, bottom.y - 2}, {bottom.x + 6, bottom.y - 2},
+                 {bottom.x + 5, bottom.y + 8}, {bottom.x, bottom.y + 11},
+                 {bottom.x - 5, bottom.y + 8}},
+                paint::stone);
+    }
+
+    if (armsTogether)
+        drawArm(dir);
+    else
+        for (double side : {-1.0, 1.0})
+            drawArm(side);
 
     // head, ears, hair, face
     for (double side : {-1.0, 1.0})
@@ -115,6 +237,20 @@ void drawPerson(Figure& f, std::string_view kind, const Look& look)
         }
     }
     f.face(0, headY + 1, headR, turn, true, look.mood);
+    if (look.dirty) {
+        f.spot(-headR * 0.45, headY + headR * 0.55, 2.6, 1.8, paint::darkWord, 0.6);
+        f.spot(headR * 0.5, headY - headR * 0.5, 2, 1.5, paint::darkWord, 0.6);
+    }
+    if (pose == Pose::Washing || handsToFace) { // the hands in front of the head
+        for (double side : {-1.0, 1.0}) {
+            const Arm arm = armOf(side);
+            f.blob(arm.hand.x, arm.hand.y + 1, 4, 4, hands);
+        }
+    }
+    if (pose == Pose::Washing) {
+        suds(f, 0, headY - headR * 1.05, headR * 1.4, look.hash);
+        suds(f, 0, hipY - 6, bodyHalf * 1.1, look.hash + 7);
+    }
 }
 
 void drawBaby(Figure& f, const Look& look)
@@ -162,9 +298,31 @@ void drawDog(Figure& f, const Look& look)
     f.blob(12, 4, 2.6, 2.6, paint::gold);
 }
 
+// A cat asleep: curled round, its tail over its paws, eyes shut.
+void drawSleepingCat(Figure& f, Rgb fur)
+{
+    f.blob(-4, 22, 40, 26, fur);
+    f.shape({{8, -6}, {10, -22}, {20, -10}}, fur);
+    f.shape({{22, -10}, {32, -22}, {32, -4}}, fur);
+    f.flat({{11, -9}, {12, -17}, {17, -11}}, paint::pinkSkin);
+    f.blob(22, 8, 16, 15, fur);
+    for (double x : {16.0, 27.0})
+        f.pen(arcPoints(x, 5, 3.2, 2.4, 20, 160, 6), 1.3, ink);
+    f.flat({{26, 12}, {31, 12}, {28.5, 14.5}}, paint::pink);
+    f.stroke(arcPoints(-4, 30, 34, 16, 20, 150, 12), 6, shade(fur));
+    for (int i = 0; i < 3; ++i) {
+        const double x = 44 + i * 8, y = -20 - i * 9;
+        f.pen({{x, y}, {x + 6, y}, {x, y + 6}, {x + 6, y + 6}}, 1.4, ink); // z
+    }
+}
+
 void drawCat(Figure& f, const Look& look)
 {
     const Rgb fur = look.colourOr(paint::orange);
+    if (look.pose == Pose::Lying) {
+        drawSleepingCat(f, fur);
+        return;
+    }
     f.stroke(arcPoints(-30, -10, 14, 20, 90, 210, 10), 5.5, fur);
     for (double x : {-24.0, 8.0})
         f.roundBox(x, 14, x + 7, 47, 3.5, shade(fur));

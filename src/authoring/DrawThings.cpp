@@ -44,6 +44,30 @@ void drawShop(Figure& f, const Look& look)
     f.box(-46, 34, 6, 38, paint::white);
     f.box(14, 0, 42, 50, paint::darkWood);
     f.spot(37, 28, 2, 2, paint::gold);
+
+    // the sign over the awning shows what the shop sells
+    if (look.sign == ShopSign::Plain)
+        return;
+    f.box(-30, -66, 30, -48, paint::white);
+    if (look.sign == ShopSign::Toys) {
+        for (double side : {-1.0, 1.0})
+            f.blob(-14 + side * 5, -63, 2.5, 2.5, paint::brown);
+        f.blob(-14, -57, 6, 6, paint::brown); // a teddy
+        f.spot(-14, -55, 2.5, 2, light(paint::brown));
+        f.blob(2, -57, 5.5, 5.5, paint::red); // a ball
+        f.box(12, -58, 26, -53, paint::blue); // a toy car
+        f.blob(15, -52, 2, 2, paint::darkWord);
+        f.blob(23, -52, 2, 2, paint::darkWord);
+    } else if (look.sign == ShopSign::Food) {
+        f.blob(-14, -57, 6, 6, paint::red); // an apple
+        f.pen({{-14, -63}, {-12, -66}}, 1.2, paint::brown);
+        f.roundBox(-2, -62, 22, -52, 5, paint::wood); // a loaf
+        for (double x : {4.0, 10.0, 16.0})
+            f.pen({{x, -60}, {x + 2, -55}}, 1, shade(paint::wood));
+    } else {
+        for (double x : {-20.0, -4.0, 12.0})
+            f.flat(starPoints(x + 4, -57, 6, 2.6), stripe);
+    }
 }
 
 void drawShed(Figure& f, const Look& look)
@@ -53,8 +77,13 @@ void drawShed(Figure& f, const Look& look)
     for (double x = -30; x < 42; x += 12)
         f.pen({{x, -12}, {x, 50}}, 1.2, shade(planks));
     f.shape({{-50, -10}, {0, -46}, {50, -10}}, paint::darkLeaf);
-    f.box(-14, 8, 14, 50, shade(planks));
-    f.pen({{-14, 8}, {14, 50}}, 3, deep(planks));
+    if (look.open) { // dark inside, the door swung out against the wall
+        f.box(-14, 8, 14, 50, paint::darkWord);
+        f.shape({{-14, 8}, {-30, 12}, {-30, 48}, {-14, 50}}, shade(planks));
+    } else {
+        f.box(-14, 8, 14, 50, shade(planks));
+        f.pen({{-14, 8}, {14, 50}}, 3, deep(planks));
+    }
     f.box(22, 2, 36, 16, paint::glass);
 }
 
@@ -306,16 +335,15 @@ void drawRing(Figure& f, const Look& look)
         f.flat(starPoints(s.x, s.y, 7, 2, 4), paint::yellow);
 }
 
+// A mug of cold white milk.
 void drawCup(Figure& f, const Look& look)
 {
     const Rgb c = look.colourOr(paint::blue);
     f.stroke(arcPoints(28, 8, 14, 16, -90, 90, 10), 6, c);
     f.roundBox(-30, -26, 30, 48, 8, c);
-    f.blob(0, -26, 30, 6, shade(c));
-    f.spot(0, -25, 25, 4, paint::brown);
+    f.blob(0, -26, 30, 11, shade(c));
+    f.spot(0, -24, 25, 8, paint::white); // milk, seen from a little above
     f.spot(-16, 10, 4, 16, light(c), 0.6);
-    for (double x : {-10.0, 6.0})
-        f.pen({{x, -36}, {x + 4, -42}, {x, -48}}, 2, paint::grey);
 }
 
 void drawHoney(Figure& f, const Look& look)
@@ -457,6 +485,123 @@ void drawWood(Figure& f, const Look& look)
         f.blob(log.x + 50, log.y, 16, 24, paint::cream);
         f.pen(ellipsePoints(log.x + 50, log.y, 8, 12), 1.5, shade(bark));
     }
+}
+
+// A kitchen oven: hob on top, a glass door glowing from inside, with a cake tin baking.
+void drawOven(Figure& f, const Look& look)
+{
+    const Rgb body = look.colourOr(paint::whiteWord);
+    f.box(-40, -44, 40, 50, body);
+    f.box(-42, -50, 42, -42, paint::stone);
+    for (double x : {-22.0, 22.0})
+        f.spot(x, -46, 9, 2.2, paint::darkWord);
+    for (double x : {-24.0, -8.0, 8.0, 24.0})
+        f.blob(x, -32, 4, 4, paint::darkWord);
+    f.box(-32, -20, 32, 38, paint::darkWord);
+    f.flatBox(-26, -14, 26, 32, paint::orange, 0.9);
+    f.spot(0, 6, 22, 14, paint::yellow, 0.6);
+    f.box(-16, 6, 16, 22, paint::stone); // the tin
+    f.flat(ellipsePoints(0, 5, 15, 4), paint::cream);
+    f.stroke({{-24, -26}, {24, -26}}, 3, paint::stone); // the handle
+}
+
+// A slope for toy cars: a board laid from the top of a box down to the floor.
+void drawSlope(Figure& f, const Look& look)
+{
+    const Rgb card = look.colourOr(paint::card);
+    f.shape({{-96, -34}, {-56, -34}, {-46, -46}, {-86, -46}}, light(card));
+    f.box(-96, -34, -56, 50, card);
+    f.flatBox(-80, -34, -74, 50, shade(card));
+    f.shape({{-96, -40}, {-86, -48}, {100, 42}, {100, 50}}, paint::wood);
+    f.pen({{-88, -40}, {96, 45}}, 1.2, shade(paint::wood));
+}
+
+// A "road closed" barrier: a striped bar on two legs and a round no-entry sign above it.
+void drawBarrier(Figure& f, const Look& look)
+{
+    const Rgb stripe = look.colourOr(paint::red);
+    for (double x : {-52.0, 46.0})
+        f.box(x, -4, x + 6, 50, paint::stone);
+    f.box(-60, -6, 60, 10, paint::white);
+    for (int i = 0; i < 7; ++i) {
+        const double x = -56 + i * 18;
+        f.flat({{std::max(x, -60.0), -6}, {std::min(x + 9, 60.0), -6},
+                {std::min(x + 3, 60.0), 10}, {std::max(x - 6, -60.0), 10}},
+               stripe);
+    }
+    f.box(-3, -30, 3, -6, paint::stone);
+    f.blob(0, -36, 16, 16, stripe);
+    f.flatBox(-11, -39, 11, -33, paint::white);
+    for (double x : {-70.0, 70.0}) { // a cone each side
+        f.shape({{x - 8, 50}, {x - 2, 22}, {x + 2, 22}, {x + 8, 50}}, paint::orange);
+        f.flat({{x - 5.5, 38}, {x + 5.5, 38}, {x + 4.5, 33}, {x - 4.5, 33}}, paint::white);
+    }
+}
+
+// A tool box with its tools showing: a hammer, a spanner and a screwdriver.
+void drawToolbox(Figure& f, const Look& look)
+{
+    const Rgb metal = look.colourOr(paint::red);
+    f.stroke({{-50, -6}, {-62, -60}}, 6, paint::wood); // hammer
+    f.box(-78, -70, -46, -56, paint::stone);
+    f.stroke({{20, -6}, {40, -56}}, 7, paint::stone); // spanner
+    f.blob(42, -60, 10, 10, paint::stone);
+    f.spot(44, -66, 5, 6, metal == paint::red ? paint::cream : paint::white);
+    f.stroke({{-6, -6}, {-4, -44}}, 3, paint::stone); // screwdriver
+    f.roundBox(-9, -30, 1, -4, 3, paint::yellow);
+    f.stroke(arcPoints(0, -6, 26, 18, 180, 360, 12), 5, deep(metal)); // handle
+    f.box(-80, -6, 80, 50, metal);
+    f.flatBox(-80, 8, 80, 12, shade(metal));
+    f.box(-8, 4, 8, 16, paint::stone);
+}
+
+// A bath tub on little feet, full of water with suds over the top and splashes.
+void drawBath(Figure& f, const Look& look)
+{
+    const Rgb tub = look.colourOr(paint::whiteWord);
+    for (double x : {-64.0, 64.0})
+        f.blob(x, 44, 8, 6, paint::gold);
+    Points bath{{-92, -18}, {92, -18}};
+    for (const PointF& p : arcPoints(0, -18, 86, 58, 0, 180, 16))
+        bath.push_back(p);
+    f.shape(bath, tub);
+    f.box(-96, -24, 96, -16, tub);
+    Scatter scatter(look.hash);
+    for (int i = 0; i < 16; ++i) {
+        const double x = -84 + i * 11 + scatter.next() * 4;
+        const double r = 7 + scatter.next() * 6;
+        f.spot(x, -26 - scatter.next() * 6, r, r * 0.8, paint::white);
+        f.pen(arcPoints(x, -26, r, r * 0.8, 200, 340, 6), 0.8, paint::glass);
+    }
+    for (int i = 0; i < 6; ++i) { // splashes
+        const double x = (scatter.next() - 0.5) * 200;
+        const double y = -46 - scatter.next() * 20;
+        f.spot(x, y, 3, 4.5, paint::glass);
+    }
+}
+
+// A bird's nest of twigs, seen from the side.
+void drawNest(Figure& f, const Look& look)
+{
+    const Rgb twigs = look.colourOr(paint::brown);
+    Points bowl{{-90, -30}};
+    for (const PointF& p : arcPoints(0, -30, 90, 76, 180, 0, 16))
+        bowl.push_back(p);
+    f.shape(bowl, twigs);
+    for (double y : {-18.0, 0.0, 18.0, 34.0})
+        f.pen({{-80 + std::fabs(y) * 0.6, y}, {80 - std::fabs(y) * 0.6, y + 6}}, 3, deep(twigs));
+    f.blob(0, -32, 92, 12, light(twigs));
+    f.spot(0, -32, 76, 8, deep(twigs));
+}
+
+// A blanket over someone lying in bed, folded back at the top.
+void drawBlanket(Figure& f, const Look& look)
+{
+    const Rgb cloth = look.colourOr(paint::blue);
+    f.roundBox(-150, -50, 150, 50, 22, cloth);
+    f.box(-150, -50, -124, 50, light(cloth));
+    for (int i = 0; i < 4; ++i)
+        f.spot(-90 + i * 60, 0, 10, 10, light(cloth));
 }
 
 } // namespace tandle::scene

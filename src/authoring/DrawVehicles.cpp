@@ -21,9 +21,12 @@ void wheel(Figure& f, double x, double y, double r)
 void drawCar(Figure& f, const Look& look)
 {
     const Rgb body = look.colourOr(paint::red);
-    f.shape({{-58, -4}, {-42, -46}, {30, -46}, {54, -4}}, body);
-    f.flat({{-48, -6}, {-36, -38}, {-8, -38}, {-8, -6}}, paint::glass);
-    f.flat({{0, -6}, {0, -38}, {25, -38}, {42, -6}}, paint::glass);
+    // Clear glass in a frame: people drawn before the car show through its windows, sitting
+    // in it.
+    f.flat({{-48, -6}, {-36, -38}, {-8, -38}, {-8, -6}}, paint::glass, 0.2);
+    f.flat({{0, -6}, {0, -38}, {25, -38}, {42, -6}}, paint::glass, 0.2);
+    f.stroke({{-53, -4}, {-39, -42}, {28, -42}, {48, -4}}, 7, body);
+    f.stroke({{-4, -42}, {-4, -4}}, 7, body);
     if (look.passengers) {
         // a grown-up in front, two children behind, their heads showing above the doors
         for (const auto& [x, r, skin, hair] :

@@ -17,7 +17,8 @@ constexpr std::string_view kKinds[] = {
     "house", "shop",   "shed",  "fort",  "door", "window", "bed",    "table", "chair", "box",
     "bag",   "pot",    "cake",  "ball",  "kite", "hat",    "boot",   "net",   "rope",  "pole",
     "ring",  "cup",    "honey", "milk",  "toy",  "sign",   "flag",   "wheel", "hole",  "bread",
-    "bone",  "saw",    "wood",                                                                 //
+    "bone",  "saw",    "wood",  "oven",  "slope", "barrier", "toolbox", "bath", "nest",
+    "blanket",                                                                                 //
     "car",   "bus",    "train", "boat",  "bike",                                               //
     "dog",   "cat",    "duck",  "bird",  "fish", "bee",    "mouse",  "hen",   "cow",   "frog", //
     "boy",   "girl",   "man",   "woman", "baby",
@@ -25,8 +26,11 @@ constexpr std::string_view kKinds[] = {
 
 constexpr std::string_view kSkyWords[] = {"night", "sunset", "rain"};
 constexpr std::string_view kGroundWords[] = {"grass", "sand", "road", "floor", "snow"};
-constexpr std::string_view kDetailWords[] = {"sitting", "sad", "cross", "eyes-shut", "broken",
-                                             "passengers"};
+constexpr std::string_view kDetailWords[] = {
+    "sitting", "walking",  "running", "lying",    "hugging",    "climbing",   "kicking",
+    "digging", "holding",  "washing", "riding", "sad",      "cross",      "eyes-shut",  "surprised",
+    "scared",  "dirty",    "wet",   "broken",  "open",    "passengers", "toys",     "food",       "stars",
+};
 
 template <std::size_t N> bool among(const std::string_view (&words)[N], std::string_view word)
 {

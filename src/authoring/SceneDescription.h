@@ -23,8 +23,10 @@ struct SceneItem
     std::optional<Rgb> colour;
     std::optional<Facing> facing;
     std::string variant; // night, sunset, rain (sky); grass, sand, road, floor, snow (ground)
-    // sitting, sad, cross, eyes-shut (people); broken (a bike with its front wheel off);
-    // passengers (a car with people in its windows)
+    // a pose (sitting, walking, running, lying, hugging, climbing, kicking, digging, holding,
+    // washing) and a face (sad, cross, eyes-shut, surprised, scared) or dirty (people; lying
+    // also for a cat); broken (a bike with its front wheel off); passengers (a car with people
+    // in its windows); toys, food, stars (the sign of a shop)
     std::vector<std::string> details;
 };
 

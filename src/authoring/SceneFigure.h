@@ -54,15 +54,21 @@ Points starPoints(double x, double y, double outer, double inner, int tips = 5);
 class Figure
 {
 public:
-    Figure(Canvas& canvas, PointF centre, double height, bool mirrored)
+    // A laid-down figure is turned a quarter: its top points against the way it faces, its
+    // bottom the way it faces (a person lying with the head on the left faces right), and its
+    // 100 units run across the picture.
+    Figure(Canvas& canvas, PointF centre, double height, bool mirrored, bool laidDown = false)
         : m_canvas(canvas), m_centre(centre), m_unit(height / 100.0),
-          m_mirror(mirrored ? -1.0 : 1.0), m_outline(std::clamp(height / 100.0 * 1.5, 0.9, 2.4))
+          m_mirror(mirrored ? -1.0 : 1.0), m_outline(std::clamp(height / 100.0 * 1.5, 0.9, 2.4)),
+          m_laidDown(laidDown)
     {
     }
 
     double unit() const { return m_unit; }
     PointF at(double x, double y) const
     {
+        if (m_laidDown)
+            return {m_centre.x + m_mirror * y * m_unit, m_centre.y - x * m_unit};
         return {m_centre.x + m_mirror * x * m_unit, m_centre.y + y * m_unit};
     }
     Points map(const Points& local) const
@@ -76,33 +82,33 @@ public:
 
     void blob(double x, double y, double rx, double ry, Rgb fill)
     {
-        m_canvas.ellipse(at(x, y), rx * m_unit + m_outline, ry * m_unit + m_outline, ink);
+        const auto [sx, sy] = radii(rx, ry);
+        m_canvas.ellipse(at(x, y), sx + m_outline, sy + m_outline, ink);
         spot(x, y, rx, ry, fill);
     }
     void spot(double x, double y, double rx, double ry, Rgb fill, double alpha = 1.0)
     {
-        m_canvas.ellipse(at(x, y), rx * m_unit, ry * m_unit, fill, alpha);
+        const auto [sx, sy] = radii(rx, ry);
+        m_canvas.ellipse(at(x, y), sx, sy, fill, alpha);
     }
     void box(double l, double t, double r, double b, Rgb fill)
     {
-        const auto [left, right] = span(l, r);
-        m_canvas.rectangle(left - m_outline, at(0, t).y - m_outline, right + m_outline,
-                           at(0, b).y + m_outline, ink);
-        m_canvas.rectangle(left, at(0, t).y, right, at(0, b).y, fill);
+        const Rect s = rect(l, t, r, b);
+        m_canvas.rectangle(s.left - m_outline, s.top - m_outline, s.right + m_outline,
+                           s.bottom + m_outline, ink);
+        m_canvas.rectangle(s.left, s.top, s.right, s.bottom, fill);
     }
     void flatBox(double l, double t, double r, double b, Rgb fill, double alpha = 1.0)
     {
-        const auto [left, right] = span(l, r);
-        m_canvas.rectangle(left, at(0, t).y, right, at(0, b).y, fill, alpha);
+        const Rect s = rect(l, t, r, b);
+        m_canvas.rectangle(s.left, s.top, s.right, s.bottom, fill, alpha);
     }
     void roundBox(double l, double t, double r, double b, double radius, Rgb fill)
     {
-        const auto [left, right] = span(l, r);
-        const double top = at(0, t).y;
-        const double bottom = at(0, b).y;
-        m_canvas.roundedRectangle(left - m_outline, top - m_outline, right + m_outline,
-                                  bottom + m_outline, radius * m_unit + m_outline, ink);
-        m_canvas.roundedRectangle(left, top, right, bottom, radius * m_unit, fill);
+        const Rect s = rect(l, t, r, b);
+        m_canvas.roundedRectangle(s.left - m_outline, s.top - m_outline, s.right + m_outline,
+                                  s.bottom + m_outline, radius * m_unit + m_outline, ink);
+        m_canvas.roundedRectangle(s.left, s.top, s.right, s.bottom, radius * m_unit, fill);
     }
     void shape(const Points& local, Rgb fill)
     {
@@ -129,11 +135,12 @@ public:
         m_canvas.polyline(map(local), std::max(width * m_unit, 1.0), colour);
     }
 
-    enum class Mood { Happy, Sad, Cross, EyesShut };
+    enum class Mood { Happy, Sad, Cross, EyesShut, Surprised, Scared };
 
     // Two eyes with a glint, a smile and rosy cheeks, centred on (x, y) for a head of radius r.
     // A sad face turns its mouth and brows down, a cross one draws its brows together; shut
-    // eyes are two lids, with the smile.
+    // eyes are two lids, with the smile. A surprised face raises its brows and opens its mouth
+    // round; a scared one shows the whites of its eyes, brows up in the middle, a wide mouth.
     void face(double x, double y, double r, double turn, bool cheeks = true,
               Mood mood = Mood::Happy)
     {
@@ -143,34 +150,54 @@ public:
             const double ex = x + side * gap + turn * r * 0.22;
             if (mood == Mood::EyesShut) {
                 pen(arcPoints(ex, y - r * 0.1, r * 0.13, r * 0.09, 20, 160, 6), r * 0.07, ink);
+            } else if (mood == Mood::Scared || mood == Mood::Surprised) {
+                spot(ex, y - r * 0.07, r * 0.16, r * 0.2, paint::white);
+                pen(arcPoints(ex, y - r * 0.07, r * 0.16, r * 0.2, 0, 360, 14), r * 0.05, ink);
+                spot(ex + turn * r * 0.05, y - r * 0.05, r * 0.08, r * 0.1, ink);
             } else {
                 spot(ex, y - r * 0.05, r * 0.12, r * 0.15, ink);
                 spot(ex + r * 0.04, y - r * 0.1, r * 0.05, r * 0.05, paint::white);
             }
-            if (mood == Mood::Sad) // brows high in the middle
-                pen({{ex - side * r * 0.16, y - r * 0.36}, {ex + side * r * 0.14, y - r * 0.28}},
+            if (mood == Mood::Sad || mood == Mood::Scared) // brows high in the middle
+                pen({{ex - side * r * 0.16, y - r * 0.38}, {ex + side * r * 0.14, y - r * 0.3}},
                     r * 0.07, ink);
+            if (mood == Mood::Surprised) // brows raised high
+                pen(arcPoints(ex, y - r * 0.36, r * 0.15, r * 0.08, 200, 340, 6), r * 0.07, ink);
             if (mood == Mood::Cross) // brows low in the middle
                 pen({{ex - side * r * 0.16, y - r * 0.22}, {ex + side * r * 0.14, y - r * 0.36}},
                     r * 0.08, ink);
-            if (cheeks && mood != Mood::Cross)
+            if (cheeks && mood != Mood::Cross && mood != Mood::Scared)
                 spot(x + side * r * 0.56 + turn * r * 0.2, y + r * 0.3, r * 0.15, r * 0.11,
                      paint::cheek, 0.7);
         }
-        if (mood == Mood::Sad)
+        if (mood == Mood::Sad) {
             pen(arcPoints(mx, y + r * 0.56, r * 0.26, r * 0.2, 205, 335), r * 0.09, ink);
-        else if (mood == Mood::Cross)
+        } else if (mood == Mood::Cross) {
             pen({{mx - r * 0.22, y + r * 0.42}, {mx + r * 0.22, y + r * 0.42}}, r * 0.09, ink);
-        else
+        } else if (mood == Mood::Surprised) {
+            spot(mx, y + r * 0.42, r * 0.12, r * 0.15, ink);
+        } else if (mood == Mood::Scared) {
+            spot(mx, y + r * 0.44, r * 0.22, r * 0.13, ink);
+            spot(mx, y + r * 0.4, r * 0.16, r * 0.04, paint::white);
+        } else {
             pen(arcPoints(mx, y + r * 0.18, r * 0.32, r * 0.26, 25, 155), r * 0.09, ink);
+        }
     }
 
 private:
-    std::pair<double, double> span(double l, double r) const
+    struct Rect
     {
-        const double a = at(l, 0).x;
-        const double b = at(r, 0).x;
-        return {std::min(a, b), std::max(a, b)};
+        double left, top, right, bottom;
+    };
+    Rect rect(double l, double t, double r, double b) const
+    {
+        const PointF p = at(l, t);
+        const PointF q = at(r, b);
+        return {std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
+    }
+    std::pair<double, double> radii(double rx, double ry) const
+    {
+        return m_laidDown ? std::pair{ry * m_unit, rx * m_unit} : std::pair{rx * m_unit, ry * m_unit};
     }
 
     Canvas& m_canvas;
@@ -178,7 +205,27 @@ private:
     double m_unit;
     double m_mirror;
     double m_outline;
+    bool m_laidDown;
 };
+
+// What a person (or an animal, where it can) is doing.
+enum class Pose {
+    Standing,
+    Walking,
+    Running,
+    Sitting,
+    Lying,
+    Hugging,
+    Climbing,
+    Kicking,
+    Digging,
+    Holding,
+    Washing,
+    Riding, // in a car: only what shows above the door
+};
+
+// The picture on a shop's sign, so each shop can be told apart.
+enum class ShopSign { Plain, Toys, Food, Stars };
 
 struct Look
 {
@@ -186,9 +233,13 @@ struct Look
     double turn = 0; // -1 left, 0 front, 1 right, for the drawing's own x
     std::uint32_t hash = 0;
     Figure::Mood mood = Figure::Mood::Happy;
-    bool sitting = false;
+    Pose pose = Pose::Standing;
+    bool seated = false;     // sitting while doing something else: hugging, holding, washing
+    bool dirty = false;      // black hands and smudges, after a dirty job
     bool broken = false;     // a bike with its front wheel off
+    bool open = false;       // a shed with its door open
     bool passengers = false; // a car with a head in each window
+    ShopSign sign = ShopSign::Plain;
 
     Rgb colourOr(Rgb fallback) const { return colour.value_or(fallback); }
 };
@@ -271,6 +322,13 @@ void drawBread(Figure& f, const Look& look);
 void drawBone(Figure& f, const Look& look);
 void drawSaw(Figure& f, const Look& look);
 void drawWood(Figure& f, const Look& look);
+void drawOven(Figure& f, const Look& look);
+void drawSlope(Figure& f, const Look& look);
+void drawBarrier(Figure& f, const Look& look);
+void drawToolbox(Figure& f, const Look& look);
+void drawBath(Figure& f, const Look& look);
+void drawNest(Figure& f, const Look& look);
+void drawBlanket(Figure& f, const Look& look);
 
 // Vehicles (DrawVehicles.cpp)
 void drawCar(Figure& f, const Look& look);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace tandle {
 
@@ -93,18 +94,68 @@ const std::map<std::string_view, KindInfo>& kinds()
         k["train"] = {36, {50, 72}, true, false, drawTrain};
         k["boat"] = {35, {50, 66}, false, false, drawBoat};
         k["bike"] = {28, {50, 76}, true, false, drawBike};
+        k["oven"] = {40, {50, 68}, true, false, drawOven};
+        k["slope"] = {30, {50, 72}, true, false, drawSlope};
+        k["barrier"] = {40, {70, 62}, true, false, drawBarrier};
+        k["toolbox"] = {14, {50, 80}, true, false, drawToolbox};
+        k["bath"] = {30, {50, 72}, true, false, drawBath};
+        k["nest"] = {8, {50, 30}, false, false, drawNest};
+        k["blanket"] = {10, {50, 66}, false, false, drawBlanket};
         return k;
     }();
     return table;
 }
 
+std::optional<Pose> poseWord(std::string_view word)
+{
+    static constexpr std::pair<std::string_view, Pose> kPoses[] = {
+        {"sitting", Pose::Sitting},   {"walking", Pose::Walking},   {"running", Pose::Running},
+        {"lying", Pose::Lying},       {"hugging", Pose::Hugging},   {"climbing", Pose::Climbing},
+        {"kicking", Pose::Kicking},   {"digging", Pose::Digging},   {"holding", Pose::Holding},
+        {"washing", Pose::Washing},   {"riding", Pose::Riding},
+    };
+    for (const auto& [name, pose] : kPoses)
+        if (name == word)
+            return pose;
+    return std::nullopt;
+}
+
+std::optional<Figure::Mood> moodWord(std::string_view word)
+{
+    static constexpr std::pair<std::string_view, Figure::Mood> kMoods[] = {
+        {"sad", Figure::Mood::Sad},
+        {"cross", Figure::Mood::Cross},
+        {"eyes-shut", Figure::Mood::EyesShut},
+        {"surprised", Figure::Mood::Surprised},
+        {"scared", Figure::Mood::Scared},
+    };
+    for (const auto& [name, mood] : kMoods)
+        if (name == word)
+            return mood;
+    return std::nullopt;
+}
+
+// Drops of water running off something just out of the water.
+void drawDrips(Figure& f, std::uint32_t seed)
+{
+    Scatter scatter(seed);
+    for (int i = 0; i < 6; ++i) {
+        const double x = -50 + scatter.next() * 100;
+        const double y = -20 + scatter.next() * 60;
+        f.shape({{x, y - 10}, {x + 4.5, y}, {x, y + 5}, {x - 4.5, y}}, paint::glass);
+    }
+}
+
 // How wide each drawing is, in its 100-unit height, for its shadow.
 double shadowHalfWidth(std::string_view kind)
 {
-    if (kind == "car" || kind == "bus" || kind == "train" || kind == "bed")
+    if (kind == "car" || kind == "bus" || kind == "train" || kind == "bed" || kind == "slope")
         return 90;
-    if (kind == "house" || kind == "shop" || kind == "fort" || kind == "table" || kind == "bike")
+    if (kind == "house" || kind == "shop" || kind == "fort" || kind == "table" || kind == "bike" ||
+        kind == "barrier" || kind == "bath")
         return 60;
+    if (kind == "oven" || kind == "toolbox")
+        return 40;
     if (kind == "tree" || kind == "bush" || kind == "cow" || kind == "rock")
         return 45;
     return 28;
@@ -141,32 +192,60 @@ void paintScene(Canvas& canvas, const std::vector<SceneItem>& items)
         const double height = item.size.value_or(info.size) / 100 * canvas.height();
         const Facing facing = item.facing.value_or(info.facesFront ? Facing::Front : Facing::Right);
 
-        if (info.onGround && stage.horizon >= 0 && centre.y + height / 2 > stage.horizon) {
+        Look look;
+        look.colour = item.colour;
+        look.hash = hashOf(item.kind, item.colour);
+        bool sittingWord = false;
+        std::optional<Pose> doing;
+        for (const std::string& detail : item.details) {
+            if (const auto pose = poseWord(detail)) {
+                if (*pose == Pose::Sitting)
+                    sittingWord = true;
+                else
+                    doing = *pose;
+            } else if (const auto mood = moodWord(detail))
+                look.mood = *mood;
+            else if (detail == "dirty")
+                look.dirty = true;
+            else if (detail == "broken")
+                look.broken = true;
+            else if (detail == "open")
+                look.open = true;
+            else if (detail == "passengers")
+                look.passengers = true;
+            else if (detail == "toys")
+                look.sign = ShopSign::Toys;
+            else if (detail == "food")
+                look.sign = ShopSign::Food;
+            else if (detail == "stars")
+                look.sign = ShopSign::Stars;
+        }
+        // sitting beside another pose: sit and do it
+        look.pose = doing.value_or(sittingWord ? Pose::Sitting : Pose::Standing);
+        look.seated = sittingWord && doing;
+        // A person lying down is drawn standing, turned a quarter (head away from the way it
+        // faces); it casts no standing shadow.
+        const bool laidDown = info.facesFront && look.pose == Pose::Lying;
+        const bool inCar = look.pose == Pose::Riding; // the car casts the shadow
+        if (laidDown)
+            look.pose = Pose::Standing;
+
+        if (!laidDown && !inCar && info.onGround && stage.horizon >= 0 &&
+            centre.y + height / 2 > stage.horizon) {
             const double half = shadowHalfWidth(item.kind) * height / 100;
             canvas.ellipse({centre.x, centre.y + height / 2}, half, std::max(height * 0.045, 1.5),
                            paint::black, 0.18);
         }
 
-        Look look;
-        look.colour = item.colour;
-        look.hash = hashOf(item.kind, item.colour);
-        for (const std::string& detail : item.details) {
-            if (detail == "sitting")
-                look.sitting = true;
-            else if (detail == "broken")
-                look.broken = true;
-            else if (detail == "passengers")
-                look.passengers = true;
-            else
-                look.mood = detail == "sad"     ? Figure::Mood::Sad
-                            : detail == "cross" ? Figure::Mood::Cross
-                                                : Figure::Mood::EyesShut;
-        }
         // Front-facing drawings turn their features; the others are mirrored to face left.
-        if (info.facesFront)
+        if (info.facesFront && !laidDown)
             look.turn = facing == Facing::Left ? -1 : facing == Facing::Right ? 1 : 0;
-        Figure figure(canvas, centre, height, !info.facesFront && facing == Facing::Left);
+        const bool mirrored = laidDown ? facing == Facing::Left
+                                       : !info.facesFront && facing == Facing::Left;
+        Figure figure(canvas, centre, height, mirrored, laidDown);
         info.draw(figure, look);
+        if (std::find(item.details.begin(), item.details.end(), "wet") != item.details.end())
+            drawDrips(figure, look.hash);
     }
 }
 

@@ -6,7 +6,10 @@
 
 #include <QImage>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <set>
+#include <utility>
 
 using namespace tandle;
 
@@ -283,6 +286,90 @@ private slots:
                      qRgb(palette[i].r, palette[i].g, palette[i].b));
     }
 
+    // Each pose, face and detail word is taken and changes the drawing of what it is given
+    // to.
+    void detailsChangeTheDrawing_data()
+    {
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("word");
+        for (const char* pose : {"sitting", "walking", "running", "lying", "hugging", "climbing",
+                                 "kicking", "digging", "holding", "washing", "riding"})
+            QTest::newRow(pose) << "boy right" << pose;
+        for (const char* face : {"sad", "cross", "eyes-shut", "surprised", "scared", "dirty"})
+            QTest::newRow(face) << "girl" << face;
+        QTest::newRow("front sitting") << "woman" << "sitting";
+        QTest::newRow("sitting and hugging") << "boy hugging right" << "sitting";
+        QTest::newRow("sleeping cat") << "cat" << "lying";
+        QTest::newRow("wet duck") << "duck" << "wet";
+        QTest::newRow("open shed") << "shed" << "open";
+        QTest::newRow("broken bike") << "bike" << "broken";
+        QTest::newRow("car with people") << "car" << "passengers";
+        for (const char* sign : {"toys", "food", "stars"})
+            QTest::newRow(sign) << "shop" << sign;
+    }
+    void detailsChangeTheDrawing()
+    {
+        QFETCH(QString, plain);
+        QFETCH(QString, word);
+        const std::string base = "wall; ground floor; " + plain.toStdString() + " at 50 50 size 80";
+        const DrawnScene without = drawScene(base, 120, 80);
+        const DrawnScene with = drawScene(base + " " + word.toStdString(), 120, 80);
+        QVERIFY(with.warnings.empty());
+        QVERIFY(with.image.pixels != without.image.pixels);
+    }
+
+    // A person lying down lies across the picture; standing, the same person is upright.
+    void lyingLiesAcross()
+    {
+        auto extent = [](const std::string& person) {
+            const DrawnScene blank = drawScene("wall", 200, 200);
+            const DrawnScene drawn = drawScene("wall; " + person + " at 50 50 size 80", 200, 200);
+            int left = 200, right = -1, top = 200, bottom = -1;
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 200; ++x)
+                    if (drawn.image.at(x, y) != blank.image.at(x, y)) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            return std::pair{right - left, bottom - top};
+        };
+        const auto [standingWidth, standingHeight] = extent("man");
+        QVERIFY(standingHeight > 3 * standingWidth / 2);
+        const auto [lyingWidth, lyingHeight] = extent("man lying eyes-shut");
+        QVERIFY(lyingWidth > 3 * lyingHeight / 2);
+        QVERIFY(std::abs(lyingWidth - standingHeight) < 8);
+    }
+
+    // People drawn before a car show through its windows, and one riding in it shows nothing
+    // below the car: no legs, no shadow of its own.
+    void carWindowsShowWhoSitsInside()
+    {
+        const std::string car = "car at 50 60 size 50 green right";
+        const DrawnScene empty = drawScene("sky; ground road; " + car, 480, 260);
+        const DrawnScene driven =
+            drawScene("sky; ground road; man at 56 70.2 size 56.5 red riding right; " + car, 480, 260);
+        QVERIFY(driven.warnings.empty());
+        const Rgb inWindow = driven.image.palette[driven.image.at(263, 127)];
+        QVERIFY(inWindow != empty.image.palette[empty.image.at(263, 127)]);
+        for (int y = 225; y < 260; ++y)
+            for (int x = 0; x < 480; ++x)
+                QCOMPARE(driven.image.at(x, y), empty.image.at(x, y));
+    }
+
+    // A mug holds cold white milk, not a hot brown drink.
+    void mugOfMilk()
+    {
+        const DrawnScene drawn = drawScene("wall; cup at 50 50 size 80 blue", 200, 200);
+        const Rgb milk = drawn.image.palette[drawn.image.at(100, 60)];
+        QVERIFY(milk.r > 230 && milk.g > 230 && milk.b > 230);
+        // and no steam above it
+        const DrawnScene wall = drawScene("wall", 200, 200);
+        for (int x = 70; x < 130; ++x)
+            QCOMPARE(drawn.image.at(x, 20), wall.image.at(x, 20));
+    }
+
     // Every kind can be drawn, facing either way, at any place, without a fault.
     void everyKindDraws()
     {
@@ -292,7 +379,8 @@ private slots:
             "bag",   "pot",  "cake",  "ball", "kite",  "hat",    "boot",   "net",   "rope",  "pole",
             "ring",  "cup",  "honey", "milk", "toy",   "sign",   "car",    "bus",   "train", "boat",
             "bike",  "dog",  "cat",   "duck", "bird",  "fish",   "bee",    "mouse", "hen",   "cow",
-            "frog",  "boy",  "girl",  "man",  "woman", "baby"};
+            "frog",  "boy",  "girl",  "man",  "woman", "baby",   "oven",   "slope", "barrier",
+            "toolbox", "bath", "nest", "blanket"};
         const DrawnScene plain = drawScene("wall; ground floor", 60, 40);
         for (const char* kind : kinds) {
             QVERIFY(isSceneKind(kind));

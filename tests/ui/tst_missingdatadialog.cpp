@@ -185,7 +185,10 @@ private slots:
         QCOMPARE(dialog.tryAgainButton->text(),
                  keepable ? QStringLiteral("&Yes") : QStringLiteral("&OK"));
         const QByteArray globals = f.readFile(QStringLiteral("GLOBSET.QO"));
-        dialog.tryAgainButton->click();
+        if (keepable)
+            dialog.tryAgainButton->click();
+        else
+            QTest::keyClick(&dialog, Qt::Key_Return); // OK is the one answer
         QCOMPARE(dialog.answer().choice, keepable ? MissingDataChoice::KeepFolder
                                                   : MissingDataChoice::ThisSessionOnly);
         QCOMPARE(dialog.answer().dataDir, request.dataDir);

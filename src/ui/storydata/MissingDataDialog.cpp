@@ -87,6 +87,7 @@ MissingDataDialog::MissingDataDialog(TandleApp& app, MissingDataRequest request,
         detailsButton->setText(QStringLiteral("&No"));
         if (!m_folderCanBeKept) {
             tryAgainButton->setText(QStringLiteral("&OK"));
+            tryAgainButton->setDefault(true); // the one answer: Enter gives it
             detailsButton->hide();
         }
     }

@@ -1,15 +1,11 @@
-// A story data file through the loader the reader uses (LoadStory, from a file in a data
-// folder, with the font fit), and through the writer: a document the writer can represent
-// reads back field for field.
+// A story data file through the loader the reader uses (loadStoryBytes: everything LoadStory
+// does once the file is read, with the font fit), in memory, and through the writer: a
+// document the writer can represent reads back field for field.
 
 #include "FuzzCheck.h"
 
 #include "core/storydata/StoryFile.h"
 #include "core/storydata/StoryLoader.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -35,41 +31,16 @@ private:
     tandle::FontSpec m_font{"Arial", 12, false, false};
 };
 
-struct DataFolder
-{
-    QTemporaryDir dir;
-    std::string path;
-    QString file;
-};
-
-// One data folder for the whole run, removed when the run ends.
-DataFolder& dataFolder()
-{
-    static DataFolder folder;
-    if (folder.path.empty()) {
-        QDir(folder.dir.path()).mkpath(QStringLiteral("DATA"));
-        folder.path = QFile::encodeName(folder.dir.path()).toStdString();
-        folder.file = folder.dir.filePath(QStringLiteral("DATA/33duck.DAT"));
-    }
-    return folder;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-    DataFolder& folder = dataFolder();
-    {
-        QFile file(folder.file);
-        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        FUZZ_CHECK(file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                   static_cast<qint64>(bytes.size()));
-    }
     PlainMeasure measure;
     tandle::StoryModel model;
-    const auto error = tandle::LoadStory(model, folder.path, "33duck", {"Arial", false, false}, measure);
+    const auto error = tandle::loadStoryBytes(model, bytes, "DATA/33duck.DAT", "33duck",
+                                              {"Arial", false, false}, measure);
     if (!error) {
         FUZZ_CHECK(model.FrameCount >= 1);
         FUZZ_CHECK(model.frames.size() == static_cast<std::size_t>(model.FrameCount));

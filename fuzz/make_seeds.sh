@@ -19,7 +19,7 @@ seed() { # target file...: copies the files that are there
 }
 seed story "$install"/DATA/*.DAT tests/data/storydata/*.DAT
 seed globset "$install/GLOBSET.QO" tests/data/session/GLOBSET-*.QO
-seed settings "$install/TEACHER.QO" tests/data/session/TEACHER-*.QO
+seed settings "$install/TEACHER.QO" tests/data/session/TEACHER-*.QO fuzz/seeds/settings/*
 seed users "$install/USERS.QO" tests/data/session/USERS-*.QO
 seed log "$install/LOG.QO" tests/data/session/LOG-*.QO
 # The sounds and pictures of the installation are many and alike: the click, the two

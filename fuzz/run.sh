@@ -24,6 +24,9 @@ trap 'rm -rf "$seeds"' EXIT
 ./fuzz/make_seeds.sh "$install" "$seeds"
 mkdir -p "$build/crashes"
 
+# Leak detection stays on; only what the libraries keep by design is let pass.
+export LSAN_OPTIONS="suppressions=$PWD/cmake/lsan.supp:print_suppressions=0"
+
 failed=()
 for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"

@@ -2,7 +2,8 @@
 # Installs the Debian packages Tandle needs to build and run (flite speaks the word sounds of
 # the sample library; espeak-ng stays for comparing voices). With --test, also what only the
 # tests need: a virtual display and screenshots, a sound server for the audio test, and the
-# checkers of the Debian package and its desktop files.
+# checkers of the Debian package and its desktop files, and a loopback share (sshfs to a local
+# sshd) for the test of two PCs on one folder.
 # Does nothing when every package is already there.
 set -euo pipefail
 
@@ -17,6 +18,7 @@ test_packages=(
   xvfb xauth imagemagick pulseaudio
   lintian appstream desktop-file-utils
   clang libclang-rt-14-dev
+  sshfs openssh-server
 )
 if [ "${1:-}" = --test ]; then
   packages+=("${test_packages[@]}")

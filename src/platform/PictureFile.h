@@ -36,6 +36,11 @@ inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{4096} * 4096;
 std::variant<QImage, PictureError> loadPicture(const std::string& path,
                                                const char* format = nullptr);
 
+// The same from a file's bytes already in memory, with the same caps: for the library check's
+// tests and fuzzing.
+std::variant<QImage, PictureError> loadPictureBytes(const QByteArray& bytes,
+                                                    const char* format = nullptr);
+
 // The picture, or a null image when it is refused: what the reader's image controls take.
 QImage pictureOrNull(const std::string& path, const char* format = nullptr);
 

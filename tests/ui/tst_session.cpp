@@ -4,6 +4,7 @@
 #include "ReaderFixture.h"
 #include "core/session/GlobalSettings.h"
 #include "core/session/Password.h"
+#include "core/session/UserNames.h"
 #include "core/settings/ExerciseSettings.h"
 #include "ui/app/ShellWindow.h"
 #include "ui/session/NameWindow.h"
@@ -117,6 +118,32 @@ private slots:
         QVERIFY(!g.start());
         QVERIFY2(g.lastMessage().find("CHLOE.QO") != std::string::npos, g.lastMessage().c_str());
         QVERIFY(g.lastMessage().starts_with("Fatal error.\r\n\r\nThe settings file is missing"));
+    }
+
+    // With each child's own settings, a name whose file would be one of the program's own
+    // (an older list's "Glob Set") is refused with the reason, and the child picks another.
+    void aNameThatIsAProgramFileIsRefused()
+    {
+        ReaderFixture f;
+        setGlobals(f, 3, nullptr);
+        QFile users(f.path(QStringLiteral("USERS.QO")));
+        QVERIFY(users.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const std::string names = encodeUserNames({"Glob Set", "Amy"});
+        users.write(names.data(), qint64(names.size()));
+        users.close();
+        QVERIFY(
+            QFile::copy(f.path(QStringLiteral("TEACHER.QO")), f.path(QStringLiteral("AMY.QO"))));
+        whenShown<NameWindow>([](NameWindow* w) {
+            choose(w, QStringLiteral("Glob Set"));
+            QVERIFY(w->isVisible()); // refused: still choosing
+            choose(w, QStringLiteral("Amy"));
+        });
+        QVERIFY(f.start());
+        QCOMPARE(f.messages.shown.size(), std::size_t(1));
+        QVERIFY2(f.messages.shown[0].text.find("GLOBSET.QO, which is one of the program's own "
+                                               "files") != std::string::npos,
+                 f.messages.shown[0].text.c_str());
+        QCOMPARE(f.app->state().session.userName, std::string("Amy"));
     }
 
     void exitKeys_data()

@@ -1,6 +1,9 @@
 #include "ClassFolder.h"
 
+#include "core/session/GlobalSettings.h"
 #include "core/session/TrackingLog.h"
+#include "core/session/UserNames.h"
+#include "core/settings/ExerciseSettings.h"
 
 #include <cerrno>
 #include <cstring>
@@ -120,6 +123,11 @@ private:
         const std::string name = upper(shown);
         if (name == kLogFile)
             return Role::ChildrenWrite;
+        // The staff's files stay theirs, whatever the list of names says.
+        for (const char* staff : {kGlobalSettingsFile, kTeacherSettingsFile, kUsersFile}) {
+            if (name == staff)
+                return Role::Program;
+        }
         if (name.rfind(std::string(kLogFile) + ".", 0) == 0)
             return Role::StaffOnly;
         if (std::find(m_childFiles.begin(), m_childFiles.end(), name) != m_childFiles.end())
@@ -147,9 +155,19 @@ private:
             }
             changed = changed || wanted.mode != (st.st_mode & 07777);
         }
-        if (changed)
-            m_report.changes.push_back(shown + ": group " + groupName(wanted.group) + ", " +
-                                       modeText(wanted.mode));
+        if (!changed)
+            return;
+        std::string line = shown + ": group " + groupName(wanted.group) + ", " +
+                           modeText(wanted.mode);
+        // Worth saying why: someone other than its owner could change the program or the
+        // staff's settings until now.
+        const mode_t wasWritable = st.st_mode & (S_IWGRP | S_IWOTH);
+        if (role == Role::Program && wasWritable != 0 && !S_ISDIR(st.st_mode))
+            line += (wasWritable & S_IWOTH)
+                        ? " (everyone could change it; now only its owner can)"
+                        : " (group " + groupName(st.st_gid) +
+                              " could change it; now only its owner can)";
+        m_report.changes.push_back(line);
     }
 
     void problem(const std::string& shown, int error)

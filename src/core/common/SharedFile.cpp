@@ -32,6 +32,16 @@ constexpr std::chrono::milliseconds kReadLockWait{2000};
 // crashed saves away from anything a teacher put there.
 constexpr std::string_view kTempMarker = ".tandle-";
 constexpr std::size_t kTempRandomLength = 6;
+// A temporary file is taken for a dead save's leftover only when it is this old and nobody
+// holds its lock. On a share whose locks don't reach other PCs the lock can't be seen, and
+// another PC's save in flight is never this old.
+constexpr std::chrono::minutes kAbandonedAge{10};
+
+// Writers lock one byte far beyond any file of ours; readers lock everything before it. So a
+// writer never waits for a reader (a reader of the old file is safe from a replace by rename),
+// and only a rewrite in place, which readers must not see half done, also takes the readers'
+// range.
+constexpr off_t kWriterByte = off_t{1} << 30;
 
 class Descriptor
 {
@@ -91,6 +101,17 @@ UpdateResult failure(const std::string& what, SaveProblem problem = SaveProblem:
     return {UpdateStatus::Failed, what, problem};
 }
 
+std::string nameOf(const std::string& path);
+
+// A lock held past the wait, named by the file so the teacher knows which one.
+UpdateResult inUse(const std::string& path, std::chrono::milliseconds wait)
+{
+    const auto seconds = std::max<long long>(1, (wait.count() + 999) / 1000);
+    return failure(nameOf(path) + " is in use on another computer (locked for more than " +
+                       std::to_string(seconds) + (seconds == 1 ? " second)" : " seconds)"),
+                   SaveProblem::InUse);
+}
+
 bool injected(const SharedFileOptions& options, SaveStep step)
 {
     return options.failAt && options.failAt(step);
@@ -126,14 +147,16 @@ std::string followLinks(const std::string& path)
 
 enum class Locking { Locked, Unsupported, Busy, Failed };
 
-// A lock on the whole file. Open-file-description locks belong to this descriptor alone, so
-// another open of the same file in this process can't drop them; where the kernel lacks them
-// the classic process-wide lock serves.
-Locking lockWhole(int fd, short type, std::chrono::milliseconds wait)
+// A lock on a range of the file. Open-file-description locks belong to this descriptor alone,
+// so another open of the same file in this process can't drop them; where the kernel lacks
+// them the classic process-wide lock serves.
+Locking lockRange(int fd, short type, off_t start, off_t length, std::chrono::milliseconds wait)
 {
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
+    lock.l_start = start;
+    lock.l_len = length;
     int command = F_OFD_SETLK;
     const auto deadline = Clock::now() + wait;
     for (;;) {
@@ -157,6 +180,25 @@ Locking lockWhole(int fd, short type, std::chrono::milliseconds wait)
             return Locking::Unsupported;
         errno = error;
         return Locking::Failed;
+    }
+}
+
+// The writers' lock. Only another writer is waited for: when what holds the writers' byte is
+// a shared lock (a reader that locked the whole file), a save that replaces the file by
+// rename goes ahead under a shared lock of its own, since the reader keeps the old file.
+Locking lockForWriting(int fd, std::chrono::milliseconds wait, bool byRename)
+{
+    const auto deadline = Clock::now() + wait;
+    for (;;) {
+        const Locking locking = lockRange(fd, F_WRLCK, kWriterByte, 1, std::chrono::milliseconds(0));
+        if (locking != Locking::Busy)
+            return locking;
+        if (byRename && lockRange(fd, F_RDLCK, kWriterByte, 1, std::chrono::milliseconds(0)) ==
+                            Locking::Locked)
+            return Locking::Locked;
+        if (Clock::now() >= deadline)
+            return Locking::Busy;
+        std::this_thread::sleep_for(kLockPoll);
     }
 }
 
@@ -245,8 +287,30 @@ std::string randomSuffix()
     return suffix;
 }
 
-// Temporary files of earlier saves of this file that died before their rename. Called while
-// the file is locked, when no save of ours can be under way.
+// Temporary files of earlier saves of this file that died before their rename. A save in
+// flight on another PC may not be seen through the lock (a share without a lock service), so
+// only files that are old and unlocked go.
+bool lockedByAnyone(int fd)
+{
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_GETLK, &lock) != 0 && ::fcntl(fd, F_GETLK, &lock) != 0)
+        return true; // can't tell: leave it
+    return lock.l_type != F_UNLCK;
+}
+
+bool abandoned(const std::string& path)
+{
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    const auto age = std::chrono::system_clock::now() -
+                     std::chrono::system_clock::from_time_t(st.st_mtime);
+    return age >= kAbandonedAge && !lockedByAnyone(fd.get());
+}
+
 void removeOrphans(const std::string& folder, const std::string& name)
 {
     DIR* dir = ::opendir(folder.c_str());
@@ -259,8 +323,7 @@ void removeOrphans(const std::string& folder, const std::string& name)
             entryName.substr(0, prefix.size()) != prefix)
             continue;
         const std::string path = folder + "/" + std::string(entryName);
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        if (abandoned(path))
             ::unlink(path.c_str());
     }
     ::closedir(dir);
@@ -288,6 +351,8 @@ bool createTemp(const std::string& target, mode_t mode, TempFile& temp)
         const int fd = ::open(temp.path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             temp.fd.reset(fd);
+            // Marks it as in flight for other PCs' clean-up while it lives.
+            lockRange(fd, F_WRLCK, 0, 0, std::chrono::milliseconds(0));
             return true;
         }
         if (errno != EEXIST)
@@ -318,8 +383,38 @@ enum class Replaced { Done, Failed, KeepInPlace };
 
 // Writes the new contents beside the file and renames them over it, with the old file's
 // owner, group and mode.
-Replaced replaceByRename(const std::string& path, const struct stat& st, const std::string& bytes,
-                         const SharedFileOptions& options, UpdateResult& result)
+// Some file systems move an open target aside before a rename (a FUSE share hides it) and
+// don't put it back when the rename then fails: the old contents, still open here, go back
+// under the name, unless someone has put a file there meanwhile.
+// True when the file had gone (whether or not it could be put back).
+bool restoreIfGone(const std::string& path, int oldFd, const struct stat& st)
+{
+    struct stat now {};
+    if (::lstat(path.c_str(), &now) == 0 || errno != ENOENT)
+        return false;
+    std::string bytes;
+    if (!readAll(oldFd, bytes, static_cast<std::size_t>(st.st_size)))
+        return true;
+    TempFile temp;
+    if (!createTemp(path, S_IRUSR | S_IWUSR, temp))
+        return true;
+    // The owner and mode are kept where the share lets us; the contents matter more.
+    const bool kept = ::fchown(temp.fd.get(), st.st_uid, st.st_gid) == 0;
+    if (!kept || ::fchmod(temp.fd.get(), st.st_mode & 07777) != 0)
+        ::fchmod(temp.fd.get(), (st.st_mode & 0666) | S_IRUSR | S_IWUSR);
+    if (fillTemp(temp, bytes, {}).status != UpdateStatus::Written)
+        return true;
+    // Never over a file someone else has put there meanwhile.
+    if (::renameat2(AT_FDCWD, temp.path.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0 &&
+        (errno == EINVAL || errno == ENOSYS))
+        static_cast<void>(::link(temp.path.c_str(), path.c_str()));
+    ::unlink(temp.path.c_str());
+    return true;
+}
+
+Replaced replaceByRename(const std::string& path, int oldFd, const struct stat& st,
+                         const std::string& bytes, const SharedFileOptions& options,
+                         UpdateResult& result)
 {
     TempFile temp;
     if (!createTemp(path, S_IRUSR | S_IWUSR, temp))
@@ -335,8 +430,10 @@ Replaced replaceByRename(const std::string& path, const struct stat& st, const s
     if (injected(options, SaveStep::Replace) || ::rename(temp.path.c_str(), path.c_str()) != 0) {
         const int error = injected(options, SaveStep::Replace) ? EIO : errno;
         ::unlink(temp.path.c_str());
+        // The descriptor no longer names the file once it was moved aside: no write in place.
+        const bool wasGone = restoreIfGone(path, oldFd, st);
         // Some shares refuse a rename over a file they let us write: write it in place.
-        if (error == EACCES || error == EPERM || error == EBUSY)
+        if (!wasGone && (error == EACCES || error == EPERM || error == EBUSY))
             return Replaced::KeepInPlace;
         result = failure("Could not replace the file", error);
         return Replaced::Failed;
@@ -471,11 +568,12 @@ UpdateResult updateSharedFile(const std::string& requestedPath, const FileChange
         if (!S_ISREG(st.st_mode))
             return failure("Not a file");
         if (injected(options, SaveStep::Lock))
-            return failure("The file is in use on another computer", SaveProblem::InUse);
+            return inUse(path, options.lockWait);
         const Locking locking =
-            lockWhole(fd.get(), F_WRLCK, std::max(left, std::chrono::milliseconds(0)));
+            lockForWriting(fd.get(), std::max(left, std::chrono::milliseconds(0)),
+                           canReplaceKeepingIdentity(folderOf(path), st));
         if (locking == Locking::Busy)
-            return failure("The file is in use on another computer", SaveProblem::InUse);
+            return inUse(path, options.lockWait);
         if (locking == Locking::Failed)
             return failure("Could not lock the file", errno);
         // Replaced by another save while we waited: start again with the new file.
@@ -508,9 +606,16 @@ UpdateResult updateSharedFile(const std::string& requestedPath, const FileChange
         removeOrphans(folder, nameOf(path));
         if (canReplaceKeepingIdentity(folder, st)) {
             UpdateResult result;
-            if (replaceByRename(path, st, *bytes, options, result) != Replaced::KeepInPlace)
+            if (replaceByRename(path, fd.get(), st, *bytes, options, result) != Replaced::KeepInPlace)
                 return result;
         }
+        // Readers must not see the file half rewritten: wait for them too, for what is left
+        // of the wait.
+        const auto readersLeft = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - Clock::now());
+        if (lockRange(fd.get(), F_WRLCK, 0, kWriterByte,
+                      std::max(readersLeft, std::chrono::milliseconds(0))) == Locking::Busy)
+            return inUse(path, options.lockWait);
         // Rewriting in place needs the old contents, to put back if a step fails.
         if (!options.readOld) {
             if (auto failed = readOld())
@@ -518,7 +623,7 @@ UpdateResult updateSharedFile(const std::string& requestedPath, const FileChange
         }
         return writeInPlace(fd.get(), old.bytes, *bytes, options);
     }
-    return failure("The file is in use on another computer", SaveProblem::InUse);
+    return inUse(path, options.lockWait);
 }
 
 UpdateResult replaceSharedFile(const std::string& path, const std::string& bytes,
@@ -544,7 +649,7 @@ FileBytes readSharedFile(const std::string& path, std::size_t maxBytes)
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return result;
-    lockWhole(fd.get(), F_RDLCK, kReadLockWait);
+    lockRange(fd.get(), F_RDLCK, 0, kWriterByte, kReadLockWait);
     if (::fstat(fd.get(), &st) != 0)
         return result;
     const std::size_t wanted = std::min(static_cast<std::size_t>(st.st_size), maxBytes);

@@ -14,9 +14,16 @@
 //   may not change, a file owned by staff) the file is rewritten in place under the lock,
 //   growing it first so that a full disk fails before a byte of the old contents is touched.
 // - Every step is checked (open, write, flush to disk, rename). A failure leaves the old file
-//   as it was and is reported: never an empty or shortened file.
+//   as it was and is reported: never an empty or shortened file. A share that moved the old
+//   file aside before a rename that then failed gets the old file back.
+// - A temporary file left by a save that died is removed by a later save only once it is old
+//   and nobody holds its lock: on a share whose locks don't reach other PCs, a younger one may
+//   be another PC's save in flight.
 //
-// Readers take a shared lock, so they never see a file half rewritten in place.
+// Writers lock one byte far beyond the file's end; readers take a shared lock on everything
+// before it, so they never see a file half rewritten in place, and a writer that replaces the
+// file by rename never waits for them. A lock held past the wait is reported by the file's
+// name.
 
 #include <chrono>
 #include <cstddef>

@@ -1,6 +1,7 @@
 #include "core/session/TrackingLog.h"
 
 #include "core/common/SharedFile.h"
+#include "core/session/PendingLog.h"
 #include "core/common/ByteText.h"
 #include "core/common/NumericPrefix.h"
 #include "core/settings/RecordFile.h"
@@ -55,6 +56,27 @@ std::optional<std::size_t> sectionEnd(std::string_view text, std::string_view he
     if (inSection)
         return text.size();
     return std::nullopt;
+}
+
+// Where the user's section starts (after its heading line) and ends, if it is there.
+std::optional<std::pair<std::size_t, std::size_t>> sectionSpan(std::string_view text,
+                                                                std::string_view heading)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t next = nextLineStart(text, at);
+        if (lineText(text, at) == heading) {
+            const auto end = sectionEnd(text, heading);
+            return std::pair(next, end.value_or(text.size()));
+        }
+        at = next;
+    }
+    return std::nullopt;
+}
+
+std::string headingFor(std::string_view name)
+{
+    return trimRightBlanks(std::string(kHeadingStart) + std::string(name));
 }
 
 void tellTeacher(UserMessages& messages, const char* problem, MessageIcon icon)
@@ -155,8 +177,33 @@ std::string addLogEntry(std::string_view logText, std::string_view entry, std::s
     return text;
 }
 
-LogWrite WriteTrackingLog(const std::string& appDir, std::string_view entry, std::string_view name,
-                          UserMessages& messages)
+int logEntryCopies(std::string_view logText, std::string_view entry, std::string_view name)
+{
+    const auto span = sectionSpan(logText, headingFor(name));
+    if (!span || entry.empty())
+        return 0;
+    const std::string_view section = logText.substr(span->first, span->second - span->first);
+    int copies = 0;
+    // Whole lines only: an entry counts where a line starts.
+    for (std::size_t at = section.find(entry); at != std::string_view::npos;
+         at = section.find(entry, at + entry.size())) {
+        if (at == 0 || section[at - 1] == '\n')
+            ++copies;
+    }
+    return copies;
+}
+
+int logFileEntryCopies(const std::string& path, std::string_view entry, std::string_view name)
+{
+    const FileBytes file = readSharedFile(path, kLargestLogFile);
+    if (file.status != ReadStatus::Ok)
+        return -1;
+    const auto text = decodeLogRecord(file.bytes);
+    return text ? logEntryCopies(*text, entry, name) : -1;
+}
+
+LogAddition addToTrackingLog(const std::string& appDir, std::string_view entry,
+                             std::string_view name, UserMessages& messages, int copiesWanted)
 {
     const std::string path = programFilePath(appDir, kLogFile);
     // Decided while the log is locked; the teacher is told only once it is unlocked again, so
@@ -164,6 +211,7 @@ LogWrite WriteTrackingLog(const std::string& appDir, std::string_view entry, std
     enum class Outcome { Failed, Full, Added };
     Outcome outcome = Outcome::Failed;
     bool nearlyFull = false;
+    int copies = 0;
     SharedFileOptions options;
     options.readLimit = kLargestLogFile;
     const UpdateResult result = updateSharedFile(
@@ -177,12 +225,19 @@ LogWrite WriteTrackingLog(const std::string& appDir, std::string_view entry, std
             if (!logText)
                 return std::nullopt;
             nearlyFull = logText->size() > kLogWarningLength;
+            copies = logEntryCopies(*logText, entry, name);
+            if (copiesWanted > 0 && copies >= copiesWanted) {
+                outcome = Outcome::Added; // there already
+                copies = copiesWanted;
+                return std::nullopt;
+            }
             std::string newText = addLogEntry(*logText, entry, name);
             if (newText.size() + 2 > kLargestLogFile) {
                 outcome = Outcome::Full;
                 return std::nullopt;
             }
             outcome = Outcome::Added;
+            ++copies;
             return encodeLogRecord(newText);
         },
         options);
@@ -192,40 +247,66 @@ LogWrite WriteTrackingLog(const std::string& appDir, std::string_view entry, std
         tellTeacher(messages,
                     "The tracking log file is full, so this session could not be added to it.",
                     MessageIcon::Exclamation);
-        return LogWrite::Full;
+        return {LogWrite::Full, 0, {}};
     }
-    if (result.status != UpdateStatus::Written)
-        return LogWrite::Failed;
-    if (nearlyFull)
+    if (outcome != Outcome::Added || result.status == UpdateStatus::Failed)
+        return {LogWrite::Failed, 0, result.error};
+    // On a share whose locks don't reach other PCs, another PC that read the log before this
+    // write may have put its own version in place since: the entry must be there now.
+    if (logFileEntryCopies(path, entry, name) < copies)
+        return {LogWrite::Failed, copies, "The entry was removed by another computer's save"};
+    if (nearlyFull && result.status == UpdateStatus::Written)
         tellTeacher(messages, "The tracking log file is nearly full.", MessageIcon::Information);
-    return LogWrite::Written;
+    return {LogWrite::Written, copies, {}};
 }
 
-bool recordSession(const std::string& appDir, std::string_view entry, std::string_view name,
-                   UserMessages& messages, Clock& clock, RandomSource& random)
+LogWrite WriteTrackingLog(const std::string& appDir, std::string_view entry, std::string_view name,
+                          UserMessages& messages)
 {
+    return addToTrackingLog(appDir, entry, name, messages, 0).result;
+}
+
+bool recordSession(const std::string& appDir, const std::string& pendingPath,
+                   std::string_view entry, std::string_view name, UserMessages& messages,
+                   Clock& clock, RandomSource& random)
+{
+    const std::string path = programFilePath(appDir, kLogFile);
+    int copiesWanted = 0; // how many copies of the entry the log holds once ours is in
     for (;;) {
         messages.setBusy(true);
         bool written = false;
         for (int attempt = 1; attempt <= kLogAttemptsPerRound; ++attempt) {
-            const LogWrite result = WriteTrackingLog(appDir, entry, name, messages);
-            if (result == LogWrite::Written) {
-                written = true;
-                break;
+            // Once written, an attempt adds the entry only if it is no longer there, so a
+            // look that could not tell never makes a second copy.
+            const LogAddition addition =
+                addToTrackingLog(appDir, entry, name, messages, copiesWanted);
+            if (addition.copies > 0)
+                copiesWanted = addition.copies;
+            if (addition.result == LogWrite::Written) {
+                clock.waitSeconds(kLogSettleSeconds);
+                if (logFileEntryCopies(path, entry, name) >= copiesWanted) {
+                    written = true;
+                    break;
+                }
+                continue; // removed by another PC's save: written again at once
             }
             // A full log stays full however long we wait; the teacher has been told.
-            if (result == LogWrite::Full)
+            if (addition.result == LogWrite::Full)
                 break;
             clock.waitSeconds(0.3 + random.next());
         }
+        if (written)
+            addPendingSessions(appDir, pendingPath);
         messages.setBusy(false);
         if (written)
             return true;
         if (!messages.askYesNo("Can't write to log",
                                "It was not possible to update the tracking log file with details "
                                "of this session.\r\n\r\nDo you want to try again?",
-                               MessageIcon::Exclamation))
+                               MessageIcon::Exclamation)) {
+            keepPendingSession(pendingPath, appDir, {std::string(name), std::string(entry)});
             return false;
+        }
     }
 }
 

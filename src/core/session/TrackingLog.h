@@ -63,10 +63,39 @@ enum class LogWrite {
 LogWrite WriteTrackingLog(const std::string& appDir, std::string_view entry, std::string_view name,
                           UserMessages& messages);
 
+// How many times the entry stands, whole lines, in the user's section.
+int logEntryCopies(std::string_view logText, std::string_view entry, std::string_view name);
+// The same for the log file as it is now; -1 when it can't be read.
+int logFileEntryCopies(const std::string& path, std::string_view entry, std::string_view name);
+
+struct LogAddition
+{
+    LogWrite result = LogWrite::Failed;
+    int copies = 0;    // how many times the entry stands in the section with ours, once known
+    std::string error; // failed: why, in words
+};
+
+// WriteTrackingLog, saying how many copies of the entry the log held once it was written, so
+// a later look can tell whether ours is still there. Two sessions may have the same entry (a
+// class sharing one name, started and ended together on several PCs), so with copiesWanted 0
+// the entry is added even when the same text is there already; otherwise it is added only
+// while the log holds fewer than copiesWanted copies (a session that may be there already:
+// written before, or pending).
+LogAddition addToTrackingLog(const std::string& appDir, std::string_view entry,
+                             std::string_view name, UserMessages& messages, int copiesWanted);
+
+// How long after a write the log is read again: a save by another PC that read the log before
+// ours has landed by then (on a share whose locks don't reach other PCs).
+inline constexpr double kLogSettleSeconds = 0.5;
+
 // Records a session at shutdown: rounds of up to six attempts with a pause of 0.3 to 1.3
 // seconds after each failed one, then the question "Do you want to try again?", until an
-// attempt succeeds or the answer is No. True when the entry was written.
-bool recordSession(const std::string& appDir, std::string_view entry, std::string_view name,
-                   UserMessages& messages, Clock& clock, RandomSource& random);
+// attempt succeeds or the answer is No. A written entry is looked for again after a short
+// pause and written again if another PC's save removed it. Once the entry is in the log, the
+// sessions pending in the account's file (PendingLog.h) are added too; a session that could
+// not be written (the answer No) is kept there. True when the entry was written.
+bool recordSession(const std::string& appDir, const std::string& pendingPath,
+                   std::string_view entry, std::string_view name, UserMessages& messages,
+                   Clock& clock, RandomSource& random);
 
 } // namespace tandle

@@ -2,6 +2,9 @@
 
 #include "core/common/ByteText.h"
 #include "core/common/NumericPrefix.h"
+#include "core/session/GlobalSettings.h"
+#include "core/session/TrackingLog.h"
+#include "core/settings/ExerciseSettings.h"
 #include "core/settings/RecordFile.h"
 
 #include <limits>
@@ -50,6 +53,36 @@ std::string encodeUserNames(const std::vector<std::string>& names)
     for (const std::string& name : names)
         bytes += padRight(name, kUserRecordSize);
     return bytes;
+}
+
+} // namespace tandle
+
+namespace tandle {
+
+std::optional<std::string> settingsFileRefusal(std::string_view name,
+                                               const std::vector<std::string>& others,
+                                               std::int16_t sayAAsAy)
+{
+    const std::string file = userSettingsFileName(name, sayAAsAy);
+    const std::string quoted = "\"" + std::string(name) + "\"";
+    // WaveFileName keeps a name without letters as it is, unless nothing usable is left.
+    if (!isPlainFileName(file) || file.size() <= std::string_view(".QO").size())
+        return quoted + " gives no usable settings file name";
+    const std::string upper = toUpper(file);
+    for (const char* own : {kGlobalSettingsFile, kUsersFile, kLogFile, kTeacherSettingsFile}) {
+        if (upper != own)
+            continue;
+        // "Teacher" keeps everyone's settings as its own, which staff look after.
+        if (own == std::string_view(kTeacherSettingsFile) && name == "Teacher")
+            break;
+        return quoted + " would have the settings file " + upper +
+               ", which is one of the program's own files";
+    }
+    for (const std::string& other : others) {
+        if (other != name && toUpper(userSettingsFileName(other, sayAAsAy)) == upper)
+            return quoted + " would share the settings file " + upper + " with \"" + other + "\"";
+    }
+    return std::nullopt;
 }
 
 } // namespace tandle

@@ -8,6 +8,7 @@
 #include "core/common/LoadResult.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,5 +32,19 @@ LoadResult<std::vector<std::string>> LoadUserNames(const std::string& appDir);
 
 // The file's bytes for these names (each at most 16 characters): the count, then the names.
 std::string encodeUserNames(const std::vector<std::string>& names);
+
+} // namespace tandle
+
+namespace tandle {
+
+// Why a name can't have a settings file of its own, or nothing when it can. The file a name
+// makes (userSettingsFileName) must be no file of the program's own (GLOBSET.QO, USERS.QO,
+// LOG.QO, TEACHER.QO: everyone's settings, which only the name "Teacher" itself uses as its
+// own) and not the file of another name on the list (others may hold the name itself), and it
+// must be a usable file name. Files are compared in any case, as they are found. The
+// text is in code page 1252, to be told with the name.
+std::optional<std::string> settingsFileRefusal(std::string_view name,
+                                               const std::vector<std::string>& others,
+                                               std::int16_t sayAAsAy);
 
 } // namespace tandle

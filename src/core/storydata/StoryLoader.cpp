@@ -47,21 +47,12 @@ std::int16_t fitFontSize(TextMeasure& readerFont, std::int16_t size, std::int16_
     }
 }
 
-std::optional<StoryError> LoadStory(StoryModel& model, const std::string& DataDir,
-                                    const std::string& StoryCode, const StoryFont& settingsFont,
-                                    TextMeasure& readerFont)
+namespace {
+
+// What a load does once the file is read: the model takes the story, the font is fitted.
+void takeStory(StoryModel& model, StoryModel& story, const std::string& StoryCode,
+               const StoryFont& settingsFont, TextMeasure& readerFont)
 {
-    const std::string path = storyFilePath(DataDir, StoryCode);
-    if (!isPlainStoryCode(StoryCode))
-        return StoryError{FatalKind::File, path, "the story code does not name a file in DATA"};
-    if (!fileExists(path))
-        return StoryError{FatalKind::File, path, "no such file"};
-
-    auto loaded = readStoryFileAt(path, usesCurlyQuotes(readerFont));
-    if (auto* error = std::get_if<StoryError>(&loaded))
-        return std::move(*error);
-    StoryModel& story = std::get<StoryModel>(loaded);
-
     model.StoryCode = StoryCode;
     model.FrameCount = story.FrameCount;
     model.MaxPictures = story.MaxPictures;
@@ -79,6 +70,37 @@ std::optional<StoryError> LoadStory(StoryModel& model, const std::string& DataDi
 
     // The limit is the design height of frame 1's first line, before any scaling.
     model.TextFontSize = fitFontSize(readerFont, story.TextFontSize, model.LineHeight(1, 1));
+}
+
+} // namespace
+
+std::optional<StoryError> LoadStory(StoryModel& model, const std::string& DataDir,
+                                    const std::string& StoryCode, const StoryFont& settingsFont,
+                                    TextMeasure& readerFont)
+{
+    const std::string path = storyFilePath(DataDir, StoryCode);
+    if (!isPlainStoryCode(StoryCode))
+        return StoryError{FatalKind::File, path, "the story code does not name a file in DATA"};
+    if (!fileExists(path))
+        return StoryError{FatalKind::File, path, "no such file"};
+
+    auto loaded = readStoryFileAt(path, usesCurlyQuotes(readerFont));
+    if (auto* error = std::get_if<StoryError>(&loaded))
+        return std::move(*error);
+    takeStory(model, std::get<StoryModel>(loaded), StoryCode, settingsFont, readerFont);
+    return std::nullopt;
+}
+
+std::optional<StoryError> loadStoryBytes(StoryModel& model, std::string_view bytes,
+                                         const std::string& path, const std::string& StoryCode,
+                                         const StoryFont& settingsFont, TextMeasure& readerFont)
+{
+    auto loaded = readStory(bytes, usesCurlyQuotes(readerFont));
+    if (auto* error = std::get_if<StoryError>(&loaded)) {
+        error->path = path;
+        return std::move(*error);
+    }
+    takeStory(model, std::get<StoryModel>(loaded), StoryCode, settingsFont, readerFont);
     return std::nullopt;
 }
 

@@ -51,4 +51,10 @@ std::optional<StoryError> LoadStory(StoryModel& model, const std::string& DataDi
                                     const std::string& StoryCode, const StoryFont& settingsFont,
                                     TextMeasure& readerFont);
 
+// The same load from a story file's bytes already in memory (path names the file in errors):
+// everything LoadStory does after reading the file. For tests and fuzzing without a file.
+std::optional<StoryError> loadStoryBytes(StoryModel& model, std::string_view bytes,
+                                         const std::string& path, const std::string& StoryCode,
+                                         const StoryFont& settingsFont, TextMeasure& readerFont);
+
 } // namespace tandle

@@ -5,6 +5,7 @@
 #include "core/common/Cp1252.h"
 #include "core/common/UserMessages.h"
 #include "core/session/Password.h"
+#include "core/session/PendingLog.h"
 #include "core/session/TrackingLog.h"
 #include "platform/ConsoleMessages.h"
 #include "platform/EventWait.h"
@@ -432,7 +433,8 @@ void TandleApp::shutdown()
     closeDevices();
     const SessionState& s = m_state.session;
     if (sessionToRecord())
-        recordSession(s.appDir, sessionEntry(), s.userName, *m_services.messages, *m_services.clock,
+        recordSession(s.appDir, pendingLogPath(s.appDir, defaultPendingFolder()), sessionEntry(),
+                      s.userName, *m_services.messages, *m_services.clock,
                       *m_services.random);
     m_ending = Ending::Ended;
     QCoreApplication::quit();
@@ -452,12 +454,19 @@ void TandleApp::endQuietly(const std::string& why)
         return;
     const SessionState& s = m_state.session;
     ConsoleMessages console(std::cerr);
-    const LogWrite written = WriteTrackingLog(s.appDir, sessionEntry(), s.userName, console);
-    std::cerr << "Tandle: " << why << "; "
-              << (written == LogWrite::Written
-                      ? "this session was added to the tracking log."
-                      : "this session could not be added to the tracking log.")
-              << std::endl;
+    const std::string entry = sessionEntry();
+    const std::string pending = pendingLogPath(s.appDir, defaultPendingFolder());
+    const LogWrite written = WriteTrackingLog(s.appDir, entry, s.userName, console);
+    std::cerr << "Tandle: " << why << "; ";
+    if (written == LogWrite::Written) {
+        addPendingSessions(s.appDir, pending);
+        std::cerr << "this session was added to the tracking log." << std::endl;
+    } else if (keepPendingSession(pending, s.appDir, {s.userName, entry})) {
+        std::cerr << "this session could not be added to the tracking log; it was kept in "
+                  << pending << " for the next session to add." << std::endl;
+    } else {
+        std::cerr << "this session could not be added to the tracking log." << std::endl;
+    }
 }
 
 void TandleApp::onTerminationSignal(int signalNumber)

@@ -1,6 +1,7 @@
 #include "ui/session/NameWindow.h"
 
 #include "core/common/UserMessages.h"
+#include "core/session/GlobalSettings.h"
 #include "core/session/Password.h"
 #include "core/session/UserNames.h"
 #include "platform/QtText.h"
@@ -108,6 +109,19 @@ void NameWindow::onOkClicked()
     if (row < 0 || static_cast<std::size_t>(row) + 1 >= m_names.size())
         return;
     const std::string& name = m_names[static_cast<std::size_t>(row) + 1];
+    // A name whose own settings file would be one of the program's files, or another child's,
+    // never gets it: the file is not loaded or saved as this child's settings.
+    if (m_purpose != Purpose::Startup || individualSettings(m_app.state().globals)) {
+        const std::vector<std::string> others(m_names.begin() + 1, m_names.end());
+        if (const auto refusal = settingsFileRefusal(name, others, 0)) {
+            m_app.services().messages->showMessage(
+                "Tandle",
+                "This name can't have settings of its own: " + *refusal +
+                    ".\r\n\r\nPlease ask the teacher to change the name with tandle-admin.",
+                MessageIcon::Exclamation);
+            return;
+        }
+    }
     if (m_purpose == Purpose::Startup && nameNeedsPassword(m_app.state().globals, name)) {
         const PasswordAnswer answer = PasswordWindow::ask(m_app, this);
         if (answer == PasswordAnswer::Cancelled)

@@ -23,6 +23,8 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <fcntl.h>
+#include <ctime>
 
 using namespace tandle;
 
@@ -141,6 +143,35 @@ int runChildToEnd(const QStringList& args, bool unprivileged = false)
     return process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -2;
 }
 
+// Backdates the file by an hour, as a save that died long ago would have left it.
+bool makeOld(const QString& path)
+{
+    const struct timespec times[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    return ::utimensat(AT_FDCWD, pathOf(path).c_str(), times, 0) == 0;
+}
+
+// Holds a lock on a range of the file, as another program's reader or writer does.
+struct HeldLock
+{
+    HeldLock(const QString& path, short type, off_t start, off_t length)
+        : fd(::open(pathOf(path).c_str(), type == F_RDLCK ? O_RDONLY : O_RDWR))
+    {
+        struct flock lock {};
+        lock.l_type = type;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = start;
+        lock.l_len = length;
+        held = fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+    }
+    ~HeldLock()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    int fd;
+    bool held = false;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(tandle::SaveProblem)
@@ -165,6 +196,11 @@ private slots:
     void refusalSaysWhy();
     void linkIsFollowed();
     void oversizedFileIsLeftAlone();
+    void tempFileOfAnotherSave_data();
+    void tempFileOfAnotherSave();
+    void writerDoesNotWaitForReaders();
+    void lockHeldTooLongNamesTheFile();
+    void targetMovedAsideByFailedReplaceComesBack();
 
 private:
     bool m_privateMounts = false;
@@ -295,6 +331,9 @@ void SharedFileTest::killedSaveLeavesOldOrNew()
 
     QCOMPARE(runChildToEnd({QStringLiteral("die-at"), file, step}), -2);
     QCOMPARE(fileBytes(file), QByteArray("the old contents"));
+    // What it left goes once it is old enough to be sure no save is still writing it.
+    for (const QString& left : tempFilesIn(dir.path()))
+        QVERIFY(makeOld(dir.filePath(left)));
 
     QCOMPARE(appendTo(pathOf(file), ", then the next save").status, UpdateStatus::Written);
     QCOMPARE(fileBytes(file), QByteArray("the old contents, then the next save"));
@@ -481,6 +520,96 @@ void SharedFileTest::oversizedFileIsLeftAlone()
     QVERIFY(!LoadGlobalSettings(pathOf(dir.path())));
     QVERIFY(!SaveGlobalSettings(pathOf(dir.path()), settings, 0, messages));
     QCOMPARE(QFileInfo(file).size(), qint64(1) << 30);
+}
+
+
+
+void SharedFileTest::tempFileOfAnotherSave_data()
+{
+    QTest::addColumn<bool>("old");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("a save in flight") << false << false << false;
+    QTest::newRow("old but still locked") << true << true << false;
+    QTest::newRow("new and locked") << false << true << false;
+    QTest::newRow("old and unlocked: abandoned") << true << false << true;
+}
+
+// On a share whose locks don't reach other PCs, another PC's temporary file may be in flight
+// while this PC saves: only one clearly abandoned is removed.
+void SharedFileTest::tempFileOfAnotherSave()
+{
+    QFETCH(bool, old);
+    QFETCH(bool, locked);
+    QFETCH(bool, removed);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("LOG.QO"));
+    const QString temp = file + QStringLiteral(".tandle-Ab3xYz");
+    QVERIFY(writeBytes(file, "log"));
+    QVERIFY(writeBytes(temp, "another PC's new log"));
+    if (old)
+        QVERIFY(makeOld(temp));
+    std::optional<HeldLock> lock;
+    if (locked) {
+        lock.emplace(temp, F_WRLCK, 0, 0);
+        QVERIFY(lock->held);
+    }
+    QCOMPARE(appendTo(pathOf(file), " and more").status, UpdateStatus::Written);
+    QCOMPARE(QFile::exists(temp), !removed);
+    QCOMPARE(fileBytes(file), QByteArray("log and more"));
+}
+
+// A reader's shared lock never holds up a save that replaces the file by rename (the reader
+// keeps the old file); a save that must rewrite in place still waits for it.
+void SharedFileTest::writerDoesNotWaitForReaders()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("GLOBSET.QO"));
+    QVERIFY(writeBytes(file, "old"));
+    HeldLock reader(file, F_RDLCK, 0, 0); // a whole-file shared lock, held for good
+    QVERIFY(reader.held);
+    SharedFileOptions options;
+    options.lockWait = std::chrono::milliseconds(300);
+    const UpdateResult result = appendTo(pathOf(file), " and new", options);
+    QCOMPARE(result.status, UpdateStatus::Written);
+    QCOMPARE(fileBytes(file), QByteArray("old and new"));
+}
+
+// Another program's writer holding the lock past the wait: the message names the file.
+void SharedFileTest::lockHeldTooLongNamesTheFile()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("LOG.QO"));
+    QVERIFY(writeBytes(file, emptyLog()));
+    HeldLock writer(file, F_WRLCK, 0, 0);
+    QVERIFY(writer.held);
+    FakeMessages messages;
+    SharedFileOptions options;
+    options.lockWait = std::chrono::milliseconds(200);
+    const UpdateResult result = appendTo(pathOf(file), "x", options);
+    QCOMPARE(result.status, UpdateStatus::Failed);
+    QCOMPARE(QString::fromStdString(result.error),
+             QStringLiteral("LOG.QO is in use on another computer (locked for more than 1 second)"));
+    QCOMPARE(fileBytes(file), emptyLog());
+}
+
+// A share that moves an open target aside before the rename, and then fails the rename (the
+// temporary file was removed by another PC): the old file is put back, never left missing.
+void SharedFileTest::targetMovedAsideByFailedReplaceComesBack()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("LOG.QO"));
+    QVERIFY(writeBytes(file, "the whole log"));
+    SharedFileOptions options;
+    options.failAt = [&](SaveStep step) {
+        if (step != SaveStep::Replace)
+            return false;
+        QFile::rename(file, dir.filePath(QStringLiteral(".fuse_hidden0001")));
+        return true;
+    };
+    QCOMPARE(appendTo(pathOf(file), " and more", options).status, UpdateStatus::Failed);
+    QCOMPARE(fileBytes(file), QByteArray("the whole log"));
+    QVERIFY(tempFilesIn(dir.path()).isEmpty());
 }
 
 int main(int argc, char** argv)

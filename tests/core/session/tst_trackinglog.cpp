@@ -1,9 +1,13 @@
 #include "SessionTestFiles.h"
+#include "core/session/PendingLog.h"
 #include "core/session/TrackingLog.h"
 #include "fakes/DiskFull.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeMessages.h"
 #include "fakes/FixedRandom.h"
+
+#include <functional>
+#include <utility>
 
 using namespace tandle;
 
@@ -38,6 +42,11 @@ struct LogFolder
     QByteArray bytes() const { return fileBytes(path()); }
     QTemporaryDir dir;
 };
+
+std::string pendingIn(const QTemporaryDir& folder)
+{
+    return QFile::encodeName(folder.filePath(QStringLiteral("pending.txt"))).toStdString();
+}
 
 const std::string kFullText =
     "Message for teacher.\r\n\r\nThe tracking log file is full, so this session could not be "
@@ -341,11 +350,12 @@ private slots:
     void sessionWrittenAtOnce()
     {
         LogFolder log(QByteArray("\x00\x00", 2));
+        QTemporaryDir pending;
         FakeMessages messages;
         FakeClock clock;
         FixedRandom random({0.5});
-        QVERIFY(recordSession(log.appDir(), kEntry.toStdString(), "Ann", messages, clock, random));
-        QVERIFY(clock.waits.empty());
+        QVERIFY(recordSession(log.appDir(), pendingIn(pending), kEntry.toStdString(), "Ann", messages, clock, random));
+        QCOMPARE(clock.waits, std::vector<double>{kLogSettleSeconds}); // then read back
         QVERIFY(messages.shown.empty());
         QCOMPARE(messages.busyChanges, (std::vector<bool>{true, false}));
         QCOMPARE(log.bytes(), record(section("Ann", kEntry + kCrLf)));
@@ -355,10 +365,11 @@ private slots:
     void sessionNotWrittenWhenAnswerIsNo()
     {
         QTemporaryDir dir; // no log file
+        QTemporaryDir pending;
         FakeMessages messages;
         FakeClock clock;
         FixedRandom random({0.0, 0.5, 0.99});
-        QVERIFY(!recordSession(dirOf(dir), kEntry.toStdString(), "Ann", messages, clock, random));
+        QVERIFY(!recordSession(dirOf(dir), pendingIn(pending), kEntry.toStdString(), "Ann", messages, clock, random));
         QCOMPARE(clock.waits, (std::vector<double>{0.3, 0.8, 1.29, 0.3, 0.8, 1.29}));
         QCOMPARE(messages.shown.size(), size_t(1));
         QVERIFY(messages.shown[0].question);
@@ -375,6 +386,7 @@ private slots:
     void sessionWrittenAfterYes()
     {
         QTemporaryDir dir;
+        QTemporaryDir pending;
         FakeMessages messages;
         messages.answers = {true};
         messages.beforeAnswer = [&] {
@@ -382,8 +394,8 @@ private slots:
         };
         FakeClock clock;
         FixedRandom random({0.25});
-        QVERIFY(recordSession(dirOf(dir), kEntry.toStdString(), "Ann", messages, clock, random));
-        QCOMPARE(clock.waits.size(), size_t(6));
+        QVERIFY(recordSession(dirOf(dir), pendingIn(pending), kEntry.toStdString(), "Ann", messages, clock, random));
+        QCOMPARE(clock.waits.size(), size_t(7)); // six pauses, then the read back
         QCOMPARE(messages.shown.size(), size_t(1));
         QCOMPARE(messages.busyChanges, (std::vector<bool>{true, false, true, false}));
         QCOMPARE(fileBytes(dir.filePath(kLog)), record(section("Ann", kEntry + kCrLf)));
@@ -394,16 +406,107 @@ private slots:
     {
         const QByteArray file = record("x") + QByteArray(32767, 'y');
         LogFolder log(file);
+        QTemporaryDir pending;
         FakeMessages messages;
         messages.answers = {true, false};
         FakeClock clock;
         FixedRandom random({0.5});
-        QVERIFY(!recordSession(log.appDir(), kEntry.toStdString(), "Ann", messages, clock, random));
+        QVERIFY(!recordSession(log.appDir(), pendingIn(pending), kEntry.toStdString(), "Ann", messages, clock, random));
         QVERIFY(clock.waits.empty());
         QCOMPARE(messages.shown.size(), size_t(4)); // told, asked, told again, asked again
         QCOMPARE(messages.shown[0].text, kFullText);
         QVERIFY(messages.shown[1].question);
         QCOMPARE(log.bytes(), file);
+    }
+
+    // Answered No: the session waits in the account's pending file; the next session that
+    // writes the log adds it, and the file goes. A pending session already in the log (the
+    // program that added it died before clearing the file) is not added again.
+    void sessionKeptAndAddedOnce()
+    {
+        QTemporaryDir dir; // no log yet
+        QTemporaryDir pending;
+        const std::string ann = trackingEntry(kStamp, 0.f, 720.f);
+        {
+            FakeMessages messages;
+            FakeClock clock;
+            FixedRandom random({0.5});
+            QVERIFY(!recordSession(dirOf(dir), pendingIn(pending), ann, "Ann", messages, clock,
+                                   random));
+        }
+        const auto kept = readPendingSessions(pendingIn(pending));
+        QCOMPARE(kept.size(), size_t(1));
+        QCOMPARE(kept[0].name, std::string("Ann"));
+        QCOMPARE(kept[0].entry, ann);
+
+        QVERIFY(writeBytes(dir.filePath(kLog), QByteArray("\x00\x00", 2)));
+        const std::string ben = trackingEntry(kStamp, 0.f, 60.f);
+        for (int run = 0; run < 2; ++run) {
+            if (run == 1) // as if the first adder died before clearing the file
+                QVERIFY(keepPendingSession(pendingIn(pending), dirOf(dir), {"Ann", ann}));
+            FakeMessages messages;
+            FakeClock clock;
+            FixedRandom random({0.5});
+            QVERIFY(recordSession(dirOf(dir), pendingIn(pending), ben, "Ben", messages, clock,
+                                  random));
+            QVERIFY(!QFile::exists(QString::fromStdString(pendingIn(pending))));
+        }
+        const auto text = decodeLogRecord(fileBytes(dir.filePath(kLog)).toStdString());
+        QVERIFY(text);
+        QCOMPARE(logEntryCopies(*text, ann, "Ann"), 1);
+        QCOMPARE(logEntryCopies(*text, ben, "Ben"), 2); // two sessions, two entries
+    }
+
+    // On a share without working locks another PC's save, begun before ours, removes our
+    // entry: it is found missing after the pause and written again, once.
+    void entryRemovedByAnotherSaveIsWrittenAgain()
+    {
+        LogFolder log(QByteArray("\x00\x00", 2));
+        QTemporaryDir pending;
+        class OtherPcClock final : public Clock
+        {
+        public:
+            explicit OtherPcClock(std::function<void()> onWait) : m_onWait(std::move(onWait)) {}
+            double secondsSinceMidnight() const override { return m_inner.secondsSinceMidnight(); }
+            LocalDateTime now() const override { return m_inner.now(); }
+            void waitSeconds(double seconds) override
+            {
+                if (m_onWait)
+                    std::exchange(m_onWait, nullptr)();
+                m_inner.waitSeconds(seconds);
+            }
+            FakeClock m_inner;
+
+        private:
+            std::function<void()> m_onWait;
+        };
+        const QByteArray theirs = record(section("Zoe", kEntry + kCrLf));
+        OtherPcClock clock([&] { QVERIFY(writeBytes(log.path(), theirs)); });
+        FakeMessages messages;
+        FixedRandom random({0.5});
+        QVERIFY(recordSession(log.appDir(), pendingIn(pending), kEntry.toStdString(), "Ann",
+                              messages, clock, random));
+        QCOMPARE(log.bytes(), record(section("Zoe", kEntry + kCrLf) + section("Ann", kEntry + kCrLf)));
+        QCOMPARE(clock.m_inner.waits, (std::vector<double>{kLogSettleSeconds, kLogSettleSeconds}));
+    }
+
+    void entryCopies_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("copies");
+        const QByteArray e = kEntry;
+        QTest::newRow("none") << section("Ann", "") << 0;
+        QTest::newRow("in her section") << section("Ann", e + kCrLf) << 1;
+        QTest::newRow("twice") << section("Ann", e + kCrLf + e + kCrLf) << 2;
+        QTest::newRow("in another's section") << section("Anne", e + kCrLf) << 0;
+        QTest::newRow("after her section") << section("Ann", "") + section("Ben", e) << 0;
+        QTest::newRow("inside a line") << section("Ann", "OLD" + e) << 0;
+    }
+    void entryCopies()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, copies);
+        QCOMPARE(logEntryCopies(text.toStdString(), kEntry.toStdString(), "Ann"), copies);
     }
 };
 

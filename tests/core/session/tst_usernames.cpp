@@ -95,6 +95,39 @@ private slots:
         QVERIFY(back);
         QCOMPARE(listOf(*back), (QByteArrayList{"3", "Ann", "Zo\xeb", "Sixteen letters!"}));
     }
+
+    // A name never gets a file of the program's own, or another child's, as its settings.
+    void settingsFileRefusal_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArrayList>("others");
+        QTest::addColumn<QByteArray>("refusal"); // empty: the name may have its file
+        const QByteArray own = ", which is one of the program's own files";
+        // clang-format off
+        QTest::newRow("a child")          << QByteArray("Class 2B") << QByteArrayList{"Ann"} << QByteArray();
+        QTest::newRow("Glob Set")         << QByteArray("Glob Set") << QByteArrayList{} << "\"Glob Set\" would have the settings file GLOBSET.QO" + own;
+        QTest::newRow("Users")            << QByteArray("Users") << QByteArrayList{} << "\"Users\" would have the settings file USERS.QO" + own;
+        QTest::newRow("lower-case log")   << QByteArray("log") << QByteArrayList{} << "\"log\" would have the settings file LOG.QO" + own;
+        QTest::newRow("Teacher itself")   << QByteArray("Teacher") << QByteArrayList{"Ann"} << QByteArray();
+        QTest::newRow("another teacher")  << QByteArray("teacher") << QByteArrayList{} << "\"teacher\" would have the settings file TEACHER.QO" + own;
+        QTest::newRow("another's file")   << QByteArray("Jo 2") << QByteArrayList{"Jo 1", "Jo 2"} << QByteArray("\"Jo 2\" would share the settings file JO.QO with \"Jo 1\"");
+        QTest::newRow("itself on the list") << QByteArray("Jo") << QByteArrayList{"Jo"} << QByteArray();
+        QTest::newRow("no usable file")   << QByteArray("...") << QByteArrayList{} << QByteArray("\"...\" gives no usable settings file name");
+        // clang-format on
+    }
+    void settingsFileRefusal()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArrayList, others);
+        QFETCH(QByteArray, refusal);
+        std::vector<std::string> list;
+        for (const QByteArray& other : others)
+            list.push_back(other.toStdString());
+        const auto refused = tandle::settingsFileRefusal(name.toStdString(), list, 0);
+        QCOMPARE(refused.has_value(), !refusal.isEmpty());
+        if (refused)
+            QCOMPARE(bytesOf(*refused), refusal);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestUserNames)

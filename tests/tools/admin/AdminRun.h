@@ -15,9 +15,11 @@ struct Run
 };
 
 // Runs tandle-admin on folder with the arguments, feeding input to its standard input.
-inline Run admin(const QString& folder, const QStringList& args, const QByteArray& input = {})
+inline Run admin(const QString& folder, const QStringList& args, const QByteArray& input = {},
+                 const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TANDLE_ADMIN),
                   QStringList{QStringLiteral("--dir"), folder} + args);
     if (!process.waitForStarted())

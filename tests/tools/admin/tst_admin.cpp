@@ -14,6 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,6 +71,47 @@ std::string bytes(const QByteArray& b)
 {
     return b.toStdString();
 }
+// Names that make twelve settings files of their own (CHILDA.QO, CHILDB.QO, ...).
+QString childName(int i)
+{
+    return QStringLiteral("Child ") + QChar(u'A' + i);
+}
+// A small file system of its own for the test, as full as asked; root only.
+class SmallDisk
+{
+public:
+    SmallDisk()
+    {
+        if (::geteuid() != 0 || !m_temp.isValid())
+            return;
+        const QByteArray at = QFile::encodeName(m_temp.path());
+        m_mounted = ::mount("tandle-test", at.constData(), "tmpfs", 0, "size=1m") == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_temp.path()).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+    QDir dir() const { return QDir(m_temp.path()); }
+    // Fills the disk, then frees pages pages of it.
+    bool fillLeaving(int pages)
+    {
+        QFile filler(m_temp.filePath(QStringLiteral(".filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray page(4096, 'x');
+        while (filler.write(page) == page.size()) {
+        }
+        const qint64 size = filler.size() / 4096 * 4096;
+        return filler.resize(std::max<qint64>(0, size - 4096 * pages));
+    }
+
+private:
+    QTemporaryDir m_temp;
+    bool m_mounted = false;
+};
+
 } // namespace
 
 class TestAdmin : public QObject
@@ -466,7 +511,7 @@ private slots:
             auto* process = new QProcess(&owner);
             process->start(QStringLiteral(TANDLE_ADMIN),
                            {QStringLiteral("--dir"), dir.path(), QStringLiteral("users"),
-                            QStringLiteral("add"), QStringLiteral("Child %1").arg(i)});
+                            QStringLiteral("add"), childName(i)});
             runs.append(process);
         }
         for (QProcess* process : runs) {
@@ -478,7 +523,7 @@ private slots:
         QCOMPARE(names->size(), size_t(1 + 3 + 12)); // the count, the fixture's three, the new
         for (int i = 0; i < 12; ++i)
             QVERIFY(std::count(names->begin(), names->end(),
-                               QStringLiteral("Child %1").arg(i).toStdString()) == 1);
+                               childName(i).toStdString()) == 1);
     }
 
     // The folder laid out for a class: the children's group writes the log, nothing else.
@@ -522,6 +567,120 @@ private slots:
         const Run run = admin(temp.path() + QStringLiteral("/missing"), {QStringLiteral("show")});
         QCOMPARE(run.code, 3);
         QVERIFY(!QDir(temp.path() + QStringLiteral("/missing")).exists());
+    }
+
+    // A name whose settings file would be a file of the program's own, or another child's,
+    // is refused by add and by import, and nothing changes.
+    void namesThatAreFileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("why");
+        QTest::newRow("Glob Set") << QStringLiteral("Glob Set") << QByteArray("GLOBSET.QO, which is one of the program's own files");
+        QTest::newRow("Users") << QStringLiteral("Users") << QByteArray("USERS.QO, which is one of the program's own files");
+        QTest::newRow("Log") << QStringLiteral("Log") << QByteArray("LOG.QO, which is one of the program's own files");
+        QTest::newRow("lower case") << QStringLiteral("log") << QByteArray("LOG.QO, which is one of the program's own files");
+        QTest::newRow("Tea Cher") << QStringLiteral("Tea Cher") << QByteArray("TEACHER.QO, which is one of the program's own files");
+        QTest::newRow("another child's") << QStringLiteral("Ann 2") << QByteArray("would share the settings file ANN.QO");
+        QTest::newRow("only dots") << QStringLiteral("...") << QByteArray("gives no usable settings file name");
+    }
+    void namesThatAreFileNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, why);
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        installFixtures(dir);
+        const QStringList before = entries(dir);
+        const QByteArray users = fileBytes(dir, QStringLiteral("USERS.QO"));
+
+        Run run = admin(dir.path(), {QStringLiteral("users"), QStringLiteral("add"), name,
+                                     QStringLiteral("--copy-settings")});
+        QCOMPARE(run.code, 2);
+        QVERIFY2(run.err.contains(why), run.err.constData());
+
+        writeBytes(QDir(temp.path()), QStringLiteral("class.txt"), "Bob\n" + name.toUtf8() + "\n");
+        run = admin(dir.path(), {QStringLiteral("users"), QStringLiteral("import"),
+                                 dir.filePath(QStringLiteral("class.txt")),
+                                 QStringLiteral("--copy-settings")});
+        QCOMPARE(run.code, 2);
+        QVERIFY2(run.err.contains("line 2: ") && run.err.contains(why), run.err.constData());
+        QVERIFY(::unlink(QFile::encodeName(dir.filePath(QStringLiteral("class.txt")))) == 0);
+
+        QCOMPARE(fileBytes(dir, QStringLiteral("USERS.QO")), users);
+        QCOMPARE(entries(dir), before);
+    }
+
+    // "Teacher" itself stays a name: the teacher's own settings are everyone's.
+    void teacherKeepsEveryonesSettings()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        installFixtures(dir);
+        admin(dir.path(), {QStringLiteral("users"), QStringLiteral("remove"), QStringLiteral("Teacher")});
+        const Run run = admin(dir.path(), {QStringLiteral("users"), QStringLiteral("add"),
+                                           QStringLiteral("Teacher"), QStringLiteral("--copy-settings")});
+        QCOMPARE(run.code, 0);
+        QVERIFY(run.out.contains("kept"));
+    }
+
+    // With one page left on the disk, a class import and the change to individual settings
+    // each stop at the second settings file: the installation is left exactly as it was.
+    void fullDiskLeavesTheInstallation_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("users import") << QStringList{QStringLiteral("users"), QStringLiteral("import"), QStringLiteral("CLASS"), QStringLiteral("--copy-settings")};
+        QTest::newRow("names mode 3") << QStringList{QStringLiteral("set"), QStringLiteral("--names-mode"), QStringLiteral("3"), QStringLiteral("--copy-settings")};
+    }
+    void fullDiskLeavesTheInstallation()
+    {
+        QFETCH(QStringList, args);
+        SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP("needs root to mount a small file system");
+        const QDir dir = disk.dir();
+        installFixtures(dir);
+        QTemporaryDir elsewhere;
+        const QString classFile = elsewhere.filePath(QStringLiteral("class.txt"));
+        writeBytes(QDir(elsewhere.path()), QStringLiteral("class.txt"), "Zoe\nBen\nClass 2B\n");
+        args.replaceInStrings(QStringLiteral("CLASS"), classFile);
+        QVERIFY(disk.fillLeaving(1));
+        QStringList before = entries(dir);
+        QMap<QString, QByteArray> contents;
+        for (const QString& name : before)
+            contents[name] = fileBytes(dir, name);
+
+        const Run run = admin(dir.path(), args);
+        QCOMPARE(run.code, 3);
+        QVERIFY2(run.err.contains("nothing was"), run.err.constData());
+        QCOMPARE(entries(dir), before);
+        for (const QString& name : before)
+            QVERIFY2(fileBytes(dir, name) == contents[name], qPrintable(name));
+    }
+
+    // A staff file the children's group could change is put right, and the tool says so.
+    void permissionsCorrectAStaffFile()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to give files to a group");
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        installFixtures(dir);
+        // As an earlier version left it for a child called "Glob Set" in names mode 3.
+        const QByteArray globset = QFile::encodeName(dir.filePath(QStringLiteral("GLOBSET.QO")));
+        QVERIFY(::chown(globset.constData(), 0, 65534) == 0);
+        QVERIFY(::chmod(globset.constData(), 0660) == 0);
+        writeBytes(dir, QStringLiteral("USERS.QO"), userRecord("2") + userRecord("Glob Set") + userRecord("Ann"));
+        QVERIFY(admin(dir.path(), {QStringLiteral("set"), QStringLiteral("--names-mode"), QStringLiteral("3")}).code == 0);
+
+        const Run run = admin(dir.path(), {QStringLiteral("permissions"), QStringLiteral("--group"),
+                                           QStringLiteral("nogroup")});
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.out.contains("GLOBSET.QO: group nogroup, rw-r--r-- (group nogroup could change it; now only its owner can)"),
+                 run.out.constData());
+        QVERIFY2(run.err.contains("\"Glob Set\" would have the settings file GLOBSET.QO"), run.err.constData());
+        struct stat st {};
+        QVERIFY(::stat(globset.constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0644));
     }
 };
 

@@ -2,11 +2,13 @@
 
 #include "AdminRun.h"
 #include "core/session/LogBook.h"
+#include "core/session/PendingLog.h"
 #include "core/session/UserNames.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -622,11 +624,84 @@ private slots:
                      QByteArray("Class 2B").leftJustified(16, ' '));
     }
 
+    // Six trims at once: each copy the log gets has a name of its own, none overwritten.
+    void concurrentTrimsKeepEveryCopy()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        const QByteArray original = logFixture(QStringLiteral("LOG-lone-lf.QO"));
+        writeBytes(dir, QStringLiteral("LOG.QO"), original);
+        QObject owner;
+        QList<QProcess*> runs;
+        for (int i = 0; i < 6; ++i) {
+            auto* process = new QProcess(&owner);
+            process->start(QStringLiteral(TANDLE_ADMIN),
+                           {QStringLiteral("--dir"), dir.path(), QStringLiteral("log"),
+                            QStringLiteral("trim"), QStringLiteral("--before"),
+                            QStringLiteral("2026-12-07")});
+            runs.append(process);
+        }
+        QStringList copies;
+        for (QProcess* process : runs) {
+            QVERIFY(process->waitForFinished(60000));
+            const QString out = QString::fromUtf8(process->readAllStandardOutput());
+            const QRegularExpression copied(QStringLiteral("copied   .* to (.*)\n"));
+            for (auto it = copied.globalMatch(out); it.hasNext();)
+                copies << QFileInfo(it.next().captured(1)).fileName();
+        }
+        // Those that read the log before any had trimmed it each made a copy (a later one
+        // finds nothing to trim): no two named the same file.
+        QVERIFY(!copies.isEmpty());
+        copies.sort();
+        QCOMPARE(QStringList(copies).removeDuplicates(), qsizetype(0));
+        QCOMPARE(backups(dir), copies);
+        for (const QString& copy : copies)
+            QCOMPARE(fileBytes(dir, copy), original);
+    }
+
+
+    // Sessions this account could not log wait in its pending file; log check --add-pending
+    // adds them once, and the file goes.
+    void checkAddsPendingSessions()
+    {
+        QTemporaryDir temp;
+        QTemporaryDir state;
+        const QDir dir(temp.path());
+        writeBytes(dir, QStringLiteral("LOG.QO"), record(""));
+        const std::string entry = "9:00 am, 1 March 2027.  Session time: 12 minutes.\r\n"
+                                  "   Tandle                                     12 mins \r\n";
+        const std::string pending =
+            pendingLogPath(dir.path().toStdString(), state.path().toStdString() + "/tandle");
+        QVERIFY(keepPendingSession(pending, dir.path().toStdString(), {"Ann", entry}));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), state.path());
+
+        Run run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("check"),
+                                     QStringLiteral("--add-pending")},
+                        {}, environment);
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.out.contains("added    1 of 1 waiting sessions"), run.out.constData());
+        QVERIFY(!QFile::exists(QString::fromStdString(pending)));
+        QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")),
+                 record("=====\r\nLog for Ann\r\n\r\n" + QByteArray::fromStdString(entry) + "\r\n"));
+
+        run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("check"),
+                                 QStringLiteral("--add-pending")},
+                    {}, environment);
+        QCOMPARE(run.code, 0);
+        QVERIFY(run.out.contains("no sessions waiting"));
+        QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("show"),
+                                    QStringLiteral("--add-pending")})
+                     .code,
+                 2);
+    }
+
 private:
     static qsizetype readLe16(const QByteArray& bytes)
     {
         return qsizetype(quint8(bytes[0])) | (qsizetype(quint8(bytes[1])) << 8);
     }
+
 };
 
 QTEST_GUILESS_MAIN(TestAdminLog)

@@ -125,6 +125,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("Escape") << "Escape";
         QTest::newRow("Ctrl+W") << "Ctrl+W";
+        QTest::newRow("Alt+F4") << "Alt+F4";
         QTest::newRow("Close button") << "button";
         QTest::newRow("Escape in the search field") << "search Escape";
     }
@@ -145,6 +146,8 @@ private slots:
             QTest::keyClick(focus, Qt::Key_Escape);
         else if (how == QLatin1String("Ctrl+W"))
             QTest::keyClick(focus, Qt::Key_W, Qt::ControlModifier);
+        else if (how == QLatin1String("Alt+F4"))
+            QTest::keyClick(focus, Qt::Key_F4, Qt::AltModifier);
         else {
             auto* close = help->findChild<QPushButton*>(QStringLiteral("helpCloseButton"));
             QVERIFY(close);

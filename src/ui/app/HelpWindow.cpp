@@ -201,10 +201,11 @@ void HelpWindow::showInFront(QWidget* focus)
 
 void HelpWindow::keyPressEvent(QKeyEvent* event)
 {
-    // Without a window manager there is no close box and no Alt+F4; as in a dialog, the keys
-    // reach the window when the control with the keyboard has no use for them.
+    // Without a window manager there is no close box, and nobody else takes Alt+F4; as in a
+    // dialog, the keys reach the window when the control with the keyboard has no use for them.
     if ((event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) ||
-        (event->key() == Qt::Key_W && event->modifiers() == Qt::ControlModifier)) {
+        (event->key() == Qt::Key_W && event->modifiers() == Qt::ControlModifier) ||
+        (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier)) {
         close();
         return;
     }

@@ -7,7 +7,7 @@
 // Nothing reaches the desktop's web browser: links that lead out of the folder are refused with
 // a line under the page.
 //
-// Escape, Ctrl+W and its Close button close it, so it can be closed from the keyboard where no
+// Escape, Ctrl+W, Alt+F4 and its Close button close it, so it can be closed from the keyboard where no
 // window manager gives it a close box. It takes its size from the screen it opens on, centred
 // in the part of the screen that panels leave free, at any scale.
 

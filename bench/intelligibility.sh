@@ -1,21 +1,51 @@
 #!/usr/bin/env bash
-# How well the word sounds tell the candidates of each rhyme question apart, as an independent
-# listener hears them: a speech recogniser (pocketsphinx with Debian's US English model) is
-# given each candidate's sound, resampled to 16 kHz with 0.25 s of quiet on either side, and a
-# grammar of just that question's candidates, and must pick the one that was said.
+# How well a listener tells the word sounds apart, and how quickly and evenly they start: for
+# the library's sounds (the build's WAVS/TANDLE) and for any other voice named, each made
+# afresh by tandle-soundgen into a scratch folder and shaped the same way.
 #
-#   bench/intelligibility.sh [BUILD_DIR]      (default build/dev)
+#   bench/intelligibility.sh [--build BUILD_DIR] [--continuous] [VOICE...]
 #
-# Prints, per book and in total, the share of candidates picked right, the questions with at
-# least one candidate taken for another, and those where the page's own word was taken for
-# another, for the library's sounds (the build's WAVS/TANDLE) beside the voice they replaced
-# (espeak-ng en-gb at 120 words a minute, made afresh by tandle-soundgen into a scratch folder).
-# Not a test: the figures are for choosing a voice. Takes some minutes on two cores.
+# BUILD_DIR is build/dev unless told. A VOICE is ENGINE:NAME or ENGINE:NAME@RATE (festival
+# only), as tandle-soundgen takes them: flite:slt, festival:kal_diphone,
+# festival:cmu_us_slt_arctic_hts@22050, espeak-ng:en-gb; "all" names every English voice that
+# Debian packages for the three engines. With no VOICE, only the library's sounds are measured.
+#
+# The listener is a speech recogniser (pocketsphinx with Debian's US English model, which the
+# script installs when missing, with its Python decoder and pocketsphinx_continuous), given
+# each sound resampled to 16 kHz with 0.25 s of quiet on either side. Per voice it prints:
+#   - forced choice: each rhyme question's candidates, with a grammar of just that question's
+#     candidates (Python decoder; with --continuous also pocketsphinx_continuous, some minutes
+#     more a voice): the candidates picked right, the questions with a confusion, those whose
+#     page word was taken for another;
+#   - whole vocabulary: every library word the recogniser's dictionary knows in one grammar,
+#     each sound decoded against all of them, and the words starting with a vowel among them;
+#   - free recognition of a fixed sample of 100 page words (bench/free-words.txt) with the
+#     recogniser's general language model;
+#   - the onset (the first 10 ms window within 40 dB of the word's loudest, from the file's
+#     start) and the loudness (root mean square of the word) of every file.
+# Every word taken for another and the figures of each file are written to
+# BUILD_DIR/intelligibility-VOICE.txt. Not a test: the figures are for choosing a
+# voice. A voice takes some two minutes on two cores, five with --continuous.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-build=${1:-build/dev}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build/dev
+continuous=()
+voices=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --build) build=$(cd "$2" && pwd); shift 2 ;;
+    --continuous) continuous=(--continuous); shift ;;
+    all) voices+=(flite:rms flite:slt flite:awb flite:kal16 flite:kal festival:kal_diphone
+                  festival:ked_diphone festival:cmu_us_slt_arctic_hts@22050 espeak-ng:en-us
+                  espeak-ng:en-gb); shift ;;
+    -*) echo "usage: bench/intelligibility.sh [--build BUILD_DIR] [--continuous] [VOICE...|all]" >&2
+        exit 2 ;;
+    *) voices+=("$1"); shift ;;
+  esac
+done
 
-need=(pocketsphinx pocketsphinx-en-us sox espeak-ng flite)
+need=(pocketsphinx pocketsphinx-en-us python3-pocketsphinx sox flite festival
+      festvox-kallpc16k festvox-kdlpc16k festvox-us-slt-hts espeak-ng)
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -30,84 +60,60 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake --build "$build" --target tandle_library tandle-bench-rhymewords >/dev/null
-library="$build/Tandle"
-soundgen="$build/tools/soundgen/tandle-soundgen"
+library=$build/Tandle
+soundgen=$build/bin/tandle-soundgen
+model=/usr/share/pocketsphinx/model/en-us
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 "$build/bench/tandle-bench-rhymewords" >"$scratch/questions"
+"$soundgen" --list "$library" >"$scratch/words"
 
-# The voice the library had before: the same words, spoken by espeak-ng.
-mkdir -p "$scratch/before"
-cp -r "$library/DATA" "$scratch/before/"
-"$soundgen" --jobs 2 --engine espeak-ng --voice en-gb --speed 120 "$scratch/before" >/dev/null
+# Debian's Python with its pocketsphinx module, whatever python3 is first on the PATH
+python=/usr/bin/python3
 
-model=/usr/share/pocketsphinx/model/en-us
-export model
-
-# One question: prints "BOOK FRAME INDEX SAID HEARD" for each candidate (index 0: the page's
-# word). Arguments: the sound folder, then the question's line.
-judge_question() {
-  local folder=$1 line=$2 work
-  work=$(mktemp -d)
-  IFS=$'\t' read -r -a fields <<<"$line"
-  local book=${fields[0]} frame=${fields[1]} words=()
-  local candidates=("${fields[@]:3}")
-  for c in "${candidates[@]}"; do words+=("${c#*:}"); done
-  local alternatives
-  alternatives=$(printf ' | %s' "${words[@]}")
-  printf '#JSGF V1.0;\ngrammar question;\npublic <word> = %s ;\n' "${alternatives:3}" >"$work/q.gram"
-  local i=0
-  for c in "${candidates[@]}"; do
-    local sound=${c%%:*} said=${c#*:} heard=""
-    local wav
-    wav=$(find "$folder" -maxdepth 1 -iname "$sound.WAV" | head -n 1)
-    if [ -n "$wav" ]; then
-      sox "$wav" -r 16000 -c 1 -b 16 "$work/in.wav" pad 0.25 0.25
-      heard=$(pocketsphinx_continuous -infile "$work/in.wav" -jsgf "$work/q.gram" \
-        -hmm "$model/en-us" -dict "$model/cmudict-en-us.dict" -logfn /dev/null 2>/dev/null |
-        head -n 1 | tr -d '\r')
-    fi
-    echo "$book $frame $i $said ${heard:-(nothing)}"
-    i=$((i + 1))
-  done
-  rm -rf "$work"
-}
-export -f judge_question
-
-judge_folder() {
-  local folder=$1
-  tr '\n' '\0' <"$scratch/questions" |
-    xargs -0 -P 2 -I{} bash -c 'judge_question "$1" "$2"' _ "$folder" {}
+measure() { # NAME FOLDER
+  "$python" "$root/bench/intelligibility.py" "$2" "$scratch/words" "$scratch/questions" \
+    "$root/bench/free-words.txt" "$model" "$scratch/$1" "${continuous[@]}"
+  cp "$scratch/$1.txt" "$build/intelligibility-$1.txt"
 }
 
-judge_folder "$library/WAVS/TANDLE" >"$scratch/now.txt"
-judge_folder "$scratch/before/WAVS/TANDLE" >"$scratch/before.txt"
+names=(library)
+measure library "$library/WAVS/TANDLE"
+for voice in "${voices[@]}"; do
+  engine=${voice%%:*}
+  rest=${voice#*:}
+  name=${rest%@*}
+  args=(--engine "$engine" --voice "$name")
+  [ "$rest" != "$name" ] && args+=(--rate "${rest#*@}")
+  label=${engine}-${rest//@/-}
+  mkdir -p "$scratch/$label"
+  cp -r "$library/DATA" "$scratch/$label/"
+  start=$(date +%s%N)
+  "$soundgen" --jobs 2 "${args[@]}" "$scratch/$label" >/dev/null
+  end=$(date +%s%N)
+  echo "$label: all words spoken in $(((end - start) / 1000000)) ms" >&2
+  measure "$label" "$scratch/$label/WAVS/TANDLE"
+  names+=("$label")
+done
 
-# Per book: candidates right, questions with a confusion, questions whose page word was misheard.
-summary() {
-  awk '
-    { n[$1]++; key = $1 " " $2; if ($4 == $5) ok[$1]++; else { bad[key] = 1; if ($3 == 0) page[key] = 1 } }
-    END {
-      for (k in bad) { split(k, p, " "); qbad[p[1]]++ }
-      for (k in page) { split(k, p, " "); qpage[p[1]]++ }
-      for (b in n) printf "%s %d %d %d %d\n", b, n[b], ok[b] + 0, qbad[b] + 0, qpage[b] + 0
-    }' "$1" | sort -n
-}
-summary "$scratch/now.txt" >"$scratch/now.sum"
-summary "$scratch/before.txt" >"$scratch/before.sum"
-questions_per_book=$(cut -f1 "$scratch/questions" | sort -n | uniq -c | awk '{print $2, $1}')
-
-echo "| Book | Questions | Candidates | Picked right, now | Questions confused, now | Page word confused, now | Picked right, espeak-ng | Questions confused, espeak-ng | Page word confused, espeak-ng |"
-echo "|---|---|---|---|---|---|---|---|---|"
-join <(echo "$questions_per_book") "$scratch/now.sum" | join - "$scratch/before.sum" |
-  awk '
-    function pct(a, b) { return sprintf("%.1f %%", 100 * a / b) }
-    { printf "| %s | %d | %d | %s | %d | %d | %s | %d | %d |\n", $1, $2, $3, pct($4, $3), $5, $6, pct($8, $7), $9, $10
-      q += $2; c += $3; r += $4; qb += $5; pw += $6; r2 += $8; qb2 += $9; pw2 += $10 }
-    END { printf "| All | %d | %d | **%s** | %d | **%d** | %s | %d | %d |\n", q, c, pct(r, c), qb, pw, pct(r2, c), qb2, pw2 }'
-
-echo
-echo "Candidates taken for another word, now (book frame: said -> heard):"
-awk '$4 != $5 { printf "  %s %s: %s -> %s%s\n", $1, $2, $4, $5, ($3 == 0 ? " (the page word)" : "") }' \
-  "$scratch/now.txt" | sort -n -k1,1 -k2,2
+"$python" - "$scratch" "${names[@]}" <<'PY'
+import json, sys
+scratch, names = sys.argv[1], sys.argv[2:]
+def pct(a, b): return "%.1f %%" % (100.0 * a / b) if b else "-"
+print("| Voice | Forced choice | Questions confused / page word confused | Forced choice, pocketsphinx_continuous | Questions confused / page word confused | Whole vocabulary | Words starting with a vowel | Whole vocabulary, pocketsphinx_continuous | Free, 100 page words | Onset, latest | Onsets over 25 ms | First window within 40 dB, latest / over 25 ms | Loudness, dB | Peak |")
+print("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
+for n in names:
+    r = json.load(open("%s/%s.json" % (scratch, n)))
+    fp, v = r["forced_python"], r["vocabulary_python"]
+    fc, vc = r.get("forced_continuous"), r.get("vocabulary_continuous")
+    print("| %s | %s | %d / %d | %s | %s | %s | %s | %s | %d / %d | %.1f ms | %d | %.1f ms / %d | %.1f to %.1f | %.2f |" % (
+        n, pct(fp["right"], fp["candidates"]), fp["questions_confused"], fp["page_word_confused"],
+        pct(fc["right"], fc["candidates"]) if fc else "-",
+        "%d / %d" % (fc["questions_confused"], fc["page_word_confused"]) if fc else "-",
+        pct(v["right"], v["words"]), "%d / %d" % (v["vowel_right"], v["vowel_words"]),
+        pct(vc["right"], vc["words"]) if vc else "-",
+        r["free"]["right"], r["free"]["words"],
+        r["onset_ms_max"], r["onset_over_25ms"], r["onset_40db_ms_max"], r["onset_40db_over_25ms"],
+        r["loudness_db_min"], r["loudness_db_max"], r["peak_max"]))
+PY

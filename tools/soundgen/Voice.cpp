@@ -1,6 +1,7 @@
 #include "Voice.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace tandle::soundgen {
 
@@ -9,16 +10,18 @@ namespace {
 struct Pronunciation
 {
     const char* sound;
+    const char* festival;
     const char* flite;
     const char* espeak; // espeak-ng's [[...]] are its own phoneme names
 };
 
 // clang-format off
 constexpr Pronunciation kPronunciations[] = {
-    {"AY",   "a",   "[[eI]]"},  // "a" said as the letter's name
-    {"UH",   "uh",  "uh"},      // "a" said short
-    {"LIVE", "liv", "[[lIv]]"}, // "They live in a big tree": the verb, never the adjective
-    {"FORT", "foart", "fort"},  // flite's f before "ort" is so short it is heard as port
+    {"AY",   "a",    "a",     "[[eI]]"},  // "a" said as the letter's name
+    {"UH",   "uh",   "uh",    "uh"},      // "a" said short
+    {"LIVE", "liv",  "liv",   "[[lIv]]"}, // "They live in a big tree": the verb, never the adjective
+    {"FORT", "fort", "foart", "fort"},    // flite's f before "ort" is so short it is heard as port
+    {"BE",   "be",   "bee",   "be"},      // flite's "be" is heard as "me"; "bee" is the same sounds
 };
 // clang-format on
 
@@ -26,6 +29,8 @@ constexpr Pronunciation kPronunciations[] = {
 
 std::optional<Engine> engineNamed(std::string_view name)
 {
+    if (name == "festival")
+        return Engine::Festival;
     if (name == "flite")
         return Engine::Flite;
     if (name == "espeak-ng")
@@ -35,8 +40,18 @@ std::optional<Engine> engineNamed(std::string_view name)
 
 const char* defaultVoice(Engine engine)
 {
-    return engine == Engine::Flite ? "rms" : "en-gb";
+    switch (engine) {
+    case Engine::Festival:
+        return "cmu_us_slt_arctic_hts";
+    case Engine::Flite:
+        return "rms";
+    case Engine::EspeakNg:
+        break;
+    }
+    return "en-gb";
 }
+
+
 
 bool isVoiceName(std::string_view voice)
 {
@@ -67,11 +82,60 @@ SpeakCommand speakCommand(Engine engine, const std::string& voice,
     return {QStringLiteral("flite"), arguments};
 }
 
+SpeakCommand festivalCommand()
+{
+    return {QStringLiteral("festival"),
+            {QStringLiteral("--heap"), QStringLiteral("2000000"), QStringLiteral("--pipe")}};
+}
+
+namespace {
+
+// A quoted string of festival's command language: quotes and backslashes escaped, control
+// characters (a line break among them) made blanks.
+std::string quoted(std::string_view text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? ' ' : c;
+    }
+    return out + '"';
+}
+
+} // namespace
+
+std::string festivalScript(const std::string& voice, const std::optional<int>& rate,
+                           const std::optional<int>& speed, const std::vector<FestivalWord>& words)
+{
+    // the voice name is checked by isVoiceName before it gets here
+    std::string script = "(voice_" + voice + ")\n";
+    if (speed) {
+        // its voices speak some 170 words a minute; a longer stretch is slower
+        char stretch[32];
+        std::snprintf(stretch, sizeof stretch, "%.2f", 170.0 / *speed);
+        script += std::string("(Parameter.set 'Duration_Stretch ") + stretch + ")\n";
+    }
+    // Utterance takes its text unevaluated, as festival's own SayText works round it
+    script += "(define (tandle-say text file)\n"
+              "  (let ((u (eval (list 'Utterance 'Text text))))\n"
+              "    (utt.synth u)\n";
+    if (rate)
+        script += "    (utt.wave.resample u " + std::to_string(*rate) + ")\n";
+    script += "    (utt.save.wave u file 'riff)))\n";
+    for (const FestivalWord& word : words)
+        script += "(tandle-say " + quoted(word.text) + " " + quoted(word.output.toStdString()) +
+                  ")\n";
+    return script;
+}
+
 std::string textToSay(Engine engine, std::string_view sound, const std::string& spoken)
 {
     for (const Pronunciation& p : kPronunciations) {
         if (sound == p.sound)
-            return engine == Engine::Flite ? p.flite : p.espeak;
+            return engine == Engine::Festival ? p.festival
+                   : engine == Engine::Flite  ? p.flite
+                                              : p.espeak;
     }
     return spoken;
 }

@@ -1,20 +1,27 @@
 // tandle-soundgen: makes the sound files a data folder's stories need.
 //
-//   tandle-soundgen [--jobs N] [--engine flite|espeak-ng] [--voice VOICE] [--speed WORDS]
-//                   DATAFOLDER
+//   tandle-soundgen [--jobs N] [--engine flite|festival|espeak-ng] [--voice VOICE]
+//                   [--speed WORDS] [--rate HZ] DATAFOLDER
+//   tandle-soundgen --list DATAFOLDER
 //
 // For every blue-level story in DATAFOLDER/DATA, every page word and every candidate word of
-// its rhyme questions gets DATAFOLDER/WAVS/TANDLE/<sound name>.WAV, spoken by flite's rms voice
-// unless told otherwise (N words at a time, 2 unless told); so do "a" said both ways (AY and
-// UH). The click of a wrong choice, DATAFOLDER/WAVS/CLICK.WAV, is made here. Every file is
-// mono 16-bit PCM, with the quiet before and after the word cut short and the same peak level.
+// its rhyme questions gets DATAFOLDER/WAVS/TANDLE/<sound name>.WAV, spoken by flite's rms
+// voice unless told otherwise (N words at a time, 2 unless told; festival says a share of the
+// words in each of N runs, at its voice's own rate unless --rate names another); so do "a"
+// said both ways (AY and UH). The click of a wrong choice,
+// DATAFOLDER/WAVS/CLICK.WAV, is made here. Every file is mono 16-bit PCM, starting a few
+// milliseconds before the word and at the same loudness as every other.
+//
+// --list prints the words instead, one a line: the sound name, what is said (UTF-8) and
+// "page" or "candidate", separated by tabs.
 //
 // A sound file that is newer than this program is kept: a word always sounds the same, so
-// only a new program makes the files again. Another engine, voice or speed on the command line
-// needs an empty WAVS/TANDLE.
+// only a new program makes the files again. Another engine, voice, speed or rate on the
+// command line needs an empty WAVS/TANDLE.
 //
-// The engine is started with an argument list, never through a shell, and the word reaches it
-// on its standard input, so no story text can become an option or a command.
+// The engine is started with an argument list, never through a shell. flite and espeak-ng get
+// the word on their standard input; festival gets its commands there, each word a quoted
+// string with its quotes escaped, so no story text can become an option or a command.
 //
 // Exit status 0 when every file is there, 1 when a story could not be read or a sound not
 // made, 2 for a wrong command.
@@ -59,6 +66,8 @@ struct Settings
     Engine engine = Engine::Flite;
     std::string voice; // the engine's default unless told
     std::optional<int> speed; // words a minute
+    std::optional<int> rate;  // samples a second; the engine's default unless told
+    bool list = false;
     fs::path dataFolder;
 };
 
@@ -71,8 +80,9 @@ struct Job
 
 int usage()
 {
-    std::cerr << "usage: tandle-soundgen [--jobs N] [--engine flite|espeak-ng] [--voice VOICE]"
-                 " [--speed WORDS] DATAFOLDER\n";
+    std::cerr << "usage: tandle-soundgen [--jobs N] [--engine flite|festival|espeak-ng]"
+                 " [--voice VOICE] [--speed WORDS] [--rate HZ] DATAFOLDER\n"
+                 "       tandle-soundgen --list DATAFOLDER\n";
     return 2;
 }
 
@@ -121,6 +131,8 @@ public:
     // Runs the jobs, at most the settings' number at a time. False when one failed.
     bool run(std::deque<Job> jobs)
     {
+        if (m_settings.engine == Engine::Festival)
+            return runFestival(std::vector<Job>(jobs.begin(), jobs.end()));
         bool ok = true;
         std::vector<Running> running;
         while (!jobs.empty() || !running.empty()) {
@@ -138,6 +150,59 @@ public:
     }
 
 private:
+    // festival takes a while to start and load its voice, so each of the settings' number of
+    // runs says a share of the words.
+    bool runFestival(std::vector<Job> jobs)
+    {
+        const std::size_t runs = std::min<std::size_t>(jobs.size(), m_settings.jobs);
+        struct Run
+        {
+            std::vector<Job> jobs;
+            std::vector<FestivalWord> words;
+            std::unique_ptr<QProcess> process;
+        };
+        std::vector<Run> started(runs);
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            Run& run = started[i % runs];
+            const QString output = m_scratch + QStringLiteral("/w%1.wav").arg(i);
+            run.words.push_back(
+                {textToSay(m_settings.engine, jobs[i].sound, jobs[i].spoken), output});
+            run.jobs.push_back(std::move(jobs[i]));
+        }
+        const SpeakCommand command = festivalCommand();
+        for (Run& run : started) {
+            run.process = std::make_unique<QProcess>();
+            // festival echoes each command's value on its standard output
+            run.process->setStandardOutputFile(QProcess::nullDevice());
+            run.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            run.process->start(command.program, command.arguments);
+            const std::string script = festivalScript(m_settings.voice, m_settings.rate,
+                                                      m_settings.speed, run.words);
+            run.process->write(script.data(), static_cast<qint64>(script.size()));
+            run.process->closeWriteChannel();
+        }
+        bool ok = true;
+        for (Run& run : started) {
+            const bool finished = run.process->waitForFinished(600000) &&
+                                  run.process->exitStatus() == QProcess::NormalExit &&
+                                  run.process->exitCode() == 0;
+            if (!finished) {
+                const bool cannotStart = run.process->error() == QProcess::FailedToStart;
+                if (ok) { // one message is enough
+                    std::cerr << "tandle-soundgen: festival failed"
+                              << (cannotStart ? " to start (is it installed? the package festival)"
+                                              : "")
+                              << "\n";
+                }
+                ok = false;
+                continue;
+            }
+            for (std::size_t i = 0; i < run.jobs.size(); ++i)
+                ok = install(run.jobs[i], run.words[i].output, "festival") && ok;
+        }
+        return ok;
+    }
+
     struct Running
     {
         Job job;
@@ -177,7 +242,14 @@ private:
                       << "\n";
             return false;
         }
-        const auto read = readWaveFile(r.output.toStdString());
+        return install(r.job, r.output, engine);
+    }
+
+    // The engine's sound for the job shaped and written to its place.
+    bool install(const Job& job, const QString& output, const std::string& engine)
+    {
+        const std::string name = job.target.string();
+        const auto read = readWaveFile(output.toStdString());
         const auto* sound = std::get_if<WaveSound>(&read);
         const auto samples = sound ? mono16Samples(*sound) : std::nullopt;
         if (!samples) {
@@ -187,13 +259,14 @@ private:
             return false;
         }
         std::error_code ec;
-        fs::create_directories(r.job.target.parent_path(), ec);
-        const auto shaped = normalisePeak(trimQuiet(*samples, sound->sampleRate));
+        fs::create_directories(job.target.parent_path(), ec);
+        const auto shaped =
+            matchLoudness(trimQuiet(*samples, sound->sampleRate), sound->sampleRate);
         if (!writeFileAtomically(name, encodeMono16(shaped, sound->sampleRate))) {
             std::cerr << name << ": cannot be written\n";
             return false;
         }
-        QFile::remove(r.output);
+        QFile::remove(output);
         return true;
     }
 
@@ -227,6 +300,15 @@ bool parseArguments(const std::vector<std::string>& args, Settings& settings)
             if (ec != std::errc() || end != v.data() + v.size() || speed < 40 || speed > 400)
                 return false;
             settings.speed = speed;
+        } else if (a == "--rate" && hasValue) {
+            const std::string& v = args[++i];
+            int rate = 0;
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), rate);
+            if (ec != std::errc() || end != v.data() + v.size() || rate < 8000 || rate > 48000)
+                return false;
+            settings.rate = rate;
+        } else if (a == "--list") {
+            settings.list = true;
         } else if (!a.empty() && a[0] != '-' && settings.dataFolder.empty()) {
             settings.dataFolder = a;
         } else {
@@ -235,6 +317,8 @@ bool parseArguments(const std::vector<std::string>& args, Settings& settings)
     }
     if (settings.voice.empty())
         settings.voice = defaultVoice(settings.engine);
+    if (settings.rate && settings.engine != Engine::Festival)
+        return false; // flite and espeak-ng speak at their voice's own rate
     return !settings.dataFolder.empty() && isVoiceName(settings.voice);
 }
 
@@ -253,6 +337,13 @@ int main(int argc, char** argv)
 
     std::vector<SoundWord> words;
     bool ok = collectWords(settings, words);
+    if (settings.list) {
+        for (const SoundWord& word : words) {
+            std::cout << word.sound << '\t' << cp1252ToUtf8(word.spoken) << '\t'
+                      << (word.candidate ? "candidate" : "page") << '\n';
+        }
+        return ok ? 0 : 1;
+    }
 
     std::error_code ec;
     const auto programTime =

@@ -1,5 +1,5 @@
 // The shaping of a spoken word before it is installed: the quiet around it cut without losing
-// a soft first sound, and every word brought to the same peak.
+// a soft first sound or the end, and every word brought to the same loudness.
 
 #include "WordShaping.h"
 
@@ -44,6 +44,28 @@ MadeUpWord madeUpWord(int noise, int hiss, int vowel)
     return w;
 }
 
+// A tone of the given amplitude and frequency at sample i.
+std::int16_t tone(double amplitude, double frequency, int i)
+{
+    return static_cast<std::int16_t>(
+        std::lround(amplitude * std::sin(2 * std::numbers::pi * frequency * i / kRate)));
+}
+
+// A hiss of the given amplitude: noise whose samples stay within it.
+std::int16_t noiseSample(int amplitude, int i)
+{
+    const unsigned hash = static_cast<unsigned>(i) * 2654435761u;
+    return static_cast<std::int16_t>(static_cast<int>(hash >> 16) % (2 * amplitude + 1) -
+                                     amplitude);
+}
+
+template <typename Value>
+void append(std::vector<std::int16_t>& samples, int count, Value value)
+{
+    for (int i = 0; i < count; ++i)
+        samples.push_back(static_cast<std::int16_t>(value(i)));
+}
+
 } // namespace
 
 class TestWordShaping : public QObject
@@ -59,8 +81,8 @@ private slots:
 
         // clang-format off
         QTest::newRow("digital silence, loud word")     << 0 << 120 << 20000;
-        QTest::newRow("hiss far below a fixed 300")      << 5 << 60  << 20000;
-        QTest::newRow("soft word, hiss under 300 too")   << 3 << 30  << 8000;
+        QTest::newRow("hiss far below a fixed 300")      << 5 << 100 << 20000;
+        QTest::newRow("soft word, hiss under 300 too")   << 3 << 40  << 8000;
         QTest::newRow("loud hiss")                       << 8 << 3000 << 30000;
         // clang-format on
     }
@@ -89,40 +111,179 @@ private slots:
         QVERIFY(static_cast<int>(trimmed.size()) <= hissAndVowel + kRate / 5);
     }
 
+    // What a voice gives before a vowel: a faint blip, a long silence, then the word; the blip
+    // as loud as -55 dB of full scale, the word's loudest part near -15 dB. A plosive's burst
+    // a little ahead of its vowel looks alike, and is the word's own.
+    void trimCutsAFaintBlipBeforeTheWord_data()
+    {
+        QTest::addColumn<int>("blip");
+        QTest::addColumn<int>("silenceMs");
+        QTest::addColumn<int>("vowel");
+        QTest::addColumn<int>("hiss"); // a soft first sound (an h), 0 for none
+        QTest::addColumn<bool>("blipKept");
+
+        // clang-format off
+        QTest::newRow("and: blip at -60 dB, vowel at once") << 33  << 140 << 8000 << 0   << false;
+        QTest::newRow("and: blip at -55 dB")                 << 58  << 140 << 8000 << 0   << false;
+        QTest::newRow("hat: blip, then a soft h")           << 58  << 140 << 8000 << 400 << false;
+        QTest::newRow("soft word, blip 42 dB below it")     << 20  << 140 << 2500 << 0   << false;
+        QTest::newRow("pill: burst 42 dB below, 40 ms ahead") << 58 << 40 << 8000 << 0   << true;
+        QTest::newRow("loud sound ahead is no blip")         << 800 << 140 << 8000 << 0   << true;
+        // clang-format on
+    }
+
+    void trimCutsAFaintBlipBeforeTheWord()
+    {
+        QFETCH(int, blip);
+        QFETCH(int, silenceMs);
+        QFETCH(int, vowel);
+        QFETCH(int, hiss);
+        QFETCH(bool, blipKept);
+        std::vector<std::int16_t> samples;
+        append(samples, kRate / 10, [](int) { return 0; });
+        const int blipStart = static_cast<int>(samples.size());
+        append(samples, kRate / 100, [blip](int i) { return tone(blip, 300, i); });
+        append(samples, kRate * silenceMs / 1000, [](int) { return 0; });
+        const int wordStart = static_cast<int>(samples.size());
+        if (hiss > 0)
+            append(samples, kRate / 20, [hiss](int i) { return noiseSample(hiss, i); });
+        append(samples, kRate / 4, [vowel](int i) { return tone(vowel, 220, i); });
+        append(samples, kRate / 5, [](int) { return 0; });
+
+        const auto trimmed = trimQuiet(samples, kRate);
+
+        // the sound starts within 20 ms of the file's start, with all of its first part
+        const int start = blipKept ? blipStart : wordStart;
+        const auto begins =
+            std::search(trimmed.begin(), trimmed.end(), samples.begin() + start,
+                        samples.begin() + wordStart + kRate / 20);
+        QVERIFY(begins != trimmed.end());
+        QVERIFY(begins - trimmed.begin() <= kRate / 50);
+    }
+
+    // A soft fricative before a loud vowel: f, h and s start 30 to 38 dB below the vowel.
+    void trimKeepsASoftFirstSound_data()
+    {
+        QTest::addColumn<int>("fricative");
+        QTest::newRow("f, 38 dB below") << 330;
+        QTest::newRow("h, 35 dB below") << 460;
+        QTest::newRow("s, 30 dB below") << 820;
+    }
+
+    void trimKeepsASoftFirstSound()
+    {
+        QFETCH(int, fricative);
+        std::vector<std::int16_t> samples;
+        append(samples, kRate / 5, [](int i) { return noiseSample(3, i); });
+        const int wordStart = static_cast<int>(samples.size());
+        // the fricative grows from nothing over its first 30 ms, as a voice's does
+        const int rise = kRate * 3 / 100;
+        append(samples, kRate / 10, [fricative, rise](int i) {
+            return noiseSample(std::min(fricative, fricative * i / rise), i);
+        });
+        const int fricativeFull = wordStart + rise;
+        append(samples, kRate / 4, [](int i) { return tone(20000, 220, i); });
+        append(samples, kRate / 5, [](int i) { return noiseSample(3, i); });
+
+        const auto trimmed = trimQuiet(samples, kRate);
+
+        // all of the fricative at its full level is there, behind its rise and a few ms more
+        const auto kept = std::search(trimmed.begin(), trimmed.end(),
+                                      samples.begin() + fricativeFull,
+                                      samples.begin() + fricativeFull + kRate / 20);
+        QVERIFY(kept != trimmed.end());
+        QVERIFY(kept - trimmed.begin() <= rise + kRate / 100);
+        QVERIFY(static_cast<int>(trimmed.size()) < static_cast<int>(samples.size()) - kRate / 10);
+    }
+
+    // A word's end dies away: a vowel fading over 150 ms, or an s after it.
+    void trimKeepsTheTail_data()
+    {
+        QTest::addColumn<bool>("hissAtTheEnd");
+        QTest::newRow("fading vowel (hill)") << false;
+        QTest::newRow("soft s after the vowel (bus)") << true;
+    }
+
+    void trimKeepsTheTail()
+    {
+        QFETCH(bool, hissAtTheEnd);
+        std::vector<std::int16_t> samples;
+        append(samples, kRate / 4, [](int i) { return tone(20000, 220, i); });
+        const int fade = kRate * 15 / 100;
+        if (hissAtTheEnd) {
+            append(samples, fade, [](int i) { return noiseSample(700, i); });
+        } else {
+            // from -15 dB down to -50 dB: the last 10 dB are below what a listener notices
+            append(samples, fade, [fade](int i) {
+                return tone(20000 * std::pow(10.0, -35.0 * i / fade / 20.0), 220, i);
+            });
+        }
+        // down to the word's 40 dB below its loudest, the tail is kept
+        const int tailKept = hissAtTheEnd ? kRate / 4 + fade : kRate / 4 + fade * 25 / 35;
+        append(samples, kRate / 2, [](int) { return 0; });
+
+        const auto trimmed = trimQuiet(samples, kRate);
+
+        QVERIFY(static_cast<int>(trimmed.size()) >= tailKept);
+        QVERIFY(std::equal(samples.begin(), samples.begin() + tailKept, trimmed.begin()));
+        QVERIFY(static_cast<int>(trimmed.size()) <= kRate / 4 + fade + kRate / 20);
+        // the cut does not click: the last sample is near silence
+        QVERIFY(std::abs(trimmed.back()) < 100);
+    }
+
     void trimLeavesQuietAlone()
     {
         const std::vector<std::int16_t> quiet(kRate / 4, 6);
         QCOMPARE(trimQuiet(quiet, kRate), quiet);
         QVERIFY(trimQuiet({}, kRate).empty());
+        const std::vector<std::int16_t> click{0, 30000, -30000, 0};
+        QCOMPARE(trimQuiet(click, kRate).size(), click.size());
     }
 
-    void normaliseBringsThePeakUp_data()
+    // Two words as a voice gives them, one 12 dB softer than the other, and peaked words whose
+    // loudness would take their peak past full scale.
+    void matchLoudnessBringsWordsTogether_data()
     {
-        QTest::addColumn<int>("peak");
-        QTest::newRow("soft") << 1000;
-        QTest::newRow("nearly full") << 32000;
-        QTest::newRow("negative peak at full scale") << 32768;
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("peakEvery"); // a peak 30 times the level every so many samples
+        QTest::addColumn<double>("expectedDb");
+
+        // clang-format off
+        QTest::newRow("loud tone")              << 16000 << 0   << kWordLoudnessDb;
+        QTest::newRow("tone 12 dB softer")      << 4000  << 0   << kWordLoudnessDb;
+        QTest::newRow("quiet tone, -50 dB")     << 150   << 0   << kWordLoudnessDb;
+        QTest::newRow("peaks 22 dB above the mean: held below full scale")
+            << 1000 << 200 << 20 * std::log10(0.95 * 32767 / 30 * std::sqrt(0.4975 + 4.5) / 32768);
+        // clang-format on
     }
 
-    void normaliseBringsThePeakUp()
+    void matchLoudnessBringsWordsTogether()
     {
-        QFETCH(int, peak);
-        const std::vector<std::int16_t> samples{0, static_cast<std::int16_t>(peak / 2),
-                                                static_cast<std::int16_t>(-peak), 100};
+        QFETCH(int, level);
+        QFETCH(int, peakEvery);
+        QFETCH(double, expectedDb);
+        std::vector<std::int16_t> samples;
+        append(samples, kRate / 10, [](int) { return 0; });
+        append(samples, kRate / 2, [level, peakEvery](int i) {
+            return peakEvery > 0 && i % peakEvery == 0 ? 30 * level : tone(level, 250, i);
+        });
+        append(samples, kRate / 10, [](int) { return 0; });
 
-        const auto out = normalisePeak(samples, 0.9);
+        const auto out = matchLoudness(samples, kRate);
 
         QCOMPARE(out.size(), samples.size());
-        QCOMPARE(out[0], std::int16_t{0});
-        QVERIFY(std::abs(out[2] + 29490) <= 1); // 0.9 of full scale, sign kept
-        QVERIFY(std::abs(out[1] - 14745) <= 2); // shape kept
-        QVERIFY(out[3] > 0);
+        const auto loudness = wordLoudness(out, kRate);
+        QVERIFY(loudness);
+        QVERIFY2(std::abs(*loudness - expectedDb) < 0.5, qPrintable(QString::number(*loudness)));
+        const auto peak = *std::max_element(out.begin(), out.end());
+        QVERIFY(peak <= 0.95 * 32767 + 1);
+        QCOMPARE(out.front(), std::int16_t{0}); // silence stays silence
     }
 
-    void normaliseLeavesSilenceAlone()
+    void matchLoudnessLeavesSilenceAlone()
     {
         const std::vector<std::int16_t> silence(100, 0);
-        QCOMPARE(normalisePeak(silence), silence);
+        QCOMPARE(matchLoudness(silence, kRate), silence);
     }
 };
 

@@ -406,8 +406,10 @@ bool restoreIfGone(const std::string& path, int oldFd, const struct stat& st)
         return true;
     // Never over a file someone else has put there meanwhile.
     if (::renameat2(AT_FDCWD, temp.path.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0 &&
-        (errno == EINVAL || errno == ENOSYS))
-        static_cast<void>(::link(temp.path.c_str(), path.c_str()));
+        (errno == EINVAL || errno == ENOSYS)) {
+        // A link that fails leaves things as a rename that found someone's file would.
+        [[maybe_unused]] const int linked = ::link(temp.path.c_str(), path.c_str());
+    }
     ::unlink(temp.path.c_str());
     return true;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tandle needs to build and run (flite speaks the word sounds of
 # the sample library; espeak-ng stays for comparing voices). With --test, also what only the
-# tests need: a virtual display and screenshots, a sound server for the audio test, and the
+# tests need: a virtual display with a window manager (openbox, with xprop and xdotool to
+# look at and drive its windows) and screenshots, a sound server for the audio test, the
 # checkers of the Debian package and its desktop files, and a loopback share (sshfs to a local
 # sshd) for the test of two PCs on one folder.
 # Does nothing when every package is already there.
@@ -15,7 +16,7 @@ packages=(
   flite espeak-ng
 )
 test_packages=(
-  xvfb xauth imagemagick pulseaudio
+  xvfb xauth imagemagick pulseaudio openbox x11-utils xdotool
   lintian appstream desktop-file-utils
   clang libclang-rt-14-dev
   sshfs openssh-server

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #ifdef TANDLE_HAVE_XCB
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -31,6 +32,16 @@ xcb_window_t supportingWindow(xcb_connection_t* connection, xcb_window_t window,
         std::memcpy(&named, xcb_get_property_value(reply), sizeof named);
     std::free(reply);
     return named;
+}
+
+xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name)
+{
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(
+        connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
 }
 #endif
 } // namespace
@@ -68,6 +79,25 @@ bool windowManagerMaximises()
     return manager != 0 && supportingWindow(connection, manager, check) == manager;
 #else
     return false;
+#endif
+}
+
+void offerNoMinimise(unsigned long long nativeWindow)
+{
+#ifdef TANDLE_HAVE_XCB
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || nativeWindow == 0)
+        return;
+    const xcb_atom_t type = atomNamed(connection, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t types[] = {atomNamed(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR"),
+                                atomNamed(connection, "_NET_WM_WINDOW_TYPE_UTILITY")};
+    if (type == XCB_ATOM_NONE || types[0] == XCB_ATOM_NONE || types[1] == XCB_ATOM_NONE)
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(nativeWindow), type, XCB_ATOM_ATOM, 32, 2,
+                        types);
+#else
+    static_cast<void>(nativeWindow);
 #endif
 }
 

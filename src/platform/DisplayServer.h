@@ -11,4 +11,9 @@ void sendDisplayRequests();
 // kiosk or a virtual display, where a window fills the screen only by its own geometry.
 bool windowManagerMaximises();
 
+// Asks the window manager to offer no minimise for a small window that belongs to another
+// (on X11 it is typed a toolbar, then a utility window: a manager that honours no other
+// request keeps its title and close box but drops minimise). Nothing elsewhere.
+void offerNoMinimise(unsigned long long nativeWindow);
+
 } // namespace tandle

@@ -141,20 +141,36 @@ void QtWavePlayer::play()
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull() || !device.isFormatSupported(m_format))
         return;
-    if (!m_output || !(device == m_outputDevice) || m_output->format() != m_format) {
-        // one of another kind, or for a device gone, is let go once this call has returned
-        if (m_output)
-            m_output.release()->deleteLater();
-        m_output = std::make_unique<QAudioSink>(device, m_format);
-        m_outputDevice = device;
+    // An output of another kind, for a device gone, or one that failed (a burst of plays can
+    // leave the server's stream broken) is replaced; so is one that will not start, once.
+    if (!m_output || !(device == m_outputDevice) || m_output->format() != m_format ||
+        m_output->error() != QAudio::NoError)
+        replaceOutput(device);
+    if (!startOutput()) {
+        replaceOutput(device);
+        if (!startOutput())
+            return; // no output can be opened: silence
     }
-    m_source.seek(0);
-    m_output->start(&m_source);
-    if (m_output->state() == QAudio::StoppedState)
-        return; // the output could not be opened: silence
     m_started = true;
     m_sincePlay.start();
     m_endGuard.start(static_cast<int>(m_lengthMs) + kEndSlackMs);
+}
+
+void QtWavePlayer::replaceOutput(const QAudioDevice& device)
+{
+    // The old one is let go once this call has returned (destroying it runs the event loop).
+    if (m_output)
+        m_output.release()->deleteLater();
+    m_output = std::make_unique<QAudioSink>(device, m_format);
+    m_outputDevice = device;
+}
+
+bool QtWavePlayer::startOutput()
+{
+    // From the sound's start, every time.
+    m_source.seek(0);
+    m_output->start(&m_source);
+    return m_output->state() != QAudio::StoppedState && m_output->error() == QAudio::NoError;
 }
 
 void QtWavePlayer::prev()

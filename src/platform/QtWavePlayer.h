@@ -47,6 +47,8 @@ private:
     void play();
     void prev();
     void stopOutput();
+    void replaceOutput(const QAudioDevice& device);
+    bool startOutput(); // false when the output would not start
     bool playingNow() const;
 
     std::string m_deviceType;

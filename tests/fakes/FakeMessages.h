@@ -8,7 +8,8 @@
 #include <vector>
 
 // Records every message box and answers Yes/No questions from a queue (No once it runs out).
-// A hook runs before each question is answered, as the user might act while the box is up.
+// Hooks run while a box is up (before a question is answered), as the user or the system might
+// act then.
 class FakeMessages final : public tandle::UserMessages
 {
 public:
@@ -24,6 +25,8 @@ public:
                      tandle::MessageIcon icon) override
     {
         shown.push_back({title, text, icon, false});
+        if (whileShown)
+            whileShown();
     }
 
     bool askYesNo(const std::string& title, const std::string& text,
@@ -48,6 +51,8 @@ public:
     std::vector<Shown> shown;
     std::deque<bool> answers;
     std::function<void()> beforeAnswer;
+    // Runs while a box with an OK button is up.
+    std::function<void()> whileShown;
     bool busy = false;
     std::vector<bool> busyChanges;
 };

@@ -96,7 +96,33 @@ class TestAudio : public QObject
     QTemporaryDir m_dir;
     QString m_sound; // kSoundMs of silence
     QProcess m_server;
+    QString m_program;
     bool m_withOutput = false;
+
+    // The private sound server with a null output, at the same socket each time.
+    void startServer()
+    {
+        const QString home = m_dir.filePath(QStringLiteral("server"));
+        const QString socket = home + QStringLiteral("/native");
+        QVERIFY(QDir().mkpath(home));
+        QFile::remove(socket);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home);
+        m_server.setProcessEnvironment(env);
+        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_server.start(m_program, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                                   QStringLiteral("--log-level=error"),
+                                   QStringLiteral("--exit-idle-time=-1"),
+                                   QStringLiteral("--use-pid-file=no"),
+                                   QStringLiteral("--load=module-null-sink"),
+                                   QStringLiteral("--load=module-native-protocol-unix socket=") +
+                                       socket + QStringLiteral(" auth-anonymous=1")});
+        QVERIFY(m_server.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 10000);
+        qputenv("PULSE_SERVER", QByteArray("unix:") + QFile::encodeName(socket));
+    }
 
 private slots:
     void initTestCase()
@@ -111,25 +137,8 @@ private slots:
             const QString program = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
             if (program.isEmpty())
                 QSKIP("no sound server program here; the run without audio output covers the rest");
-            const QString home = m_dir.filePath(QStringLiteral("server"));
-            const QString socket = home + QStringLiteral("/native");
-            QVERIFY(QDir().mkpath(home));
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("HOME"), home);
-            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
-            env.insert(QStringLiteral("XDG_CONFIG_HOME"), home);
-            m_server.setProcessEnvironment(env);
-            m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            m_server.start(program, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-                                     QStringLiteral("--log-level=error"),
-                                     QStringLiteral("--exit-idle-time=-1"),
-                                     QStringLiteral("--use-pid-file=no"),
-                                     QStringLiteral("--load=module-null-sink"),
-                                     QStringLiteral("--load=module-native-protocol-unix socket=") +
-                                         socket + QStringLiteral(" auth-anonymous=1")});
-            QVERIFY(m_server.waitForStarted());
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 10000);
-            qputenv("PULSE_SERVER", QByteArray("unix:") + QFile::encodeName(socket));
+            m_program = program;
+            startServer();
             QVERIFY2(QtWavePlayer::outputAvailable(), "the private sound server gave no output");
         }
         m_withOutput = QtWavePlayer::outputAvailable();
@@ -396,6 +405,32 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), kEndTimeoutMs);
         }
         QCOMPARE(player.mode(), WavePlayer::kModeStopped);
+    }
+
+    // The sound server goes away and comes back (restarted, or the user's session moved to
+    // another output): the output that failed is replaced, and the click is heard again.
+    void clickAfterTheServerCameBack()
+    {
+        if (!qEnvironmentVariableIsSet("TANDLE_TEST_SOUND_SERVER") || !m_withOutput)
+            QSKIP("needs the private sound server");
+        QtWavePlayer player;
+        openSound(player, m_sound);
+        player.command(WaveCommand::Play);
+        QVERIFY(player.isPlaying());
+        m_server.kill();
+        m_server.waitForFinished();
+        QTest::qWait(200);
+        player.command(WaveCommand::Prev);
+        player.command(WaveCommand::Play);
+        QVERIFY(!player.isPlaying()); // no server: silence
+        startServer();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                player.command(WaveCommand::Prev);
+                player.command(WaveCommand::Play);
+                return player.isPlaying();
+            }(),
+            15000);
     }
 
     // Words one after another play to the end each, through the output the last one used when

@@ -61,7 +61,7 @@ private slots:
         QAction* about = nullptr;
         SettingsWindow* settings = nullptr;
         if (window == QStringLiteral("shell")) {
-            about = shell->aboutAction;
+            about = aboutItem(shell->ownMenus());
         } else if (window == QStringLiteral("reader")) {
             about = aboutItem(reader->menus());
         } else {

@@ -256,6 +256,7 @@ private slots:
         QTest::newRow("Alt+H") << QStringLiteral("alt-h");
         QTest::newRow("the boxed word") << QStringLiteral("box");
         QTest::newRow("File, Open, Cancel") << QStringLiteral("open");
+        QTest::newRow("Alt with a wrong row's digit") << QStringLiteral("alt-wrong");
     }
     void closedChoicesComeBack()
     {
@@ -288,6 +289,10 @@ private slots:
             }
             QVERIFY(line);
             QTest::mouseClick(line, Qt::LeftButton, {}, line->mapFrom(reader, box.center()));
+        } else if (how == QStringLiteral("alt-wrong")) {
+            const int wrong = f.app->state().page.question.RightChoice == 0 ? 1 : 0;
+            type(f, Qt::Key(Qt::Key_1 + wrong), Qt::AltModifier);
+            QCOMPARE(f.click.log.back(), std::string("Play")); // judged: the click
         } else {
             reader->openAction->trigger();
             QCOMPARE(f.chooserRequests.size(), std::size_t(1));

@@ -5,6 +5,7 @@
 #include "ReaderFixture.h"
 #include "core/pages/ReaderLayout.h"
 #include "core/session/GlobalSettings.h"
+#include "core/session/TrackingLog.h"
 #include "core/settings/ExerciseSettings.h"
 #include "ui/app/ShellWindow.h"
 #include "ui/app/WarningWindow.h"
@@ -625,6 +626,43 @@ private slots:
         QCOMPARE(log.count("Session time: 2 minutes."), 1);
         QVERIFY(f.messages.shown.empty()); // nobody is asked anything
         QCOMPARE(f.words.log.back(), std::string("Close"));
+    }
+
+    // The log is nearly full: the teacher is told so once the session is in it. An end that
+    // comes while that box is up (a signal, the display gone) leaves the one entry there is.
+    void endWhileLogNearlyFullBoxIsUp_data()
+    {
+        QTest::addColumn<int>("signalNumber"); // 0: the display goes away
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("display lost") << 0;
+    }
+    void endWhileLogNearlyFullBoxIsUp()
+    {
+        QFETCH(int, signalNumber);
+        ReaderFixture f;
+        f.endThrows = false;
+        f.clock.date = {2026, 12, 4, 15, 5, 0};
+        const std::string old = "=====\r\nLog for Ann\r\n\r\n" + std::string(26100, 'x') + "\r\n";
+        f.writeFile(QStringLiteral("LOG.QO"), QByteArray::fromStdString(encodeLogRecord(old)));
+        QVERIFY(f.start());
+        f.clock.advance(70);
+        bool boxUp = false;
+        f.messages.whileShown = [&] {
+            if (f.messages.shown.back().title != "Log too long" || boxUp)
+                return;
+            boxUp = true;
+            if (signalNumber != 0) {
+                ::raise(signalNumber);
+                QTRY_COMPARE(f.endings.size(), size_t(1));
+            } else {
+                f.app->endQuietly("the display went away");
+            }
+        };
+        f.app->shell()->close();
+        QVERIFY(boxUp);
+        QCOMPARE(f.readFile(QStringLiteral("LOG.QO")).count("Session time: 2 minutes."), 1);
     }
 
     // The display gone while the shutdown asks whether to try the log again: one more try.

@@ -270,10 +270,9 @@ private slots:
         f.words.played.clear();
         const WordTables& w = f.app->state().page.words;
         QVERIFY(w.WordCount > 0);
-        const QLabel* first = f.app->reader()->lineLabels[1];
         const Twips& t = f.app->reader()->twips();
-        f.app->rhyme()->onLinePressed(1, int(t.toPixels(w.WordLeft[1] + 30)) - first->x(),
-                                      int(t.toPixels(w.WordTop[1] + 30)) - first->y());
+        f.app->rhyme()->onLinePressed(int(t.toPixels(w.WordLeft[1] + 30)),
+                                      int(t.toPixels(w.WordTop[1] + 30)));
         const std::vector<std::string> said{soundOf(f, w.WordText[1])};
         QCOMPARE(f.words.played, said);
     }
@@ -340,7 +339,8 @@ private slots:
         ReaderWindow* reader = f.app->reader();
         QLabel* line = reader->lineLabels[1];
         f.words.played.clear();
-        f.app->rhyme()->onLinePressed(1, line->width() - 2, line->height() / 2);
+        f.app->rhyme()->onLinePressed(line->x() + line->width() - 2,
+                                      line->y() + line->height() / 2);
         QVERIFY(f.words.played.empty());
 
         const WordTables& w = f.app->state().page.words;
@@ -348,8 +348,8 @@ private slots:
         f.words.playReadings = 3;
         bool barShown = false;
         QTimer::singleShot(0, reader, [&] { barShown = reader->sayingBar->isVisible(); });
-        f.app->rhyme()->onLinePressed(1, int(t.toPixels(w.WordLeft[2] + 20)) - line->x(),
-                                      int(t.toPixels(w.WordTop[2] + 20)) - line->y());
+        f.app->rhyme()->onLinePressed(int(t.toPixels(w.WordLeft[2] + 20)),
+                                      int(t.toPixels(w.WordTop[2] + 20)));
         const std::vector<std::string> said{soundOf(f, w.WordText[2])};
         QCOMPARE(f.words.played, said);
         QVERIFY(barShown);

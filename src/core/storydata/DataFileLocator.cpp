@@ -41,7 +41,7 @@ std::string FindDataFile(std::string& relativePath, bool prompt, const std::stri
         return {};
 
     const std::string startDataDir = dataDir;
-    std::string answer;
+    NoDataAnswer answer = NoDataAnswer::Closed;
     std::string found;
     for (;;) {
         if (std::string path = existing(PathJoin(appDir, relativePath)); !path.empty())
@@ -60,12 +60,13 @@ std::string FindDataFile(std::string& relativePath, bool prompt, const std::stri
 
         if (!prompt)
             return {};
-        answer = handler.showNoData(relativePath, dataDir);
+        answer = handler.showNoData(NoDataQuestion::MissingFile, relativePath, dataDir);
         handler.waitAboutASecond();
     }
 
-    if (answer == "AGAIN" && dataDir != startDataDir) {
-        if (handler.showNoData("AGAIN", dataDir) == "YES")
+    if (answer == NoDataAnswer::TryAgain && dataDir != startDataDir) {
+        if (handler.showNoData(NoDataQuestion::KeepNewFolder, {}, dataDir) ==
+            NoDataAnswer::KeepFolder)
             handler.keepDataFolder(dataDir);
     }
     return found;

@@ -46,7 +46,6 @@ struct PageState
     RhymeQuestion question;
     WordTables words;
     std::int16_t rhymeWordIndex = 0; // the page word boxed as the rhyme word, from 1
-    bool answered = false;           // its question answered right, kept through a re-layout
     std::string startupStoryCode;
 };
 

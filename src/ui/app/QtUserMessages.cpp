@@ -1,4 +1,5 @@
 #include "ui/app/QtUserMessages.h"
+#include "ui/common/ModalDialog.h"
 
 #include "platform/QtText.h"
 
@@ -41,7 +42,7 @@ void QtUserMessages::showMessage(const std::string& title, const std::string& te
     setBusy(false);
     QMessageBox box(qtIcon(icon), toQString(title), messageText(text), QMessageBox::Ok,
                     QApplication::activeWindow());
-    box.exec();
+    runModal(box);
     setBusy(wasBusy);
 }
 
@@ -51,7 +52,7 @@ bool QtUserMessages::askYesNo(const std::string& title, const std::string& text,
     setBusy(false);
     QMessageBox box(qtIcon(icon), toQString(title), messageText(text),
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
-    const bool yes = box.exec() == QMessageBox::Yes;
+    const bool yes = runModal(box) == QMessageBox::Yes;
     setBusy(wasBusy);
     return yes;
 }

@@ -3,6 +3,7 @@
 #include "core/pages/ReaderLayout.h"
 #include "platform/DisplayServer.h"
 #include "ui/app/TandleApp.h"
+#include "ui/common/ReadingSession.h"
 
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 namespace tandle {
 
@@ -26,8 +28,9 @@ const char* const kChildMenus = "tandleMenus";
 ShellWindow::ShellWindow(TandleApp& app) : m_app(app)
 {
     setObjectName(QStringLiteral("ShellWindow"));
-    setWindowTitle(QStringLiteral("Tandle"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    showCaption();
+    connect(&app.session(), &ReadingSession::changed, this, &ShellWindow::showCaption);
 
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("childArea"));
@@ -38,23 +41,23 @@ ShellWindow::ShellWindow(TandleApp& app) : m_app(app)
 
     auto* fileMenu = new QMenu(QStringLiteral("&File"), this);
     fileMenu->setObjectName(QStringLiteral("fileMenu"));
-    exitAction = fileMenu->addAction(QStringLiteral("E&xit"));
-    exitAction->setObjectName(QStringLiteral("exitAction"));
-    connect(exitAction, &QAction::triggered, this, &QWidget::close);
+    m_exitAction = fileMenu->addAction(QStringLiteral("E&xit"));
+    m_exitAction->setObjectName(QStringLiteral("exitAction"));
+    connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
 
     auto* helpMenu = new QMenu(QStringLiteral("&Help"), this);
     helpMenu->setObjectName(QStringLiteral("helpMenu"));
-    helpContentsAction = helpMenu->addAction(QStringLiteral("&Contents"));
-    helpContentsAction->setObjectName(QStringLiteral("helpContentsAction"));
-    helpSearchAction = helpMenu->addAction(QStringLiteral("&Search for help on..."));
-    helpSearchAction->setObjectName(QStringLiteral("helpSearchAction"));
+    m_helpContentsAction = helpMenu->addAction(QStringLiteral("&Contents"));
+    m_helpContentsAction->setObjectName(QStringLiteral("helpContentsAction"));
+    m_helpSearchAction = helpMenu->addAction(QStringLiteral("&Search for help on..."));
+    m_helpSearchAction->setObjectName(QStringLiteral("helpSearchAction"));
     helpMenu->addSeparator()->setObjectName(QStringLiteral("helpSeparator"));
-    aboutAction = helpMenu->addAction(QStringLiteral("&About QO Story Books ..."));
-    aboutAction->setObjectName(QStringLiteral("aboutAction"));
+    m_aboutAction = helpMenu->addAction(QStringLiteral("&About QO Story Books ..."));
+    m_aboutAction->setObjectName(QStringLiteral("aboutAction"));
     m_ownMenus = {fileMenu, helpMenu};
-    connect(helpContentsAction, &QAction::triggered, this, [this] { m_app.showHelpContents(); });
-    connect(helpSearchAction, &QAction::triggered, this, [this] { m_app.showHelpSearch(); });
-    connect(aboutAction, &QAction::triggered, this, [this] { m_app.showAbout(); });
+    connect(m_helpContentsAction, &QAction::triggered, this, [this] { m_app.showHelpContents(); });
+    connect(m_helpSearchAction, &QAction::triggered, this, [this] { m_app.showHelpSearch(); });
+    connect(m_aboutAction, &QAction::triggered, this, [this] { m_app.showAbout(); });
     showMenus(m_ownMenus);
 
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &ShellWindow::onChildActivated);
@@ -196,6 +199,10 @@ void ShellWindow::onChildActivated(QMdiSubWindow* window)
 void ShellWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    if (QWindow* window = windowHandle(); window && !m_watchingExposure) {
+        window->installEventFilter(this);
+        m_watchingExposure = true;
+    }
     if (!m_activated) {
         m_activated = true;
         // Without a window manager nothing gives a new window the keyboard: ask for it.
@@ -211,11 +218,55 @@ void ShellWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void ShellWindow::noteShellUp(bool exposure)
+{
+    if (isMinimized()) {
+        m_app.session().setShellMinimised(true);
+        return;
+    }
+    // Restored means on the screen again, not only asked for: a window manager still showing
+    // the shell as an icon would take a window shown over it for one of its icons too. After
+    // a minimise that the display has carried out, that is known from its next showing.
+    const QWindow* window = windowHandle();
+    if (!isVisible() || (window && !window->isExposed()) || (m_awaitingExposure && !exposure))
+        return;
+    m_awaitingExposure = false;
+    m_app.session().setShellMinimised(false);
+}
+
+bool ShellWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        const bool exposed = windowHandle()->isExposed();
+        // Hidden by the display after a minimise: its showing again is what restores it.
+        if (!exposed && isMinimized())
+            m_awaitingExposure = true;
+        QTimer::singleShot(0, this, [this, exposed] { noteShellUp(exposed); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ShellWindow::showCaption()
+{
+    const QString caption = m_app.session().caption();
+    if (windowTitle() == caption || m_settingCaption)
+        return;
+    m_settingCaption = true;
+    setWindowTitle(caption);
+    m_settingCaption = false;
+}
+
 void ShellWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
+        noteShellUp(false);
         emit shellStateChanged();
+    }
+    // A maximised child window writes its own title into the shell's as it comes and goes
+    // (and leaves the shell's bare name after a restore); the session's caption stands.
+    if (event->type() == QEvent::WindowTitleChange)
+        showCaption();
 }
 
 } // namespace tandle

@@ -50,10 +50,8 @@ public:
     void maximise();
     void moveOuter(int width, int height);
 
-    QAction* exitAction = nullptr;
-    QAction* helpContentsAction = nullptr;
-    QAction* helpSearchAction = nullptr;
-    QAction* aboutAction = nullptr;
+    // The shell's own menus (shown while no child window is active).
+    QList<QMenu*> ownMenus() const { return m_ownMenus; }
 
 signals:
     void shellStateChanged();
@@ -62,15 +60,27 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The caption is the session's: the story, or the settings window.
+    void showCaption();
+    // Tells the session whether the shell is minimised or up on the screen again.
+    void noteShellUp(bool exposure);
     void showMenus(const QList<QMenu*>& menus);
     void onChildActivated(QMdiSubWindow* window);
 
     TandleApp& m_app;
     QMdiArea* m_mdi = nullptr;
+    QAction* m_exitAction = nullptr;
+    QAction* m_helpContentsAction = nullptr;
+    QAction* m_helpSearchAction = nullptr;
+    QAction* m_aboutAction = nullptr;
     QList<QMenu*> m_ownMenus;
     bool m_activated = false;
+    bool m_settingCaption = false;
+    bool m_watchingExposure = false;
+    bool m_awaitingExposure = false; // minimised and hidden by the display
     std::optional<bool> m_managerMaximises;
 };
 

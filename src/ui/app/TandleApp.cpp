@@ -1,4 +1,5 @@
 #include "ui/app/TandleApp.h"
+#include "ui/common/ModalDialog.h"
 
 #include "core/common/ByteText.h"
 #include "core/common/Clock.h"
@@ -18,6 +19,7 @@
 #include "ui/app/ShellWindow.h"
 #include "ui/app/SplashWindow.h"
 #include "ui/app/WarningWindow.h"
+#include "ui/common/ReadingSession.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/rhyme/RhymeExercise.h"
 #include "ui/session/NameWindow.h"
@@ -41,6 +43,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <vector>
 
 namespace tandle {
 
@@ -82,6 +85,7 @@ TandleApp::TandleApp(Services services, std::string appDir, std::string commandL
     m_state.session.appDir = std::move(appDir);
     m_state.session.dataDir = m_state.session.appDir;
     m_state.session.commandLine = std::move(commandLine);
+    m_session = new ReadingSession(this);
     if (!m_services.endProgram)
         m_services.endProgram = [](int status) { std::exit(status); };
     m_waits = std::make_unique<EventWait>(*m_services.clock);
@@ -235,6 +239,7 @@ void TandleApp::prepareSession()
             s.userName = std::move(*name);
     }
 
+    m_session->setUserName(s.userName);
     s.sessionStamp = sessionStamp(m_services.clock->now());
     s.sessionStart = m_services.clock->secondsSinceMidnight();
 
@@ -251,13 +256,14 @@ void TandleApp::loadSettingsFile()
         fatalError(loaded.failure().path, loaded.failure().kind);
     m_state.settingsBuffer = loaded.value();
     m_state.settings = m_state.settingsBuffer;
+    m_session->setOptions(exerciseOptions(m_state.settings.Options));
 }
 
 void TandleApp::showWarning(WarningKind kind)
 {
     m_services.messages->setBusy(false);
     WarningWindow warning(*this, kind);
-    warning.exec();
+    runModal(warning);
 }
 
 void TandleApp::onShellShown()
@@ -320,6 +326,7 @@ void TandleApp::openSettings()
         }
     }
     s.settingsOpen = true;
+    m_session->openSettings();
     if (m_rhyme)
         m_rhyme->hideChoices();
     auto* settings = new SettingsWindow(*this);
@@ -337,6 +344,8 @@ void TandleApp::openSettings()
 
 void TandleApp::closeSettings()
 {
+    m_session->setOptions(exerciseOptions(m_state.settings.Options));
+    m_session->closeSettings();
     openReader();
     if (m_settingsWindow) {
         QWidget* window = m_settingsWindow->parentWidget();
@@ -363,7 +372,7 @@ void TandleApp::showAbout()
     // Start-up is done, so the splash shows its OK button and starts nothing.
     SplashWindow about(*this, m_shell);
     about.placeOnScreen();
-    about.exec();
+    runModal(about);
 }
 
 MissingDataAnswer TandleApp::askMissingData(const MissingDataRequest& request)
@@ -425,6 +434,47 @@ std::string TandleApp::sessionEntry() const
     return trackingEntry(s.sessionStamp, static_cast<float>(s.sessionStart), end);
 }
 
+namespace {
+// The teacher's notes about the log ("nearly full") are held back until the session's entry
+// is known to be written: an end that comes while one is up must not write it again. A
+// question (try again?) shows the notes first, in their order, then asks.
+class HeldMessages final : public UserMessages
+{
+public:
+    explicit HeldMessages(UserMessages& shown) : m_shown(shown) {}
+
+    void showMessage(const std::string& title, const std::string& text,
+                     MessageIcon icon) override
+    {
+        m_held.push_back({title, text, icon});
+    }
+    bool askYesNo(const std::string& title, const std::string& text, MessageIcon icon) override
+    {
+        showHeld();
+        return m_shown.askYesNo(title, text, icon);
+    }
+    void setBusy(bool busy) override { m_shown.setBusy(busy); }
+
+    void showHeld()
+    {
+        std::vector<Held> held;
+        held.swap(m_held);
+        for (const Held& message : held)
+            m_shown.showMessage(message.title, message.text, message.icon);
+    }
+
+private:
+    struct Held
+    {
+        std::string title;
+        std::string text;
+        MessageIcon icon;
+    };
+    UserMessages& m_shown;
+    std::vector<Held> m_held;
+};
+} // namespace
+
 void TandleApp::shutdown()
 {
     if (m_ending != Ending::Running)
@@ -432,11 +482,13 @@ void TandleApp::shutdown()
     m_ending = Ending::Recording;
     closeDevices();
     const SessionState& s = m_state.session;
+    HeldMessages messages(*m_services.messages);
     if (sessionToRecord())
         recordSession(s.appDir, pendingLogPath(s.appDir, defaultPendingFolder()), sessionEntry(),
-                      s.userName, *m_services.messages, *m_services.clock,
+                      s.userName, messages, *m_services.clock,
                       *m_services.random);
     m_ending = Ending::Ended;
+    messages.showHeld();
     QCoreApplication::quit();
 }
 

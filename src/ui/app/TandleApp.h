@@ -29,6 +29,7 @@ class ReaderWindow;
 class SettingsWindow;
 class EventWait;
 class RhymeExercise;
+class ReadingSession;
 
 enum class WarningKind;
 
@@ -64,6 +65,8 @@ public:
 
     AppState& state() { return m_state; }
     Services& services() { return m_services; }
+    // The reading session the windows observe.
+    ReadingSession& session() { return *m_session; }
     ShellWindow* shell() const;
     ReaderWindow* reader() const;
     RhymeExercise* rhyme() const;
@@ -134,6 +137,7 @@ private:
 
     AppState m_state;
     Services m_services;
+    ReadingSession* m_session = nullptr;
     QPointer<SplashWindow> m_splash;
     QPointer<ShellWindow> m_shell;
     QPointer<RhymeExercise> m_rhyme;

@@ -14,6 +14,7 @@
 #include "platform/QtTextMeasure.h"
 #include "ui/app/ShellWindow.h"
 #include "ui/app/TandleApp.h"
+#include "ui/common/ReadingSession.h"
 #include "ui/pages/ButtonPictures.h"
 #include "ui/pages/InstantToolButton.h"
 #include "ui/pages/PageWordButton.h"
@@ -181,9 +182,59 @@ ReaderWindow::ReaderWindow(TandleApp& app, QWidget* parent)
     });
 
     buildMenus();
+    // The margin buttons follow the session: the page's question, the options in force.
+    connect(&m_app.session(), &ReadingSession::changed, this, &ReaderWindow::showButtons);
+    connect(&m_app.session(), &ReadingSession::changed, this, &ReaderWindow::showAnswer);
 }
 
 ReaderWindow::~ReaderWindow() = default;
+
+void ReaderWindow::showButtons()
+{
+    const MarginButtons shown = m_app.session().buttons();
+    nextButton->setVisible(shown.next);
+    startButton->setVisible(shown.start);
+    hearButton->setVisible(shown.hear);
+    bookButton->setVisible(shown.book);
+}
+
+void ReaderWindow::showAnswer()
+{
+    // Answered right: the box turns light cyan and goes behind its word.
+    if (m_app.session().question() != ReadingSession::Question::Answered ||
+        rhymeBox->fillColour() == consoleColour(11))
+        return;
+    rhymeBox->setFillColour(consoleColour(11));
+    rhymeBox->setBorderColour(consoleColour(11));
+    rhymeBox->lower();
+    rhymeBox->repaint();
+}
+
+QRect ReaderWindow::rhymeBoxRect() const
+{
+    return rhymeBox->geometry();
+}
+
+double ReaderWindow::pageTextPointSize() const
+{
+    return lineLabels.size() > 1 ? lineLabels[1]->font().pointSizeF() : 0;
+}
+
+void ReaderWindow::showSayingBar(const QRect& place)
+{
+    sayingBar->setGeometry(place);
+    sayingBar->show();
+}
+
+void ReaderWindow::hideSayingBar()
+{
+    sayingBar->hide();
+}
+
+bool ReaderWindow::sayingBarShown() const
+{
+    return sayingBar->isVisible();
+}
 
 void ReaderWindow::buildMenus()
 {
@@ -255,157 +306,16 @@ void ReaderWindow::place(QWidget* widget, const TwipRect& rect)
                         px(m_twips.toPixels(rect.width)), px(m_twips.toPixels(rect.height)));
 }
 
-std::string ReaderWindow::findDataFile(std::string relativePath, bool prompt)
-{
-    SessionState& s = m_app.state().session;
-    return tandle::FindDataFile(relativePath, prompt, s.appDir, s.dataDir, *m_dataHandler);
-}
-
-void ReaderWindow::loadFramePicture(int slot)
-{
-    const AppState& st = m_app.state();
-    const StoryModel& story = st.story;
-    const int f = story.CurrentFrame;
-    const std::string& name = story.PicName(f, slot);
-    PictureBox* picture = pictures[static_cast<std::size_t>(slot)];
-    if (!story.ShownNextPic.empty() && name == story.ShownNextPic && !m_nextPicture.isNull()) {
-        picture->setPixmap(m_nextPicture);
-        return;
-    }
-    const std::string path = findDataFile("BMPS\\" + story.StoryCode + "\\" + name + ".BMP", true);
-    if (const auto ready = m_nextPagePictures.find(path); ready != m_nextPagePictures.end()) {
-        picture->setPixmap(ready->second);
-        return;
-    }
-    QImage image;
-    if (!path.empty()) {
-        ++m_pictureReads;
-        image = pictureOrNull(path);
-    }
-    if (image.isNull())
-        m_app.fatalError(path.empty() ? "BMPS\\" + story.StoryCode + "\\" + name + ".BMP" : path,
-                         FatalKind::File);
-    picture->setPixmap(QPixmap::fromImage(image));
-}
-
-void ReaderWindow::fetchNextPicture()
-{
-    StoryModel& story = m_app.state().story;
-    const std::string& next = story.FrameNextPic(story.CurrentFrame);
-    const long bits = m_app.state().session.colourBits;
-    if (next.empty() || bits > 8 || next == story.ShownNextPic)
-        return;
-    const std::string path = findDataFile("BMPS\\" + story.StoryCode + "\\" + next + ".BMP", false);
-    if (path.empty())
-        return;
-    ++m_pictureReads;
-    const QImage image = pictureOrNull(path);
-    if (image.isNull())
-        return;
-    m_nextPicture = QPixmap::fromImage(image);
-    story.ShownNextPic = next;
-}
-
-void ReaderWindow::prepareNextPage()
-{
-    const AppState& st = m_app.state();
-    const StoryModel& story = st.story;
-    const int next = story.CurrentFrame + 1;
-    if (next > story.FrameCount)
-        return;
-    // The pictures, read and made ready to draw.
-    std::map<std::string, QPixmap> ready;
-    for (int slot = 1; slot <= story.MaxPictures; ++slot) {
-        const std::string& name = story.PicName(next, slot);
-        if (story.PicLeft(next, slot) <= 0 || name.empty() || name == story.ShownNextPic)
-            continue;
-        const std::string path =
-            findDataFile("BMPS\\" + story.StoryCode + "\\" + name + ".BMP", false);
-        if (path.empty() || ready.contains(path))
-            continue;
-        if (const auto held = m_nextPagePictures.find(path); held != m_nextPagePictures.end()) {
-            ready.insert(*held);
-            continue;
-        }
-        ++m_pictureReads;
-        if (const QImage image = pictureOrNull(path); !image.isNull())
-            ready.emplace(path, QPixmap::fromImage(image));
-    }
-    m_nextPagePictures = std::move(ready);
-
-    // Its slots are polished now (style, palette, font), not as they first show.
-    for (std::size_t i = 1; i < lineLabels.size(); ++i)
-        lineLabels[i]->ensurePolished();
-    for (std::size_t i = 1; i < pictures.size(); ++i)
-        pictures[i]->ensurePolished();
-    // The line slots and the rhyme box are shown now, empty, so that the turn shows none.
-    for (std::size_t i = 1; i < lineLabels.size(); ++i) {
-        if (lineLabels[i]->isHidden()) {
-            lineLabels[i]->setGeometry(QRect());
-            lineLabels[i]->setProperty("accessibleHidden", true);
-            lineLabels[i]->show();
-        }
-    }
-    if (rhymeBox->isHidden()) {
-        rhymeBox->setGeometry(QRect());
-        rhymeBox->show();
-    }
-    // The margin buttons this page hides are drawn once where nobody sees them, so that what
-    // the style keeps for a button of their size is there when a page shows them.
-    if (!m_hiddenButtonsDrawn) {
-        const qreal ratio = devicePixelRatioF();
-        for (QToolButton* button : {nextButton, startButton, hearButton, bookButton}) {
-            if (!button->isHidden())
-                continue;
-            QPixmap scratch(button->size() * ratio);
-            scratch.setDevicePixelRatio(ratio);
-            button->render(&scratch);
-        }
-        m_hiddenButtonsDrawn = true;
-    }
-
-    // The letters of its lines, in this page's font (a page whose line is too wide comes out
-    // smaller and makes its own).
-    if (lineLabels.size() > 1) {
-        const QFont font = m_measure->qFont();
-        for (int i = 1; i <= story.MaxLines; ++i) {
-            if (story.LineBoxLeft(next, i) > 0)
-                m_glyphMasks.prepare(toQString(story.LineText(next, i)), font, *lineLabels[1]);
-        }
-    }
-}
-
-void ReaderWindow::loadStoryPalette()
-{
-    const StoryModel& story = m_app.state().story;
-    const std::string path =
-        findDataFile("BMPS\\" + story.StoryCode + "\\" + story.StoryCode + ".DIB", true);
-    if (const QImage palette = path.empty() ? QImage() : pictureOrNull(path, "BMP");
-        !palette.isNull())
-        paletteHolder->setPixmap(QPixmap::fromImage(palette));
-    paletteHolder->repaint();
-}
-
-void ReaderWindow::placePicture(int slot, bool titleAdjust)
-{
-    const AppState& st = m_app.state();
-    const StoryModel& story = st.story;
-    const int f = story.CurrentFrame;
-    PictureBox* picture = pictures[static_cast<std::size_t>(slot)];
-    place(picture,
-          pictureRect(story.PicLeft(f, slot), story.PicTop(f, slot), story.PicWidth(f, slot),
-                      story.PicHeight(f, slot), st.layout.scales, titleAdjust && f == 1));
-    loadFramePicture(slot);
-    picture->show();
-    picture->update(); // painted as soon as the page is done, scaled once there
-}
-
 void ReaderWindow::showFrame()
 {
     AppState& st = m_app.state();
     StoryModel& story = st.story;
     const Scales& scales = st.layout.scales;
+    ReadingSession& session = m_app.session();
     if (story.CurrentFrame == 0 || st.session.settingsOpen)
+        return;
+    // A reader opened afresh shows nothing of the page before until its own first page.
+    if (st.layout.resizing && session.view() != ReadingSession::View::Page)
         return;
     if (m_app.shell() && m_app.shell()->isMinimized()) {
         emit choicesHidden();
@@ -417,18 +327,22 @@ void ReaderWindow::showFrame()
     if (!st.layout.resizing) {
         SetRhymeQuestion(st.page.question, story.StoryCode, story.CurrentFrame, true,
                          *m_app.services().random);
-        st.page.answered = false;
+        session.showPage(f, st.page.question.hasQuestion());
     }
 
     FontSpec pageFont = m_measure->font();
     pageFont.pointSize = story.TextFontSize * static_cast<double>(scales.ScaleMin);
     m_measure->setFont(pageFont);
 
+    // The page's picture files, found first: one that is missing is asked for over an empty
+    // page.
+    growSlots(story.MaxPictures, story.MaxLines);
+    const std::vector<std::string> picturePaths = findPagePictures();
+
     // Clear the page: every picture and line slot there is that this page leaves empty, those
     // a larger story made too. Showing a widget asks the display where the pointer is, a round
     // trip a page turn need not wait for: a slot the page fills stays shown, and a line slot it
     // leaves empty stays shown too, with no size and no text.
-    growSlots(story.MaxPictures, story.MaxLines);
     for (std::size_t i = 1; i < pictures.size(); ++i) {
         const int slot = static_cast<int>(i);
         const bool used = slot <= story.MaxPictures &&
@@ -448,7 +362,7 @@ void ReaderWindow::showFrame()
     }
 
     if (story.PicLeft(f, 1) >= 1)
-        placePicture(1, true);
+        placePicture(1, true, picturePaths[1]);
 
     std::vector<LineLabel> lines;
     for (int i = 1; i <= story.MaxLines; ++i) {
@@ -475,28 +389,15 @@ void ReaderWindow::showFrame()
     }
     for (int i = 2; i <= story.MaxPictures; ++i) {
         if (story.PicLeft(f, i) > 0)
-            placePicture(i, false);
+            placePicture(i, false, picturePaths[static_cast<std::size_t>(i)]);
     }
     marginShape->show();
     marginLine->show();
 
-    const bool mayLoadOthers = (st.settings.Options & 1) == 0;
-    bookButton->setVisible(f == 1 && mayLoadOthers);
     const bool question = st.page.question.hasQuestion();
     // A question answered right stays answered when the page is laid out again.
-    const bool open = question && !st.page.answered;
-    if (open) {
-        nextButton->hide();
-        startButton->hide();
-    } else if (f == story.FrameCount) {
-        nextButton->hide();
-        startButton->show();
-        if (mayLoadOthers)
-            bookButton->show();
-    } else {
-        nextButton->show();
-        startButton->hide();
-    }
+    const bool open = session.question() == ReadingSession::Question::Open;
+    showButtons();
 
     // The next page's picture is read once this page is on the screen.
     m_fetchTimer->start();
@@ -534,8 +435,6 @@ void ReaderWindow::showFrame()
         // A rhyme word that is on no page word gets no box (and the choices still come).
         setRhymeBoxShown(boxed);
         emit choicesWanted();
-        if ((st.settings.Options & 4) == 0)
-            hearButton->show();
     } else {
         setRhymeBoxShown(question && boxed);
     }
@@ -558,115 +457,23 @@ void ReaderWindow::showFrame()
             QApplication::activeWindow() == window())
             wordButton->setFocus(Qt::OtherFocusReason);
     }
-    if (!st.layout.resizing && (st.settings.Options & 6) == 0)
+    if (!st.layout.resizing && session.sayChoicesAtOnce())
         emit hearWanted();
 }
 
-void ReaderWindow::placeWordButton(int index, bool withOutline)
+void ReaderWindow::clearPage()
 {
-    const AppState& st = m_app.state();
-    const WordTables& w = st.page.words;
-    if (index < 1 || index > w.WordCount)
-        return;
-    m_focusWord = index;
-    const auto n = static_cast<std::size_t>(index);
-    const double scaleMin = st.layout.scales.ScaleMin;
-    const double margin = 45.0 * scaleMin;
-    place(wordButton, {w.WordInkLeft[n] - margin, w.WordTop[n] - margin,
-                       w.WordInkWidth[n] + 2 * margin, w.WordHeight[n] + 2 * margin});
-    wordButton->setOutlineWidth(px(m_twips.toPixels(30.0 * scaleMin)));
-    wordButton->setAccessibleName(toQString(w.WordText[n]));
-    wordButton->setAccessibleDescription(
-        index == st.page.rhymeWordIndex && rhymeBoxShown()
-            ? QStringLiteral("The boxed word, %1 of %2").arg(index).arg(w.WordCount)
-            : QStringLiteral("Word %1 of %2").arg(index).arg(w.WordCount));
-    wordButton->show();
-    wordButton->raise();
-    if (withOutline) {
-        wordButton->setOutlineShown(true);
-        wordButton->setFocus(Qt::TabFocusReason);
-    }
-}
-
-void ReaderWindow::takePageFocus()
-{
-    if (m_focusWord > 0 && wordButton->isVisibleTo(this)) {
-        wordButton->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    for (QToolButton* button : {nextButton, startButton, hearButton, bookButton}) {
-        if (button->isVisibleTo(this)) {
-            button->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-    setFocus(Qt::OtherFocusReason);
-}
-
-bool ReaderWindow::focusNextPrevChild(bool next)
-{
-    // Tab goes through the page's words, then the margin buttons that show, and round again.
-    const int words = m_app.state().page.words.WordCount;
-    std::vector<QToolButton*> buttons;
-    for (QToolButton* button : {startButton, nextButton, hearButton, bookButton}) {
-        if (button->isVisibleTo(this))
-            buttons.push_back(button);
-    }
-    const int total = words + static_cast<int>(buttons.size());
-    if (total == 0)
-        return QWidget::focusNextPrevChild(next);
-    const QWidget* focus = focusWidget();
-    int current = -1;
-    if (focus == wordButton && m_focusWord >= 1) {
-        if (!wordButton->outlineShown()) {
-            wordButton->setOutlineShown(true); // first Tab: show where the keyboard is
-            return true;
-        }
-        current = m_focusWord - 1;
-    }
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (focus == buttons[i])
-            current = words + static_cast<int>(i);
-    }
-    const int target =
-        current < 0 ? (next ? 0 : total - 1) : (current + (next ? 1 : total - 1)) % total;
-    if (target < words)
-        placeWordButton(target + 1, true);
-    else
-        buttons[static_cast<std::size_t>(target - words)]->setFocus(next ? Qt::TabFocusReason
-                                                                         : Qt::BacktabFocusReason);
-    return true;
-}
-
-void ReaderWindow::keyPressEvent(QKeyEvent* event)
-{
-    // Reached when the Choices window has the keyboard's window but the key came to the page.
-    if (event->modifiers() & Qt::AltModifier) {
-        const int row = event->key() - Qt::Key_1;
-        if (row >= 0 && row < 3) {
-            emit choiceKey(row);
-            return;
-        }
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void ReaderWindow::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    takePageFocus(); // the page itself is no stop: its word or a button is
-}
-
-void ReaderWindow::updateMenuKeys()
-{
-    // A menu's letter gives way to the button of the same letter while it shows; F10 and Alt
-    // alone still open the menus.
-    if (m_settingsMenu)
-        m_settingsMenu->setTitle(startButton->isVisibleTo(this) ? QStringLiteral("Settings")
-                                                                : QStringLiteral("&Settings"));
-    if (m_helpMenu)
-        m_helpMenu->setTitle(hearButton->isVisibleTo(this) ? QStringLiteral("Help")
-                                                           : QStringLiteral("&Help"));
+    for (std::size_t i = 1; i < lineLabels.size(); ++i)
+        emptyLine(lineLabels[i]);
+    for (std::size_t i = 1; i < pictures.size(); ++i)
+        pictures[i]->hide();
+    creditsLabel->hide();
+    sayingBar->hide();
+    setRhymeBoxShown(false);
+    for (QToolButton* button : {nextButton, startButton, hearButton, bookButton})
+        button->hide();
+    emit choicesHidden();
+    repaint();
 }
 
 void ReaderWindow::emptyLine(QLabel* label)
@@ -793,8 +600,8 @@ bool ReaderWindow::eventFilter(QObject* watched, QEvent* event)
         for (std::size_t i = 1; i < lineLabels.size(); ++i) {
             if (watched == lineLabels[i]) {
                 const auto* press = static_cast<QMouseEvent*>(event);
-                const QPoint at = press->position().toPoint();
-                emit linePressed(static_cast<int>(i), at.x(), at.y());
+                const QPoint at = lineLabels[i]->mapToParent(press->position().toPoint());
+                emit linePressed(at.x(), at.y());
                 return true;
             }
         }
@@ -808,7 +615,6 @@ void ReaderWindow::onNextClicked()
     if (story.CurrentFrame >= story.FrameCount)
         return;
     ++story.CurrentFrame;
-    bookButton->hide();
     marginShape->update();
     showFrame();
 }
@@ -828,22 +634,6 @@ void ReaderWindow::onBookClicked()
 {
     openStory();
     emit chooserClosed();
-}
-
-bool ReaderWindow::fillFileList()
-{
-    m_storyFiles.clear();
-    const auto resolved = resolvePath(PathJoin(m_app.state().session.dataDir, "DATA"));
-    if (!resolved)
-        return false;
-    const QDir dir(QFile::decodeName(resolved->c_str()));
-    if (!dir.exists())
-        return false;
-    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
-        if (name.endsWith(QStringLiteral(".DAT"), Qt::CaseInsensitive))
-            m_storyFiles.append(name);
-    }
-    return true;
 }
 
 } // namespace tandle

@@ -103,6 +103,14 @@ public:
     int pictureReads() const { return m_pictureReads; }
     // The rhyme box is round a word of this page (it stays shown, with no size, when not).
     bool rhymeBoxShown() const;
+    // Where the rhyme box is on the page, in pixels.
+    QRect rhymeBoxRect() const;
+    // The point size of the page's text as laid out.
+    double pageTextPointSize() const;
+    // The bar under a word being said: shown at a place on the page, gone, and whether shown.
+    void showSayingBar(const QRect& place);
+    void hideSayingBar();
+    bool sayingBarShown() const;
     // The next page's pictures are read and scaled, ready for Next.
     bool nextPageReady() const { return !m_nextPagePictures.empty(); }
 
@@ -111,8 +119,8 @@ signals:
     void choicesWanted();
     void choicesHidden();
     void hearWanted();
-    // A text line was pressed, at x, y pixels inside its label.
-    void linePressed(int index, int x, int y);
+    // A text line was pressed, at x, y pixels on the page.
+    void linePressed(int x, int y);
     // A word of the page chosen from the keyboard or a screen reader (index from 1).
     void wordChosen(int index);
     // Alt with 1, 2 or 3 on the page: that row of the Choices window.
@@ -133,17 +141,28 @@ private:
     void namePictures();
     // A line slot the page leaves empty keeps shown, with no size, text or name.
     void emptyLine(QLabel* label);
+    // Everything of the page off the screen (before a question about its missing files).
+    void clearPage();
+    // The margin buttons the session's state shows, and the rhyme box's colours for the
+    // question's state.
+    void showButtons();
+    void showAnswer();
     void setRhymeBoxShown(bool shown);
     void buildMenus();
     void growSlots(int pictureCount, int lineCount);
     void place(QWidget* widget, const TwipRect& rect);
     std::string findDataFile(std::string relativePath, bool prompt);
-    void loadFramePicture(int slot);
+    // The page's picture in the slot was read ahead for it.
+    bool pictureReadAhead(int slot) const;
+    // The paths of the page's pictures by slot (empty where read ahead or unused), asking
+    // for any that is missing.
+    std::vector<std::string> findPagePictures();
+    void loadFramePicture(int slot, const std::string& path);
     void fetchNextPicture();
     void prepareNextPage(); // what the next page shows, made ready while this one is read
     void loadStoryPalette();
     void loadStory(); // LoadStory of StoryCode, from its first frame
-    void placePicture(int slot, bool titleAdjust);
+    void placePicture(int slot, bool titleAdjust, const std::string& path);
     void setButtonPicture(QToolButton* button, int cell, bool big);
     bool fillFileList();
 

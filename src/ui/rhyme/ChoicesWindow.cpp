@@ -1,6 +1,7 @@
 #include "ui/rhyme/ChoicesWindow.h"
 
 #include "platform/ConsoleColour.h"
+#include "platform/DisplayServer.h"
 #include "ui/app/FocusOutline.h"
 
 #include <QAbstractButton>
@@ -27,8 +28,11 @@ protected:
 } // namespace
 
 // A tool window of the shell: above the shell, not above other programs, and hidden with the
-// shell when it is minimised.
-ChoicesWindow::ChoicesWindow(QWidget* shell) : QWidget(shell, Qt::Tool)
+// shell when it is minimised. Its frame has a title and a close box, no minimise or maximise
+// box: a window manager that minimised it would take the shell with it.
+ChoicesWindow::ChoicesWindow(QWidget* shell)
+    : QWidget(shell, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("ChoicesWindow"));
     setWindowTitle(QStringLiteral("Choices"));
@@ -65,6 +69,13 @@ ChoicesWindow::ChoicesWindow(QWidget* shell) : QWidget(shell, Qt::Tool)
         setRowTextColours(i, Qt::black, consoleColour(9));
     }
     m_outline = new FocusOutline(this);
+}
+
+void ChoicesWindow::showEvent(QShowEvent* event)
+{
+    // Before its window is mapped: the window manager reads its type then.
+    offerNoMinimise(winId());
+    QWidget::showEvent(event);
 }
 
 void ChoicesWindow::setRowTextColours(int row, const QColor& start, const QColor& end)

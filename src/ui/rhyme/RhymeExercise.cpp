@@ -12,6 +12,7 @@
 #include "platform/WavePlayer.h"
 #include "ui/app/ShellWindow.h"
 #include "ui/app/TandleApp.h"
+#include "ui/common/ReadingSession.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/pages/RectShape.h"
 #include "ui/rhyme/ChoicesWindow.h"
@@ -52,39 +53,81 @@ RhymeExercise::RhymeExercise(TandleApp& app, ReaderWindow& reader, EventWait& wa
     connect(&reader, &ReaderWindow::linePressed, this, &RhymeExercise::onLinePressed);
     connect(&reader, &ReaderWindow::wordChosen, this, &RhymeExercise::sayWord);
     connect(&reader, &ReaderWindow::choiceKey, this, [this](int row) {
-        if (m_showPending) // a key quicker than the page's drawing
+        // The keys answer while the window is closed too (or not yet shown): it comes back.
+        if (questionOpen() && m_choices && !m_choices->isVisible())
             restoreChoices();
         if (m_choices && m_choices->rows[static_cast<std::size_t>(row)]->isVisible())
             onRowChosen(row);
     });
     connect(&reader, &ReaderWindow::chooserClosed, this, &RhymeExercise::restoreChoices);
     reader.installEventFilter(this);
-    if (ShellWindow* shell = app.shell()) {
-        // Hidden with the minimised shell, and back with it: the question still waits.
-        connect(shell, &ShellWindow::shellStateChanged, this, [this] {
-            if (!m_app.shell() || !m_choices)
-                return;
-            if (m_app.shell()->isMinimized())
+    m_choices->installEventFilter(this);
+    ReadingSession& session = app.session();
+    m_shellWasMinimised = session.shellMinimised();
+    connect(&session, &ReadingSession::changed, this, [this] {
+        ReadingSession& s = m_app.session();
+        if (!s.choicesWanted()) {
+            // No question waits on a page that shows (answered, none, the settings, the
+            // shell minimised): the window goes.
+            m_showPending = false;
+            if (m_choices)
                 m_choices->hide();
-            else // once the shell is up again, on the next turn of the event loop
-                QTimer::singleShot(0, this, &RhymeExercise::restoreChoices);
-        });
-    }
+        } else if (m_shellWasMinimised) {
+            // Back with the shell, once it is up again, on the next turn of the event loop.
+            QTimer::singleShot(0, this, &RhymeExercise::restoreChoices);
+        }
+        m_shellWasMinimised = s.shellMinimised();
+    });
+}
+
+bool RhymeExercise::questionOpen() const
+{
+    const ReadingSession& s = m_app.session();
+    return s.view() == ReadingSession::View::Page && s.question() == ReadingSession::Question::Open;
 }
 
 bool RhymeExercise::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_reader && event->type() == QEvent::Show)
         restoreChoices();
+    if (watched == m_choices &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
+        keepChoicesUp();
     return QObject::eventFilter(watched, event);
+}
+
+void RhymeExercise::keepChoicesUp()
+{
+    if (!m_choices)
+        return;
+    if (m_choices->windowState() & Qt::WindowMinimized) {
+        // The window is never minimised (a window manager would take the shell with it, and
+        // the child would have no way on). Minimised all the same, it is taken down and shown
+        // again, in its normal state, as soon as the shell is up: at once when the shell is,
+        // else with the shell's restore. (Undoing the minimise in place would ask the window
+        // manager to restore the shell too, behind the user's back.)
+        QTimer::singleShot(0, this, [this] {
+            if (!m_choices || !(m_choices->windowState() & Qt::WindowMinimized))
+                return;
+            m_choices->hide();
+            restoreChoices();
+        });
+        return;
+    }
+    // The window restored on its own while the shell is minimised: the shell comes back too.
+    // (A hidden window's state changes are the display's bookkeeping, not a restore.)
+    ShellWindow* shell = m_app.shell();
+    if (shell && shell->isMinimized() && m_choices->isVisible())
+        shell->maximise();
 }
 
 void RhymeExercise::restoreChoices()
 {
     const AppState& st = m_app.state();
-    if (!m_open || !m_choices || st.session.settingsOpen || !st.page.question.hasQuestion())
+    if (!questionOpen() || !m_choices || st.session.settingsOpen ||
+        !st.page.question.hasQuestion())
         return;
-    if (!m_reader.isVisible() || (m_app.shell() && m_app.shell()->isMinimized()))
+    if (!m_reader.isVisible() || m_app.session().shellMinimised())
         return;
     showChoicesNow(true);
 }
@@ -124,9 +167,6 @@ RhymeExercise::~RhymeExercise()
 void RhymeExercise::hideChoices()
 {
     m_showPending = false;
-    // A minimised shell only sets the window aside; the question stays open.
-    if (!m_app.shell() || !m_app.shell()->isMinimized())
-        m_open = false;
     if (m_choices)
         m_choices->hide();
 }
@@ -140,10 +180,8 @@ const QEvent::Type kShowPendingChoices = static_cast<QEvent::Type>(QEvent::regis
 
 void RhymeExercise::showChoices()
 {
-    if (m_app.state().page.question.hasQuestion())
-        m_open = true;
     const bool newPage = !m_app.state().layout.resizing;
-    if (newPage && m_open && m_choices && !m_choices->isVisible()) {
+    if (newPage && questionOpen() && m_choices && !m_choices->isVisible()) {
         if (!m_showPending) {
             m_showPending = true;
             QCoreApplication::postEvent(this, new QEvent(kShowPendingChoices),
@@ -183,18 +221,16 @@ void RhymeExercise::prepare()
 
 double RhymeExercise::rowPointSize() const
 {
-    const double pageSize =
-        m_reader.lineLabels.size() > 1 ? m_reader.lineLabels[1]->font().pointSizeF() : 12;
+    const double pageSize = m_reader.pageTextPointSize();
     return pageSize > 1 ? pageSize : 12;
 }
 
 void RhymeExercise::showChoicesNow(bool withKeyboard)
 {
     AppState& st = m_app.state();
-    ShellWindow* shell = m_app.shell();
     if (!m_choices)
         return;
-    if (shell && shell->isMinimized()) {
+    if (m_app.session().shellMinimised()) {
         m_choices->hide();
         return;
     }
@@ -258,10 +294,11 @@ void RhymeExercise::showChoicesNow(bool withKeyboard)
         const QPoint origin = m_reader.mapToGlobal(QPoint(0, 0));
         g.readerLeft = origin.x();
         g.readerTop = origin.y();
-        g.boxLeft = m_reader.rhymeBox->x();
-        g.boxTop = m_reader.rhymeBox->y();
-        g.boxWidth = m_reader.rhymeBox->width();
-        g.boxHeight = m_reader.rhymeBox->height();
+        const QRect box = m_reader.rhymeBoxRect();
+        g.boxLeft = box.x();
+        g.boxTop = box.y();
+        g.boxWidth = box.width();
+        g.boxHeight = box.height();
         if (!m_reader.rhymeBoxShown()) {
             // No box on the page: keep to the middle of the page.
             g.boxLeft = m_reader.width() / 2;
@@ -297,6 +334,9 @@ void RhymeExercise::showChoicesNow(bool withKeyboard)
     const QSize frameBefore = m_choices->frameGeometry().size() - m_choices->size();
     placeWindow();
     m_showPending = false;
+    // Shown in its normal state: a window still marked minimised would be mapped iconic, and
+    // a window manager would take the shell down with it.
+    m_choices->setWindowState(m_choices->windowState() & ~Qt::WindowMinimized);
     m_choices->show();
     m_choices->raise();
     if (m_choices->frameGeometry().size() - m_choices->size() != frameBefore)
@@ -313,22 +353,10 @@ void RhymeExercise::onRowChosen(int index)
         return;
     if (index == q.RightChoice) {
         playWord(q.RhymeWord);
-        m_open = false;
-        st.page.answered = true;
         const bool hadKeyboard = m_choices->isActiveWindow();
+        // The window goes and the margin buttons follow from the answered question.
+        m_app.session().answer();
         m_choices->hide();
-        m_reader.rhymeBox->setFillColour(consoleColour(11));
-        m_reader.rhymeBox->setBorderColour(consoleColour(11));
-        m_reader.rhymeBox->lower();
-        m_reader.rhymeBox->repaint();
-        m_reader.hearButton->hide();
-        if (st.story.CurrentFrame >= st.story.FrameCount) {
-            m_reader.startButton->show();
-            if ((st.settings.Options & 1) == 0)
-                m_reader.bookButton->show();
-        } else {
-            m_reader.nextButton->show();
-        }
         // The keyboard goes back to the page, where Alt+N (or Start, Book) now waits.
         if (hadKeyboard)
             giveKeyboardToReader();
@@ -372,7 +400,7 @@ void RhymeExercise::hearChoices()
     const RhymeQuestion& q = m_app.state().page.question;
     if (!q.hasQuestion() || m_hearBusy)
         return;
-    if (m_open && m_choices && !m_choices->isVisible() && !m_showPending)
+    if (questionOpen() && m_choices && !m_choices->isVisible() && !m_showPending)
         restoreChoices();
     m_hearBusy = true;
     QPointer<RhymeExercise> alive(this);
@@ -396,17 +424,14 @@ void RhymeExercise::hearChoices()
         m_hearBusy = false;
 }
 
-void RhymeExercise::onLinePressed(int index, int x, int y)
+void RhymeExercise::onLinePressed(int x, int y)
 {
     AppState& st = m_app.state();
-    if (m_reader.sayingBar->isVisible())
+    if (m_reader.sayingBarShown())
         return;
-    if (index < 1 || static_cast<std::size_t>(index) >= m_reader.lineLabels.size())
-        return;
-    const QLabel* label = m_reader.lineLabels[static_cast<std::size_t>(index)];
     const Twips& twips = m_reader.twips();
-    const long cx = std::lround(twips.fromPixels(label->x() + x));
-    const long cy = std::lround(twips.fromPixels(label->y() + y));
+    const long cx = std::lround(twips.fromPixels(x));
+    const long cy = std::lround(twips.fromPixels(y));
     const WordTables& w = st.page.words;
     int hit = 0;
     for (int i = 1; i <= w.WordCount; ++i) {
@@ -423,18 +448,17 @@ void RhymeExercise::sayWord(int hit)
 {
     AppState& st = m_app.state();
     const WordTables& w = st.page.words;
-    if (hit < 1 || hit > w.WordCount || m_reader.sayingBar->isVisible())
+    if (hit < 1 || hit > w.WordCount || m_reader.sayingBarShown())
         return;
-    if (hit == st.page.rhymeWordIndex && m_open && m_choices && !m_choices->isVisible())
+    if (hit == st.page.rhymeWordIndex && questionOpen() && m_choices && !m_choices->isVisible())
         restoreChoices();
     const Twips& twips = m_reader.twips();
     const auto n = static_cast<std::size_t>(hit);
     const double scaleMin = st.layout.scales.ScaleMin;
     const double top = w.WordTop[n] + w.WordHeight[n] - 105 * scaleMin;
-    m_reader.sayingBar->setGeometry(px(twips.toPixels(w.WordInkLeft[n])), px(twips.toPixels(top)),
-                                    px(twips.toPixels(w.WordInkWidth[n])),
-                                    std::max(2, px(twips.toPixels(90 * scaleMin))));
-    m_reader.sayingBar->show();
+    m_reader.showSayingBar(QRect(px(twips.toPixels(w.WordInkLeft[n])), px(twips.toPixels(top)),
+                                 px(twips.toPixels(w.WordInkWidth[n])),
+                                 std::max(2, px(twips.toPixels(90 * scaleMin)))));
     // The word is started first and the bar drawn as soon as the wait below begins: the sound
     // takes longer to reach the ear than the bar the eye, and the word waits for no painting.
     playWord(w.WordText[n]);
@@ -442,7 +466,7 @@ void RhymeExercise::sayWord(int hit)
     WavePlayer* player = m_app.services().wordPlayer;
     m_waits.waitWhile([player] { return player && player->isPlaying(); });
     if (reader)
-        reader->sayingBar->hide();
+        reader->hideSayingBar();
 }
 
 } // namespace tandle

@@ -38,14 +38,15 @@ public:
     // after a restore of the shell, a closed window, Hear, the boxed word, a cancelled chooser.
     void restoreChoices();
     // True from the showing of a page's question to its right answer.
-    bool questionOpen() const { return m_open; }
+    bool questionOpen() const;
     // A row of the Choices window chosen: the right start says the word and lets the child
     // on; a wrong one clicks and greys the row.
     void onRowChosen(int index);
     // Says the candidate words one after another, lighting each row.
     void hearChoices();
-    // A press on a text line: the word under it is underlined and said.
-    void onLinePressed(int index, int x, int y);
+    // A press on a text line (at x, y pixels on the page): the word under it is underlined
+    // and said.
+    void onLinePressed(int x, int y);
     // A word of the page (index into the word tables) said, with the bar under it; the boxed
     // word also brings the Choices window back.
     void sayWord(int index);
@@ -64,6 +65,8 @@ protected:
 
 private:
     void showChoicesNow(bool takeKeyboard);
+    // A minimise of the window undone, and a restore of it brings the shell back.
+    void keepChoicesUp();
     double rowPointSize() const; // the rows' bold text is the size of the page's
     void takeKeyboard();
     void giveKeyboardToReader();
@@ -74,7 +77,7 @@ private:
     QPointer<ChoicesWindow> m_choices;
     bool m_hearBusy = false;
     bool m_choicesShown = false;
-    bool m_open = false;
+    bool m_shellWasMinimised = false;
     // A new question's window waits for the page's drawing (see showChoices).
     bool m_showPending = false;
 };

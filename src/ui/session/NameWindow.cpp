@@ -1,4 +1,5 @@
 #include "ui/session/NameWindow.h"
+#include "ui/common/ModalDialog.h"
 
 #include "core/common/UserMessages.h"
 #include "core/session/GlobalSettings.h"
@@ -55,7 +56,7 @@ NameWindow::NameWindow(TandleApp& app, Purpose purpose, QWidget* parent)
 std::optional<std::string> NameWindow::ask(TandleApp& app, Purpose purpose)
 {
     NameWindow window(app, purpose, nullptr);
-    window.exec();
+    runModal(window);
     return window.chosenName();
 }
 

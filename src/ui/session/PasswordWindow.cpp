@@ -1,4 +1,5 @@
 #include "ui/session/PasswordWindow.h"
+#include "ui/common/ModalDialog.h"
 
 #include "core/session/Password.h"
 #include "platform/QtText.h"
@@ -73,7 +74,7 @@ PasswordWindow::PasswordWindow(TandleApp& app, QWidget* parent) : QDialog(parent
 PasswordAnswer PasswordWindow::ask(TandleApp& app, QWidget* parent)
 {
     PasswordWindow window(app, parent);
-    window.exec();
+    runModal(window);
     return window.answer();
 }
 

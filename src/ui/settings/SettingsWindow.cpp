@@ -12,6 +12,7 @@
 #include "platform/Twips.h"
 #include "ui/app/ShellWindow.h"
 #include "ui/app/TandleApp.h"
+#include "ui/common/ReadingSession.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/pages/RectShape.h"
 #include "ui/session/NameWindow.h"
@@ -143,6 +144,9 @@ void SettingsWindow::buildMenus()
     QAction* search = helpMenu->addAction(QStringLiteral("&Search for Help on..."));
     helpMenu->addSeparator();
     QAction* about = helpMenu->addAction(QStringLiteral("&About QO Story Books..."));
+    contents->setObjectName(QStringLiteral("helpContentsAction"));
+    search->setObjectName(QStringLiteral("helpSearchAction"));
+    about->setObjectName(QStringLiteral("aboutAction"));
     connect(contents, &QAction::triggered, this, [this] { m_app.showHelpContents(); });
     connect(search, &QAction::triggered, this, [this] { m_app.showHelpSearch(); });
     connect(about, &QAction::triggered, this, [this] { m_app.showAbout(); });
@@ -229,9 +233,13 @@ void SettingsWindow::showSettings()
     }
     if (storyCombo->count() > 0)
         storyCombo->setCurrentIndex(chosen);
-    otherStoriesCheck->setChecked((s.Options & kOptionNoOtherStories) == 0);
-    const std::int32_t hear = s.Options & 6;
-    hearOptions[hear == 0 ? 0 : hear == 2 ? 1 : 2]->setChecked(true);
+    const ExerciseOptions options = exerciseOptions(s.Options);
+    otherStoriesCheck->setChecked(!options.testFlag(ExerciseOption::NoOtherStories));
+    // Neither hear bit: Always; on demand alone: Only on demand; anything else: Never.
+    const ExerciseOptions hear =
+        options & (ExerciseOption::HearOnDemand | ExerciseOption::HearNever);
+    hearOptions[hear == ExerciseOptions() ? 0 : hear == ExerciseOption::HearOnDemand ? 1 : 2]
+        ->setChecked(true);
 }
 
 void SettingsWindow::takeSettings()
@@ -244,13 +252,14 @@ void SettingsWindow::takeSettings()
         s.StartStory = padRight(file.substr(0, file.size() >= 4 ? file.size() - 4 : 0),
                                 SettingsLayout::StartStorySize);
     }
-    s.Options = 0;
+    ExerciseOptions options;
     if (!otherStoriesCheck->isChecked())
-        s.Options += kOptionNoOtherStories;
+        options |= ExerciseOption::NoOtherStories;
     if (hearOptions[1]->isChecked())
-        s.Options += kOptionHearOnDemand;
+        options |= ExerciseOption::HearOnDemand;
     if (hearOptions[2]->isChecked())
-        s.Options += kOptionHearNever;
+        options |= ExerciseOption::HearNever;
+    s.Options = options.toInt();
 }
 
 void SettingsWindow::onOpen()

@@ -1,4 +1,5 @@
 #include "ui/storydata/MissingDataDialog.h"
+#include "ui/common/ModalDialog.h"
 
 #include "core/common/ByteText.h"
 #include "core/common/Cp1252.h"
@@ -117,7 +118,7 @@ MissingDataDialog::MissingDataDialog(TandleApp& app, MissingDataRequest request,
 MissingDataAnswer MissingDataDialog::ask(TandleApp& app, const MissingDataRequest& request)
 {
     MissingDataDialog dialog(app, request, app.shell());
-    dialog.exec();
+    runModal(dialog);
     return dialog.answer();
 }
 

@@ -9,31 +9,31 @@
 
 namespace tandle {
 
-std::string ReaderDataHandler::showNoData(const std::string& request, std::string& dataDir)
+NoDataAnswer ReaderDataHandler::showNoData(NoDataQuestion question, const std::string& missingFile,
+                                           std::string& dataDir)
 {
-    // The locator speaks in the dialog's request and answer words; the dialog in values.
     MissingDataRequest asked;
-    if (request == "AGAIN") {
+    if (question == NoDataQuestion::KeepNewFolder) {
         asked.question = MissingDataQuestion::KeepNewFolder;
     } else {
         asked.question = MissingDataQuestion::MissingFile;
-        asked.missingFile = request;
+        asked.missingFile = missingFile;
     }
     asked.dataDir = dataDir;
     const MissingDataAnswer answer = m_app.askMissingData(asked);
     switch (answer.choice) {
     case MissingDataChoice::KeepFolder:
-        return "YES";
+        return NoDataAnswer::KeepFolder;
     case MissingDataChoice::ThisSessionOnly:
-        return "no";
+        return NoDataAnswer::ThisRunOnly;
     case MissingDataChoice::Closed:
-        return request; // neither "AGAIN" nor "YES": nothing changes
+        return NoDataAnswer::Closed;
     case MissingDataChoice::TryAgain:
     case MissingDataChoice::Quit: // askMissingData does not return for Quit
         break;
     }
     dataDir = answer.dataDir;
-    return "AGAIN";
+    return NoDataAnswer::TryAgain;
 }
 
 void ReaderDataHandler::waitAboutASecond()

@@ -14,7 +14,8 @@ class ReaderDataHandler final : public MissingDataHandler
 public:
     explicit ReaderDataHandler(TandleApp& app) : m_app(app) {}
 
-    std::string showNoData(const std::string& request, std::string& dataDir) override;
+    NoDataAnswer showNoData(NoDataQuestion question, const std::string& missingFile,
+                            std::string& dataDir) override;
     void waitAboutASecond() override;
     void keepDataFolder(const std::string& dataDir) override;
 

@@ -1,4 +1,5 @@
 #include "ui/storydata/StoryChooser.h"
+#include "ui/common/ModalDialog.h"
 
 #include "core/common/ByteText.h"
 #include "core/common/FileLookup.h"
@@ -58,7 +59,7 @@ StoryChooser::StoryChooser(TandleApp& app, const StoryChooserRequest& request, Q
 std::optional<std::string> StoryChooser::ask(TandleApp& app, const StoryChooserRequest& request)
 {
     StoryChooser chooser(app, request, app.shell());
-    chooser.exec();
+    runModal(chooser);
     return chooser.pickedFile();
 }
 

@@ -48,9 +48,15 @@ public:
     {
     }
 
-    std::string showNoData(const std::string& request, std::string& dataDir) override
+    // Written down as the dialog used to be spoken to: the missing file, or "AGAIN" for the
+    // question whether to keep the new folder; answers "AGAIN" (Try again), "YES" (keep),
+    // "no" (this run only), anything else (closed).
+    NoDataAnswer showNoData(NoDataQuestion question, const std::string& missingFile,
+                            std::string& dataDir) override
     {
-        requests.append(QString::fromStdString(request));
+        requests.append(question == NoDataQuestion::KeepNewFolder
+                            ? QStringLiteral("AGAIN")
+                            : QString::fromStdString(missingFile));
         if (m_answers.isEmpty())
             throw std::runtime_error("the dialog was shown more often than expected");
         QString answer = m_answers.takeFirst();
@@ -64,7 +70,13 @@ public:
             dataDir = (m_root + QLatin1Char('/') + answer.mid(arrow + 1)).toStdString();
             answer.truncate(arrow);
         }
-        return answer.toStdString();
+        if (answer == QLatin1String("AGAIN"))
+            return NoDataAnswer::TryAgain;
+        if (answer == QLatin1String("YES"))
+            return NoDataAnswer::KeepFolder;
+        if (answer == QLatin1String("no"))
+            return NoDataAnswer::ThisRunOnly;
+        return NoDataAnswer::Closed;
     }
     void waitAboutASecond() override { ++waits; }
     void keepDataFolder(const std::string& dataDir) override

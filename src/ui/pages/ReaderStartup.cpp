@@ -13,9 +13,11 @@
 #include "platform/QtTextMeasure.h"
 #include "platform/WavePlayer.h"
 #include "ui/app/TandleApp.h"
+#include "ui/common/ReadingSession.h"
 #include "ui/pages/ReaderWindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -66,7 +68,7 @@ void ReaderWindow::startReader()
 
         st.story.StoryCode = trimBlanks(st.settings.StartStory);
         st.page.startupStoryCode = st.story.StoryCode;
-        openAction->setEnabled((st.settings.Options & 1) == 0);
+        openAction->setEnabled(m_app.session().mayOpenOtherStories());
         st.story.ShownNextPic.clear();
 
         const std::string code = st.page.startupStoryCode;
@@ -137,6 +139,7 @@ void ReaderWindow::loadStory()
         m_app.fatalError(error->path, error->kind);
     st.story.CurrentFrame = 1;
     growSlots(st.story.MaxPictures, st.story.MaxLines);
+    m_app.session().openStory(st.story.StoryTitle, st.story.FrameCount);
 }
 
 void ReaderWindow::openStory()
@@ -165,6 +168,22 @@ void ReaderWindow::openStory()
     paletteHolder->show();
     showFrame();
     m_app.services().messages->setBusy(false);
+}
+
+bool ReaderWindow::fillFileList()
+{
+    m_storyFiles.clear();
+    const auto resolved = resolvePath(PathJoin(m_app.state().session.dataDir, "DATA"));
+    if (!resolved)
+        return false;
+    const QDir dir(QFile::decodeName(resolved->c_str()));
+    if (!dir.exists())
+        return false;
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        if (name.endsWith(QStringLiteral(".DAT"), Qt::CaseInsensitive))
+            m_storyFiles.append(name);
+    }
+    return true;
 }
 
 } // namespace tandle

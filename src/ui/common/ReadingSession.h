@@ -1,0 +1,100 @@
+#pragma once
+
+// The reading session as the windows see it: who reads, which story and page, the state of
+// the page's question, the options in force, and what the teacher or the window system has
+// done to the windows (the settings open, the shell minimised). The windows observe it: the
+// shell's caption, the reader's margin buttons and the Choices window follow from it here, in
+// one place, so no restore, settings round trip or re-layout can leave them out of step.
+
+#include <QFlags>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <string>
+
+namespace tandle {
+
+// The exercise settings' option bits in force.
+enum class ExerciseOption {
+    NoOtherStories = 1, // File, Open and Book are withheld
+    HearOnDemand = 2,   // the choices are said only when Hear is pressed
+    HearNever = 4,      // no Hear, nothing said by itself
+};
+Q_DECLARE_FLAGS(ExerciseOptions, ExerciseOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ExerciseOptions)
+
+// The options of a settings record's field (other bits are kept in the file, not used here).
+ExerciseOptions exerciseOptions(long field);
+
+// Which of the reader's margin buttons show.
+struct MarginButtons
+{
+    bool next = false;
+    bool start = false;
+    bool hear = false;
+    bool book = false;
+    bool operator==(const MarginButtons&) const = default;
+};
+
+class ReadingSession final : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Question { None, Open, Answered };
+    // Where the session is: the reader not yet on a page, a page, or the teacher's settings.
+    enum class View { Starting, Page, Settings };
+
+    explicit ReadingSession(QObject* parent = nullptr);
+
+    void setUserName(const std::string& name);
+    const std::string& userName() const { return m_userName; }
+    void setOptions(ExerciseOptions options);
+    ExerciseOptions options() const { return m_options; }
+
+    // A story opened (its title, as the catalogue gives it, code page 1252) and its length.
+    void openStory(const std::string& title, int frameCount);
+    // A page shown afresh, with or without a question.
+    void showPage(int frame, bool hasQuestion);
+    // The page's question answered right.
+    void answer();
+    // The reader closed for the settings window, and opened again from the start.
+    void openSettings();
+    void closeSettings();
+    void setShellMinimised(bool minimised);
+
+    View view() const { return m_view; }
+    int frame() const { return m_frame; }
+    int frameCount() const { return m_frameCount; }
+    Question question() const { return m_question; }
+    bool shellMinimised() const { return m_shellMinimised; }
+    bool mayOpenOtherStories() const { return !m_options.testFlag(ExerciseOption::NoOtherStories); }
+    // The choices said by themselves as a page with a question shows.
+    bool sayChoicesAtOnce() const
+    {
+        return !(m_options & (ExerciseOption::HearOnDemand | ExerciseOption::HearNever));
+    }
+
+    // The shell's caption: the program's name and the story, or the settings window.
+    QString caption() const;
+    MarginButtons buttons() const;
+    // The Choices window belongs on the screen: a question waits on a page that shows.
+    bool choicesWanted() const;
+
+signals:
+    void changed();
+
+private:
+    void update(const std::function<void()>& change);
+
+    std::string m_userName = "Unknown";
+    std::string m_storyTitle;
+    ExerciseOptions m_options;
+    View m_view = View::Starting;
+    int m_frame = 0;
+    int m_frameCount = 0;
+    Question m_question = Question::None;
+    bool m_shellMinimised = false;
+};
+
+} // namespace tandle

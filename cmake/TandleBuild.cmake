@@ -10,6 +10,20 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   list(APPEND TANDLE_WARNINGS -Wno-restrict -Wno-error=maybe-uninitialized)
 endif()
 
+# Debian's hardening (what dpkg-buildflags gives with hardening=+all): a stack protector,
+# checked string and memory functions, and a read-only relocation table resolved at start, for
+# every program and module of an optimised build, the package's among them. The sanitizer and
+# fuzz builds check memory their own way, and _FORTIFY_SOURCE needs optimisation.
+if(NOT TANDLE_SANITIZE AND NOT TANDLE_FUZZ)
+  set(optimised "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
+  add_compile_options("$<${optimised}:-fstack-protector-strong;-Wformat;-Werror=format-security>")
+  # A distribution's own flags may name their own level; ours would then redefine it.
+  if(NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
+    add_compile_definitions("$<${optimised}:_FORTIFY_SOURCE=2>")
+  endif()
+  add_link_options("$<${optimised}:LINKER:-z,relro;LINKER:-z,now>")
+endif()
+
 if(TANDLE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

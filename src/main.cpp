@@ -1,15 +1,17 @@
 // Tandle: builds the application object and lets the splash start everything else.
 //
 //   tandle [--program-folder FOLDER] [DATA FOLDER]
-//   tandle --version
+//   tandle --help | --version
 //
 // The program folder (settings, names, log) is the program's own folder unless
 // --program-folder names another; an installed package's /usr/bin/tandle names its folder
 // under /var/lib this way. The rest of the command line names the data folder.
 
 #include "core/common/Version.h"
+#include "platform/DisplayCheck.h"
 #include "platform/LazyWavePlayer.h"
 #include "platform/ProcessMemory.h"
+#include "platform/ReaderCommandLine.h"
 #include "ui/app/QtServices.h"
 #include "ui/app/TandleApp.h"
 
@@ -18,11 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <string_view>
 
 namespace {
 
@@ -37,62 +36,50 @@ void logSessionAtExit()
         g_running->endQuietly("the display went away");
 }
 
-bool isSet(const char* variable)
-{
-    const char* value = std::getenv(variable);
-    return value && *value;
-}
-
-// Qt aborts with a core dump when its window system cannot be reached; a reader started from
-// a text console or a service says so in one line instead. The variable named is the one the
-// platform Qt will use looks at; other platforms (offscreen, vnc, ...) are left to Qt.
-const char* missingDisplayVariable()
-{
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const std::string_view name = platform ? platform : "";
-    if (name.empty())
-        return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") ? nullptr : "DISPLAY or WAYLAND_DISPLAY";
-    if (name.starts_with("xcb"))
-        return isSet("DISPLAY") ? nullptr : "DISPLAY";
-    if (name.starts_with("wayland"))
-        return isSet("WAYLAND_DISPLAY") ? nullptr : "WAYLAND_DISPLAY";
-    return nullptr;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Printed before anything needs a display; the installed starter puts its
-    // --program-folder first.
-    const int first = argc >= 3 && std::strcmp(argv[1], "--program-folder") == 0 ? 3 : 1;
-    if (argc == first + 1 && std::strcmp(argv[first], "--version") == 0) {
+    // Answered before anything needs a display or touches a file.
+    QStringList words;
+    for (int i = 0; i < argc; ++i)
+        words << QString::fromLocal8Bit(argv[i]);
+    const tandle::ReaderCommandLine line = tandle::ReaderCommandLine::parse(words);
+    switch (line.action) {
+    case tandle::ReaderCommandLine::Action::ShowHelp:
+        std::fputs(line.helpText.toLocal8Bit().constData(), stdout);
+        return 0;
+    case tandle::ReaderCommandLine::Action::ShowVersion:
         std::printf("tandle %s\n", tandle::kVersion);
         return 0;
+    case tandle::ReaderCommandLine::Action::Refuse:
+        std::fprintf(stderr, "tandle: %s\n", line.error.toLocal8Bit().constData());
+        return 1;
+    case tandle::ReaderCommandLine::Action::Run:
+        break;
     }
-    if (const char* variable = missingDisplayVariable()) {
-        std::fprintf(stderr,
-                     "tandle: needs a desktop session to show its windows (%s is not set); "
-                     "start it from the desktop's menu\n",
-                     variable);
+
+    // Qt ends the process with a core dump when no window system it tries can start.
+    tandle::DisplayProbes probes = tandle::DisplayProbes::system();
+    const tandle::DisplayCheck display = tandle::checkDisplay(probes, line.platform.toStdString());
+    if (!display.canStart) {
+        std::fprintf(stderr, "%s\n", display.problem.c_str());
         return 1;
     }
+    if (!display.platform.empty() && line.platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(display.platform));
 
     tandle::keepLargeBlocksApart();
     QApplication application(argc, argv);
+    probes.held.reset(); // the application's own connection is made
     QApplication::setApplicationName(QStringLiteral("Tandle"));
     QApplication::setApplicationVersion(QString::fromLatin1(tandle::kVersion));
 
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
-    QString programFolder = QApplication::applicationDirPath();
-    if (arguments.size() >= 2 && arguments.first() == QStringLiteral("--program-folder")) {
-        programFolder = QDir(arguments.at(1)).absolutePath();
-        arguments.remove(0, 2);
-    }
+    const QString programFolder = line.programFolder.isEmpty()
+                                      ? QApplication::applicationDirPath()
+                                      : QDir(line.programFolder).absolutePath();
     // The data folder may be named by the whole argument text.
-    const std::string commandLine =
-        QFile::encodeName(arguments.join(QLatin1Char(' '))).toStdString();
+    const std::string commandLine = QFile::encodeName(line.dataFolderText).toStdString();
     const std::string appDir = QFile::encodeName(programFolder).toStdString();
 
     // The help pages: the program folder's own (a build's, a folder copied to a share), else

@@ -4,8 +4,10 @@
 
 #include "ReaderFixture.h"
 #include "core/settings/ExerciseSettings.h"
-#include "ui/common/ShellWindow.h"
+#include "ui/app/HelpWindow.h"
+#include "ui/app/SplashWindow.h"
 #include "ui/app/WarningWindow.h"
+#include "ui/common/ShellWindow.h"
 #include "ui/pages/PageWordButton.h"
 #include "ui/pages/PictureBox.h"
 #include "ui/pages/ReaderWindow.h"
@@ -20,6 +22,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
@@ -103,7 +106,8 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         for (const char* name : {"reader", "choices", "settings", "name", "password", "chooser",
-                                 "missing data", "missing data, details", "warning"})
+                                 "missing data", "missing data, details", "warning", "help",
+                                 "help, search", "about"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void everyWindow()
@@ -156,6 +160,21 @@ private slots:
             if (window.endsWith(QStringLiteral("details")))
                 w->detailsButton->click();
             target = w;
+        } else if (window.startsWith(QStringLiteral("help"))) {
+            auto* w = new HelpWindow(ReaderFixture::sampleInstallation() + QStringLiteral("/help"));
+            own.reset(w);
+            if (window.endsWith(QStringLiteral("search"))) {
+                w->showSearch();
+                QTest::keyClicks(w->searchField(), QStringLiteral("password"));
+            } else {
+                w->showContents();
+            }
+            target = w;
+        } else if (window == QStringLiteral("about")) {
+            auto* w = new SplashWindow(*f.app, f.app->shell()); // start-up is done: the About box
+            own.reset(w);
+            w->placeOnScreen();
+            target = w;
         } else {
             own = std::make_unique<WarningWindow>(*f.app, WarningKind::Font);
             target = own.get();
@@ -164,6 +183,12 @@ private slots:
         if (own)
             own->show();
         QTRY_VERIFY(target->isVisible()); // the Choices window shows once the page is drawn
+        // A window of its own is one to a screen reader, named by its title.
+        if (target->isWindow()) {
+            QAccessibleInterface* top = QAccessible::queryAccessibleInterface(target);
+            QVERIFY(top->role() == QAccessible::Window || top->role() == QAccessible::Dialog);
+            QVERIFY(!top->text(QAccessible::Name).isEmpty());
+        }
         const QStringList problems = problemsOf(target);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     }

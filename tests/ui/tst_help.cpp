@@ -1,6 +1,9 @@
 // The help window: Contents and Search from the Help menu of the shell, the reader and the
-// settings window, the search over every page, links that never leave the help, and a clear
-// message when the pages are missing or damaged. Shutdown closes it.
+// settings window, F1 from each window, the search over every page, links that never leave the
+// help, and a clear message when the pages are missing or damaged. It closes from the keyboard
+// without a window manager, fits the screen at any scale, and shutdown closes it.
+//
+// fitsTheScreen runs again on screens of other sizes and scales (tests/ui/CMakeLists.txt).
 
 #include "ReaderFixture.h"
 #include "ui/app/HelpWindow.h"
@@ -8,6 +11,8 @@
 #include "ui/common/ShellWindow.h"
 #include "ui/app/SplashWindow.h"
 #include "ui/pages/ReaderWindow.h"
+#include "ui/rhyme/ChoicesWindow.h"
+#include "ui/rhyme/RhymeExercise.h"
 #include "ui/settings/SettingsWindow.h"
 
 #include <QAction>
@@ -16,6 +21,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -111,6 +117,153 @@ private slots:
         f.app->shutdown();
         QVERIFY(viewer.window() == nullptr);
         QVERIFY(f.messages.shown.empty());
+    }
+
+    // Without a window manager there is no close box: the keys and the button close it.
+    void closesWithoutWindowManager_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("Ctrl+W") << "Ctrl+W";
+        QTest::newRow("Alt+F4") << "Alt+F4";
+        QTest::newRow("Close button") << "button";
+        QTest::newRow("Escape in the search field") << "search Escape";
+    }
+    void closesWithoutWindowManager()
+    {
+        QFETCH(QString, how);
+        QtHelpViewer viewer(builtHelp());
+        if (how.startsWith(QLatin1String("search")))
+            viewer.showSearch();
+        else
+            viewer.showContents();
+        HelpWindow* help = viewer.window();
+        QVERIFY(help && help->isVisible());
+        QWidget* focus = how.startsWith(QLatin1String("search"))
+                             ? static_cast<QWidget*>(help->searchField())
+                             : help->findChild<QTreeWidget*>(QStringLiteral("helpContents"));
+        if (how.endsWith(QLatin1String("Escape")))
+            QTest::keyClick(focus, Qt::Key_Escape);
+        else if (how == QLatin1String("Ctrl+W"))
+            QTest::keyClick(focus, Qt::Key_W, Qt::ControlModifier);
+        else if (how == QLatin1String("Alt+F4"))
+            QTest::keyClick(focus, Qt::Key_F4, Qt::AltModifier);
+        else {
+            auto* close = help->findChild<QPushButton*>(QStringLiteral("helpCloseButton"));
+            QVERIFY(close);
+            close->click();
+        }
+        QTRY_VERIFY(viewer.window() == nullptr);
+        // And it opens again.
+        QVERIFY(viewer.showContents());
+        QVERIFY(viewer.window()->isVisible());
+    }
+
+    // Where the window goes on the free part of screens as they are seen at scale 1, 1.5 and 2,
+    // and on a small netbook screen with a panel: inside it, and with room for its contents.
+    void placedOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::newRow("1920x1080, scale 1") << QRect(0, 0, 1920, 1040);
+        QTest::newRow("1920x1080, scale 1.5") << QRect(0, 0, 1280, 693);
+        QTest::newRow("1920x1080, scale 2") << QRect(0, 0, 960, 520);
+        QTest::newRow("1024x600, panel on top") << QRect(0, 28, 1024, 572);
+        QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024);
+    }
+    void placedOnTheScreen()
+    {
+        QFETCH(QRect, available);
+        const QRect place = HelpWindow::placeIn(available);
+        QVERIFY2(available.contains(place), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                           .arg(place.x())
+                                                           .arg(place.y())
+                                                           .arg(place.width())
+                                                           .arg(place.height())));
+        QCOMPARE(place.center(), available.center());
+        HelpWindow help(builtHelp());
+        const QSize least = help.minimumSizeHint();
+        QVERIFY(place.width() >= least.width() && place.height() >= least.height());
+        QVERIFY(place.width() >= std::min(available.width() * 3 / 4, 900));
+    }
+
+    // On the screen the test runs on (offscreen, or a configured screen at some scale): the
+    // whole window, its Close button among it, lies in the screen's free part.
+    void fitsTheScreen()
+    {
+        QtHelpViewer viewer(builtHelp());
+        QVERIFY(viewer.showContents());
+        HelpWindow* help = viewer.window();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        const QRect available = help->screen()->availableGeometry();
+        QVERIFY2(available.contains(help->frameGeometry()),
+                 qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                .arg(help->frameGeometry().width())
+                                .arg(help->frameGeometry().height())
+                                .arg(available.width())
+                                .arg(available.height())));
+        auto* close = help->findChild<QPushButton*>(QStringLiteral("helpCloseButton"));
+        QVERIFY(close->isVisible());
+        QVERIFY(available.contains(QRect(close->mapToGlobal(QPoint()), close->size())));
+        QVERIFY(help->width() >= available.width() / 2);
+    }
+
+    // F1 opens the help on the page about the window that has the keyboard.
+    void f1FromEachWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("reader") << "reader" << "reading.html";
+        QTest::newRow("Choices window") << "choices" << "reading.html";
+        QTest::newRow("settings window") << "settings" << "settings.html";
+    }
+    void f1FromEachWindow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, page);
+        ReaderFixture f;
+        QtHelpViewer viewer(builtHelp());
+        f.services.help = &viewer;
+        setGlobals(f, 0, nullptr);
+        QVERIFY(f.start());
+        QWidget* from = f.app->reader();
+        if (window == QStringLiteral("choices")) {
+            f.app->reader()->onNextClicked();
+            QTRY_VERIFY(f.app->rhyme()->choices()->isVisible());
+            from = f.app->rhyme()->choices();
+        } else if (window == QStringLiteral("settings")) {
+            f.app->reader()->settingsAction->trigger();
+            from = f.app->shell()->findChild<SettingsWindow*>();
+        }
+        QVERIFY(from);
+        QWidget* focus = from->focusWidget() ? from->focusWidget() : from;
+        QTest::keyClick(focus, Qt::Key_F1);
+        HelpWindow* help = viewer.window();
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->currentPage(), page);
+        // F1 in the help itself leaves it where it is.
+        QTest::keyClick(help->searchField(), Qt::Key_F1);
+        QCOMPARE(viewer.window(), help);
+        QCOMPARE(help->currentPage(), page);
+        f.app->shutdown();
+        QVERIFY(viewer.window() == nullptr);
+    }
+
+    // A search that finds nothing says so; one that finds something says nothing more.
+    void searchWithoutHitsSaysSo()
+    {
+        HelpWindow help(builtHelp());
+        help.showSearch();
+        QCOMPARE(help.searchNote(), QString());
+        QTest::keyClicks(help.searchField(), QStringLiteral("xylophone"));
+        QVERIFY2(help.searchNote().contains(QLatin1String("xylophone")), qPrintable(help.searchNote()));
+        auto* results = help.findChild<QListWidget*>(QStringLiteral("helpSearchResults"));
+        QCOMPARE(results->count(), 0);
+        help.searchField()->setText(QStringLiteral("password"));
+        QVERIFY(results->count() > 0);
+        QCOMPARE(help.searchNote(), QString());
+        help.searchField()->clear(); // nothing asked: nothing to say
+        QCOMPARE(help.searchNote(), QString());
     }
 
     // The About box shows the product's own version text and, under it, the build's.

@@ -148,6 +148,54 @@ private slots:
         }
     }
 
+    // The question whether to keep a new folder offers only what will work: a name the
+    // settings file can't hold (letters beyond its code page, or too long) is shown as it is,
+    // said to be for this session only, with OK alone.
+    void keepQuestionOffersWhatWorks_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("keepable");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("Western European letters")
+            << QStringLiteral(u"/srv/école/tandle") << true << "PERMANENTLY";
+        QTest::newRow("Ukrainian letters")
+            << QStringLiteral(u"/srv/школа/tandle") << false
+            << "letters that the settings file can't keep";
+        QTest::newRow("too long") << QStringLiteral("/srv/") + QString(300, QLatin1Char('x'))
+                                  << false << "longer than the settings file can keep";
+    }
+    void keepQuestionOffersWhatWorks()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, keepable);
+        QFETCH(QString, says);
+        ReaderFixture f;
+        QVERIFY(f.start());
+        MissingDataRequest request;
+        request.question = MissingDataQuestion::KeepNewFolder;
+        request.dataDir = QFile::encodeName(folder).toStdString();
+        MissingDataDialog dialog(*f.app, request);
+        dialog.show();
+        const QString text = dialog.instructionLabel->text();
+        QVERIFY2(text.contains(says), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("\r\n") + folder + QStringLiteral("\r\n")),
+                 qPrintable(text));
+        QVERIFY(!dialog.quitButton->isVisible());
+        QCOMPARE(dialog.detailsButton->isVisible(), keepable); // "No"
+        QCOMPARE(dialog.tryAgainButton->text(),
+                 keepable ? QStringLiteral("&Yes") : QStringLiteral("&OK"));
+        const QByteArray globals = f.readFile(QStringLiteral("GLOBSET.QO"));
+        if (keepable)
+            dialog.tryAgainButton->click();
+        else
+            QTest::keyClick(&dialog, Qt::Key_Return); // OK is the one answer
+        QCOMPARE(dialog.answer().choice, keepable ? MissingDataChoice::KeepFolder
+                                                  : MissingDataChoice::ThisSessionOnly);
+        QCOMPARE(dialog.answer().dataDir, request.dataDir);
+        QCOMPARE(f.readFile(QStringLiteral("GLOBSET.QO")), globals); // the caller keeps it
+        QVERIFY(f.messages.shown.empty());
+    }
+
     // The story's palette picture is gone: the dialog names it (in its details, with the two
     // folders looked in); put back, Try again in the same folder goes on without asking more.
     void missingFile()

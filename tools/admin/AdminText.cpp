@@ -14,13 +14,41 @@
 
 namespace tandle {
 
+namespace {
+
+// The character that starts at offset of UTF-8 text, quoted, or its byte value when the text is
+// not UTF-8 there.
+std::string letterAt(const std::string& utf8, std::size_t offset)
+{
+    if (offset >= utf8.size())
+        return "a character";
+    const auto lead = static_cast<unsigned char>(utf8[offset]);
+    std::size_t length = lead < 0x80    ? 1
+                         : lead >= 0xF0 ? 4
+                         : lead >= 0xE0 ? 3
+                         : lead >= 0xC0 ? 2
+                                        : 0;
+    bool whole = length > 0 && offset + length <= utf8.size();
+    for (std::size_t i = 1; whole && i < length; ++i)
+        whole = (static_cast<unsigned char>(utf8[offset + i]) & 0xC0) == 0x80;
+    if (!whole) {
+        static const char* const digits = "0123456789ABCDEF";
+        return std::string("the byte 0x") + digits[lead >> 4] + digits[lead & 0xF];
+    }
+    return "\"" + utf8.substr(offset, length) + "\"";
+}
+
+} // namespace
+
 // Checks that turn outside text into what the files can hold. Each returns the problem, or
 // an empty string.
 std::string toFileText(const std::string& utf8, const std::string& what, std::string& bytes)
 {
-    const auto converted = utf8ToCp1252(utf8);
+    std::size_t bad = 0;
+    const auto converted = utf8ToCp1252(utf8, &bad);
     if (!converted)
-        return what + " holds a character the files cannot store";
+        return what + " \"" + utf8 + "\" holds " + letterAt(utf8, bad) +
+               ", which the files cannot store";
     for (char c : *converted) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 32 || u == 127)

@@ -1,19 +1,19 @@
 #include "ClassFolder.h"
 
 #include "core/session/GlobalSettings.h"
+#include "core/session/ReadingRecord.h"
 #include "core/session/TrackingLog.h"
 #include "core/session/UserNames.h"
 #include "core/settings/ExerciseSettings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <cctype>
 
 namespace tandle {
 
@@ -30,9 +30,15 @@ std::string upper(std::string_view text)
 std::string modeText(mode_t mode)
 {
     std::string text;
-    for (const auto& [bit, letter] : {std::pair{S_IRUSR, 'r'}, {S_IWUSR, 'w'}, {S_IXUSR, 'x'},
-                                      {S_IRGRP, 'r'}, {S_IWGRP, 'w'}, {S_IXGRP, 'x'},
-                                      {S_IROTH, 'r'}, {S_IWOTH, 'w'}, {S_IXOTH, 'x'}})
+    for (const auto& [bit, letter] : {std::pair{S_IRUSR, 'r'},
+                                      {S_IWUSR, 'w'},
+                                      {S_IXUSR, 'x'},
+                                      {S_IRGRP, 'r'},
+                                      {S_IWGRP, 'w'},
+                                      {S_IXGRP, 'x'},
+                                      {S_IROTH, 'r'},
+                                      {S_IWOTH, 'w'},
+                                      {S_IXOTH, 'x'}})
         text += (mode & bit) ? letter : '-';
     return text;
 }
@@ -84,7 +90,9 @@ public:
 
     void walk(const std::string& path, const std::string& shown, bool top)
     {
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (::lstat(path.c_str(), &st) != 0) {
             problem(shown, errno);
             return;
@@ -121,7 +129,7 @@ private:
         if (shown.find('/') != std::string::npos)
             return Role::Program;
         const std::string name = upper(shown);
-        if (name == kLogFile)
+        if (name == kLogFile || name == kReadingRecordFile)
             return Role::ChildrenWrite;
         // The staff's files stay theirs, whatever the list of names says.
         for (const char* staff : {kGlobalSettingsFile, kTeacherSettingsFile, kUsersFile}) {
@@ -135,8 +143,7 @@ private:
         return Role::Program;
     }
 
-    void apply(const std::string& path, const std::string& shown, const struct stat& st,
-               Role role)
+    void apply(const std::string& path, const std::string& shown, const struct stat& st, Role role)
     {
         const Wanted wanted = wantedFor(role, st, m_plan.childrenGroup);
         bool changed = false;
@@ -157,16 +164,15 @@ private:
         }
         if (!changed)
             return;
-        std::string line = shown + ": group " + groupName(wanted.group) + ", " +
-                           modeText(wanted.mode);
+        std::string line =
+            shown + ": group " + groupName(wanted.group) + ", " + modeText(wanted.mode);
         // Worth saying why: someone other than its owner could change the program or the
         // staff's settings until now.
         const mode_t wasWritable = st.st_mode & (S_IWGRP | S_IWOTH);
         if (role == Role::Program && wasWritable != 0 && !S_ISDIR(st.st_mode))
-            line += (wasWritable & S_IWOTH)
-                        ? " (everyone could change it; now only its owner can)"
-                        : " (group " + groupName(st.st_gid) +
-                              " could change it; now only its owner can)";
+            line += (wasWritable & S_IWOTH) ? " (everyone could change it; now only its owner can)"
+                                            : " (group " + groupName(st.st_gid) +
+                                                  " could change it; now only its owner can)";
         m_report.changes.push_back(line);
     }
 

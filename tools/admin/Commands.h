@@ -24,5 +24,6 @@ int logRead(AdminContext& ctx, const std::string& action, const CommandLine& o);
 // log trim and reset, check and repair (LogChange.cpp).
 int logTrimOrReset(AdminContext& ctx, const std::string& action, const CommandLine& o);
 int logCheck(AdminContext& ctx, bool repair, bool addPending);
+int logArchive(AdminContext& ctx, const CommandLine& o);
 
 } // namespace tandle

@@ -26,7 +26,8 @@ public:
 
 int Log::execute(AdminContext& ctx, const CommandLine& o)
 {
-    const char* const actions = "log needs show, export, report, trim, reset, check or repair";
+    const char* const actions =
+        "log needs show, export, report, words, archive, trim, reset, check or repair";
     if (o.positional.empty())
         return ctx.usage(actions);
     const std::string& action = o.positional.front();
@@ -41,6 +42,8 @@ int Log::execute(AdminContext& ctx, const CommandLine& o)
     }
     if (action == "check" || action == "repair")
         return logCheck(ctx, action == "repair", o.has("--add-pending"));
+    if (action == "archive")
+        return logArchive(ctx, o);
     if (action == "trim" || action == "reset")
         return logTrimOrReset(ctx, action, o);
     return logRead(ctx, action, o);

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <ostream>
+#include <sys/stat.h>
 
 namespace tandle {
 
@@ -40,32 +41,58 @@ bool replaceLog(AdminContext& ctx, const std::string& path, const std::string& s
     return true;
 }
 
-std::string backUpLog(AdminContext& ctx, const std::string& logPath, const std::string& bytes)
+std::string createDatedFile(const std::string& logPath, const char* extension,
+                            const std::string& bytes, std::string& problem)
 {
     const QFileInfo log(QFile::decodeName(logPath.c_str()));
     const QString stem =
         log.fileName() + QLatin1Char('.') + QDate::currentDate().toString(Qt::ISODate);
+    const QString dotted = QLatin1Char('.') + QLatin1String(extension);
     // Each name is taken only if nobody has it yet, in one step, so two commands at once never
-    // write over each other's copy.
+    // write over each other's file.
     for (int n = 1; n <= AdminContext::kMostBackupsADay; ++n) {
         const QString name =
-            n == 1 ? stem + QStringLiteral(".bak")
-                   : stem + QLatin1Char('-') + QString::number(n) + QStringLiteral(".bak");
+            n == 1 ? stem + dotted : stem + QLatin1Char('-') + QString::number(n) + dotted;
         const std::string path = QFile::encodeName(log.dir().filePath(name)).toStdString();
+        const bool wasThere = QFileInfo::exists(QFile::decodeName(path.c_str()));
         const UpdateResult created = AdminContext::createFile(path, bytes);
         if (created.status == UpdateStatus::Unchanged)
             continue; // that name is taken
         if (created.status != UpdateStatus::Written) {
-            ctx.err << "tandle-admin: could not write the copy " << path << "; " << logPath
-                    << " is unchanged (" << created.error << ")\n";
+            // A file begun here and left empty by a full disk goes again.
+            const QFileInfo left(QFile::decodeName(path.c_str()));
+            if (!wasThere && left.exists() && left.size() == 0)
+                QFile::remove(left.filePath());
+            problem = "could not write " + path + " (" + created.error + ")";
             return {};
         }
-        ctx.out << "copied   " << logPath << " to " << path << "\n";
+        // The children's sessions are for the staff: a copy is readable by its owner and
+        // group only, however open the log itself is.
+        struct stat logStat
+        {
+        };
+        const mode_t mode =
+            ::stat(logPath.c_str(), &logStat) == 0 ? ((logStat.st_mode & 0640) | 0600) : 0600;
+        ::chmod(path.c_str(), mode);
         return path;
     }
-    ctx.err << "tandle-admin: there are " << AdminContext::kMostBackupsADay << " copies of "
-            << logPath << " from today already; " << logPath << " is unchanged\n";
+    problem = "there are " + std::to_string(AdminContext::kMostBackupsADay) + " files like " +
+              QFile::encodeName(log.dir().filePath(stem + dotted)).toStdString() +
+              " from today already";
     return {};
+}
+
+std::string backUpLog(AdminContext& ctx, const std::string& logPath, const std::string& bytes)
+{
+    std::string problem;
+    const std::string path = createDatedFile(logPath, "bak", bytes, problem);
+    if (path.empty()) {
+        ctx.err << "tandle-admin: a copy of the log: " << problem << "; " << logPath
+                << " is unchanged\n";
+        return {};
+    }
+    ctx.out << "copied   " << logPath << " to " << path << "\n";
+    return path;
 }
 
 int logTrimOrReset(AdminContext& ctx, const std::string& action, const CommandLine& o)
@@ -127,6 +154,67 @@ int logTrimOrReset(AdminContext& ctx, const std::string& action, const CommandLi
     return kOk;
 }
 
+int logArchive(AdminContext& ctx, const CommandLine& o)
+{
+    QDate before = QDate::currentDate();
+    if (o.has("--before")) {
+        const auto date = isoDate(o.last("--before"));
+        if (!date)
+            return ctx.usage("--before takes a date written yyyy-mm-dd (2026-12-01), not \"" +
+                             o.last("--before") + "\"");
+        before = *date;
+    }
+    const std::string beforeText = before.toString(Qt::ISODate).toStdString();
+    const auto log = readLog(ctx.dir, ctx.err);
+    if (!log)
+        return kFileError;
+
+    const LogTrim trim = trimLogBefore(log->inspection.text, before);
+    if (trim.removedSessions == 0) {
+        ctx.out << "no sessions before " << beforeText << "; " << log->path << " is unchanged\n";
+        return kOk;
+    }
+    if (trim.text.size() > kLargestLogText) {
+        ctx.err << "tandle-admin: the log would still hold " << trim.text.size()
+                << " characters, more than " << kLargestLogText << "; archive with a later date. "
+                << log->path << " is unchanged\n";
+        return kRefused;
+    }
+    const std::string archive =
+        "Sessions before " + beforeText + " moved out of " + std::string(kLogFile) + " on " +
+        QDate::currentDate().toString(Qt::ISODate).toStdString() +
+        " by tandle-admin log archive. tandle-admin log show, export and report read them with "
+        "the log.\r\n\r\n" +
+        trim.removedText;
+
+    // The copy first, then the archive, then the log: a step that fails leaves the log as it
+    // was, and an archive made for it goes again, so no session is ever in both or in neither.
+    const std::string bytes = encodeLogRecord(trim.text);
+    if (backUpLog(ctx, log->path, log->bytes).empty())
+        return kFileError;
+    std::string problem;
+    const std::string archivePath = createDatedFile(log->path, kArchiveExtension, archive, problem);
+    if (archivePath.empty()) {
+        ctx.err << "tandle-admin: the archive: " << problem << "; " << log->path
+                << " is unchanged\n";
+        return kFileError;
+    }
+    if (!replaceLog(ctx, log->path, log->bytes, bytes)) {
+        if (!QFile::remove(QFile::decodeName(archivePath.c_str())))
+            ctx.err << "tandle-admin: could not remove " << archivePath
+                    << ", made for this change; its sessions are still in the log, so remove it "
+                       "before the next archive\n";
+        return kFileError;
+    }
+    ctx.out << "archived " << trim.removedSessions << " sessions before " << beforeText << " in "
+            << archivePath << "\n"
+            << log->path << " now holds " << readLogBook(trim.text).sessions.size() << " sessions, "
+            << trim.text.size() << " characters\n";
+    if (damaged(inspectLogFile(bytes)))
+        ctx.out << "The log still has a problem; \"tandle-admin log check\" tells more.\n";
+    return kOk;
+}
+
 // The sessions that waited for the log in this account's pending file go in first, so the
 // check sees the log with them.
 int addWaitingSessions(AdminContext& ctx)
@@ -174,7 +262,7 @@ int logCheck(AdminContext& ctx, bool repair, bool addPending)
         }
         if (inspection.text.size() > kLogWarningLength && inspection.text.size() <= kLargestLogText)
             ctx.out << "note:    the log is nearly full (over " << kLogWarningLength
-                    << " characters); \"log trim --before DATE\" shortens it\n";
+                    << " characters); \"log archive\" moves the older sessions out\n";
         if (damaged(inspection)) {
             ctx.out << "The program cannot add to this log safely; \"tandle-admin log repair\" "
                        "mends what it can.\n";
@@ -193,7 +281,7 @@ int logCheck(AdminContext& ctx, bool repair, bool addPending)
         if (!replaceLog(ctx, log->path, log->bytes, mended.bytes))
             return kFileError;
         for (const std::string& change : mended.changes)
-            ctx.out << "changed: " << change << "\n";
+            ctx.out << "changed: " << shownLine(change) << "\n";
     }
     bool damageLeft = false;
     for (const LogFinding& f : mended.remaining) {

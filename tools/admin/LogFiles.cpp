@@ -4,6 +4,10 @@
 #include "core/session/TrackingLog.h"
 #include "core/settings/RecordFile.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
 #include <ostream>
 
 namespace tandle {
@@ -15,6 +19,8 @@ const std::map<std::string, std::set<std::string>>& logActionOptions()
         {"export", {"--csv", "--user", "--since", "--until"}},
         {"report", {"--html", "--user", "--since", "--until"}},
         {"trim", {"--before"}},
+        {"archive", {"--before"}},
+        {"words", {"--user", "--since", "--until"}},
         {"reset", {}},
         {"check", {"--add-pending"}},
         {"repair", {}},
@@ -54,7 +60,7 @@ std::string lineNote(const LogLineNote& note)
 std::string findingText(const LogFinding& f)
 {
     std::string text = f.line > 0 ? "line " + std::to_string(f.line) + ": " : std::string();
-    text += f.detail;
+    text += shownLine(f.detail);
     if (f.repairable)
         return text + " (\"log repair\" mends this)";
     switch (f.fault) {
@@ -85,6 +91,37 @@ std::optional<LogFile> readLog(const std::string& dir, std::ostream& err)
     log.bytes = std::move(file.bytes);
     log.inspection = inspectLogFile(log.bytes);
     return log;
+}
+
+std::vector<LogArchive> readLogArchives(const std::string& logPath,
+                                        std::vector<std::string>& problems)
+{
+    const QFileInfo log(QFile::decodeName(logPath.c_str()));
+    static const QRegularExpression name(
+        QStringLiteral(R"(\.(\d{4}-\d\d-\d\d)(?:-(\d{1,4}))?\.archive$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    std::vector<std::pair<std::pair<QString, int>, QString>> found; // (date, n), path
+    const QStringList entries = log.dir().entryList(
+        {log.fileName() + QStringLiteral(".*.") + QLatin1String(kArchiveExtension)}, QDir::Files);
+    for (const QString& entry : entries) {
+        const auto m = name.match(entry);
+        if (!m.hasMatch() || m.capturedStart() != log.fileName().size())
+            continue;
+        const int n = m.captured(2).isEmpty() ? 1 : m.captured(2).toInt();
+        found.push_back({{m.captured(1), n}, log.dir().filePath(entry)});
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<LogArchive> archives;
+    for (const auto& [order, path] : found) {
+        const std::string file = QFile::encodeName(path).toStdString();
+        const FileBytes bytes = readWholeProgramFile(file);
+        if (bytes.status != ReadStatus::Ok) {
+            problems.push_back(file + " cannot be read; its sessions are left out");
+            continue;
+        }
+        archives.push_back({file, readLogBook(bytes.bytes)});
+    }
+    return archives;
 }
 
 bool damaged(const LogInspection& inspection)

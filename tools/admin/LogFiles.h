@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace tandle {
 
@@ -39,9 +40,27 @@ std::string findingText(const LogFinding& f);
 std::optional<LogFile> readLog(const std::string& dir, std::ostream& err);
 bool damaged(const LogInspection& inspection);
 
+// A new file beside the log named after it and today ("LOG.QO.2026-12-13.bak", then
+// "LOG.QO.2026-12-13-2.bak"), never over another; its path, or empty and the problem.
+std::string createDatedFile(const std::string& logPath, const char* extension,
+                            const std::string& bytes, std::string& problem);
 // A copy of the log's present bytes beside it, never over an older copy; its path, or
 // empty when it could not be written (the tool then changes nothing).
 std::string backUpLog(AdminContext& ctx, const std::string& logPath, const std::string& bytes);
+
+// Archives: sessions moved out of the log by "log archive", kept beside it as plain text in
+// the log's own layout (sections, entries), code page 1252, without the length bytes or the
+// log's size limit. Their names end in ".archive", so no child's settings file (always
+// ".QO") can take one.
+inline constexpr const char* kArchiveExtension = "archive";
+struct LogArchive
+{
+    std::string path;
+    LogBook book;
+};
+// Every archive of the log, oldest first; a problem for each one that can't be read.
+std::vector<LogArchive> readLogArchives(const std::string& logPath,
+                                        std::vector<std::string>& problems);
 // Puts the mended or trimmed log in place if no session was added since it was read.
 bool replaceLog(AdminContext& ctx, const std::string& path, const std::string& seen,
                 const std::string& bytes);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 namespace tandle {
 
@@ -44,10 +45,16 @@ std::string rightAligned(const std::string& text, std::size_t width)
 
 std::string csvField(const std::string& utf8)
 {
-    if (utf8.find_first_of(",\"\r\n") == std::string::npos)
-        return utf8;
+    // A spreadsheet runs a cell that starts like a formula; the apostrophe makes it text, and
+    // the spreadsheet shows the cell without it.
+    const std::string cell =
+        !utf8.empty() && std::string_view("=+-@\t\r").find(utf8.front()) != std::string_view::npos
+            ? "'" + utf8
+            : utf8;
+    if (cell.find_first_of(",\"\r\n") == std::string::npos)
+        return cell;
     std::string quoted = "\"";
-    for (char c : utf8) {
+    for (char c : cell) {
         if (c == '"')
             quoted += '"';
         quoted += c;
@@ -122,8 +129,7 @@ struct Tally
 
 std::string tallyText(const Tally& t)
 {
-    return t.sessions == 0 ? "\xE2\x80\x93"
-                           : std::to_string(t.sessions) + " / " + std::to_string(t.minutes);
+    return std::to_string(t.sessions) + " / " + std::to_string(t.minutes);
 }
 
 struct ChildRow
@@ -135,12 +141,15 @@ struct ChildRow
 
 } // namespace
 
-std::string sessionTable(const std::vector<LogSession>& sessions)
+std::string sessionTable(const std::vector<LogSession>& sessions,
+                         const std::vector<std::string>& idle)
 {
     std::size_t nameWidth = 4;
     for (const LogSession& s : sessions)
         nameWidth =
             std::max(nameWidth, s.name.empty() ? std::string(kNoName).size() : s.name.size());
+    for (const std::string& name : idle)
+        nameWidth = std::max(nameWidth, name.size());
     std::string table = padded("Name", nameWidth) + "  Date        Start  Minutes  Program\n";
     long long minutes = 0;
     std::map<std::string, int> children;
@@ -151,19 +160,27 @@ std::string sessionTable(const std::vector<LogSession>& sessions)
         minutes += s.minutes;
         ++children[s.name];
     }
+    for (const std::string& name : idle)
+        table += padded(name, nameWidth) + "  " + std::string(10 + 2 + 5, ' ') + "  " +
+                 rightAligned("0", 7) + "\n";
     table += plural(static_cast<long long>(sessions.size()), "session", "sessions") + ", " +
              plural(minutes, "minute", "minutes") + hoursText(minutes) + ", " +
-             plural(static_cast<long long>(children.size()), "child", "children") + "\n";
-    return table;
+             plural(static_cast<long long>(children.size() + idle.size()), "child", "children");
+    if (!idle.empty())
+        table += " (" + std::to_string(idle.size()) + " with no sessions)";
+    return table + "\n";
 }
 
-std::string sessionCsv(const std::vector<LogSession>& sessions)
+std::string sessionCsv(const std::vector<LogSession>& sessions,
+                       const std::vector<std::string>& idle)
 {
     std::string csv = "Name,Date,Start,Minutes,Program\r\n";
     for (const LogSession& s : sessions) {
         csv += csvField(cp1252ToUtf8(s.name)) + "," + isoDate(s.date) + "," + startText(s.start) +
                "," + std::to_string(s.minutes) + "," + csvField(cp1252ToUtf8(s.program)) + "\r\n";
     }
+    for (const std::string& name : idle)
+        csv += csvField(cp1252ToUtf8(name)) + ",,,0,\r\n";
     return csv;
 }
 
@@ -184,8 +201,10 @@ ReportPeriod reportPeriod(const std::vector<LogSession>& sessions, const QDate& 
     return period;
 }
 
-std::string weeklyReportHtml(const std::vector<LogSession>& sessions, const ReportPeriod& period,
-                             const std::vector<std::string>& notes, const std::string& source)
+std::string weeklyReportHtml(const std::vector<LogSession>& sessions,
+                             const std::vector<std::string>& idle, const ReportPeriod& period,
+                             const std::vector<std::string>& notes, const std::string& source,
+                             const std::string& section)
 {
     // The weeks, Monday to Sunday, that the period touches.
     std::vector<QDate> weeks;
@@ -198,15 +217,20 @@ std::string weeklyReportHtml(const std::vector<LogSession>& sessions, const Repo
     };
 
     std::map<QString, ChildRow> rows; // sorted by name, ignoring case
-    ChildRow classRow{"Class total", std::vector<Tally>(weeks.size()), {}};
-    for (const LogSession& s : sessions) {
-        const std::string name = shownName(s);
+    auto rowOf = [&](const std::string& name) -> ChildRow& {
         ChildRow& row = rows[QString::fromStdString(name).toCaseFolded() + QChar(0) +
                              QString::fromStdString(name)];
-        if (row.weeks.empty()) {
+        if (row.name.empty()) {
             row.name = name;
             row.weeks.resize(weeks.size());
         }
+        return row;
+    };
+    for (const std::string& name : idle)
+        rowOf(name.empty() ? std::string(kNoName) : cp1252ToUtf8(name));
+    ChildRow classRow{"Class total", std::vector<Tally>(weeks.size()), {}};
+    for (const LogSession& s : sessions) {
+        ChildRow& row = rowOf(shownName(s));
         const std::size_t w = weekIndex(s.date);
         if (w < weeks.size()) {
             row.weeks[w].add(s);
@@ -303,11 +327,10 @@ std::string weeklyReportHtml(const std::vector<LogSession>& sessions, const Repo
                             ", week of " + shortDate(weeks[w]) + ": " +
                             plural(t.sessions, "session", "sessions") + ", " +
                             plural(t.minutes, "minute", "minutes") + "</title></rect>\n";
-                if (t.sessions > 0)
-                    page += "<text x=\"" + std::to_string(x + cell / 2) + "\" y=\"" +
-                            std::to_string(y + barHeight + 19) +
-                            "\" font-size=\"11\" text-anchor=\"middle\">" + tallyText(t) +
-                            "</text>\n";
+                page += "<text x=\"" + std::to_string(x + cell / 2) + "\" y=\"" +
+                        std::to_string(y + barHeight + 19) + "\" font-size=\"11\"" +
+                        (t.sessions == 0 ? " fill=\"#999\"" : "") + " text-anchor=\"middle\">" +
+                        tallyText(t) + "</text>\n";
             }
             page += "<text x=\"" + std::to_string(nameWidth + int(row.weeks.size()) * cell + 10) +
                     "\" y=\"" + std::to_string(y + barHeight + 2) +
@@ -343,10 +366,127 @@ std::string weeklyReportHtml(const std::vector<LogSession>& sessions, const Repo
             page += "<td>" + tallyText(t) + "</td>";
         page += "<td>" + tallyText(classRow.total) + "</td></tr></tfoot>\n</table></div>\n";
     }
+    page += section;
     page += "<p style=\"color:#777; font-size: 0.85em; margin-top: 2em\">Made by tandle-admin "
             "from " +
             xmlEscaped(source) + ".</p>\n</body>\n</html>\n";
     return page;
+}
+
+namespace {
+
+constexpr std::size_t kWordsToPractise = 10;
+
+// Pages as ranges: "1-4, 7".
+std::string pageRanges(const std::set<int>& pages)
+{
+    std::string text;
+    for (auto it = pages.begin(); it != pages.end();) {
+        const int first = *it;
+        int last = first;
+        for (++it; it != pages.end() && *it == last + 1; ++it)
+            last = *it;
+        text += (text.empty() ? "" : ", ") + std::to_string(first) +
+                (last > first ? "\xE2\x80\x93" + std::to_string(last) : std::string());
+    }
+    return text;
+}
+
+std::string wordsText(const ReadingSummary& child, std::size_t most)
+{
+    std::string text;
+    for (std::size_t i = 0; i < child.words.size() && i < most; ++i)
+        text += (i ? ", " : "") + cp1252ToUtf8(child.words[i].first) + " (" +
+                std::to_string(child.words[i].second) + ")";
+    return text;
+}
+
+} // namespace
+
+std::vector<ReadingSummary> summariseReading(const std::vector<ReadingSession>& sessions)
+{
+    std::map<QString, ReadingSummary> children;
+    std::map<QString, std::map<std::string, int>> heard;
+    for (const ReadingSession& s : sessions) {
+        const QString utf8 = QString::fromStdString(cp1252ToUtf8(s.name));
+        const QString key = utf8.toCaseFolded() + QChar(0) + utf8;
+        ReadingSummary& child = children[key];
+        child.name = s.name;
+        for (const auto& [book, page] : s.pages)
+            child.pages[book].insert(page);
+        for (const auto& [word, times] : s.wordsHeard)
+            heard[key][word] += times;
+        std::pair<int, int>& week = child.firstTry[mondayOf(s.date)];
+        for (const ReadingQuestion& q : s.questions) {
+            week.first += q.firstTry ? 1 : 0;
+            ++week.second;
+        }
+    }
+    std::vector<ReadingSummary> list;
+    for (auto& [key, child] : children) {
+        for (const auto& word : heard[key])
+            child.words.push_back(word);
+        std::stable_sort(child.words.begin(), child.words.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
+        list.push_back(std::move(child));
+    }
+    return list;
+}
+
+std::string wordsList(const std::vector<ReadingSummary>& children)
+{
+    std::size_t width = 4;
+    for (const ReadingSummary& child : children)
+        width = std::max(width, child.name.size());
+    std::string text;
+    for (const ReadingSummary& child : children) {
+        const std::string words = wordsText(child, child.words.size());
+        text += padded(child.name, width) + "  " +
+                (words.empty() ? "(no words asked for)" : words) + "\n";
+    }
+    return text;
+}
+
+std::string readingRecordHtml(const std::vector<ReadingSummary>& children,
+                              const ReportPeriod& period)
+{
+    std::vector<QDate> weeks;
+    if (period.from.isValid() && period.to.isValid() && period.from <= period.to) {
+        for (QDate monday = mondayOf(period.from); monday <= period.to; monday = monday.addDays(7))
+            weeks.push_back(monday);
+    }
+    std::string page = "<h2>Reading record</h2>\n<p>Books and pages read, the words each child "
+                       "clicked to hear most often (words to practise, with how often), and the "
+                       "share of rhyme questions answered right at the first try in each "
+                       "week.</p>\n";
+    if (children.empty())
+        return page + "<p>No sessions in the reading record for this period.</p>\n";
+    page += "<div class=\"scroll\"><table>\n<thead><tr><th class=\"name\">Child</th>"
+            "<th class=\"name\">Books and pages</th><th class=\"name\">Words to practise</th>";
+    for (const QDate& monday : weeks)
+        page += "<th>" + shortDate(monday) + "</th>";
+    page += "</tr></thead>\n<tbody>\n";
+    for (const ReadingSummary& child : children) {
+        std::string books;
+        for (const auto& [book, pages] : child.pages)
+            books += (books.empty() ? "" : "<br/>") + xmlEscaped(cp1252ToUtf8(book)) + ": " +
+                     plural(static_cast<long long>(pages.size()), "page", "pages") + " (" +
+                     pageRanges(pages) + ")";
+        page += "<tr><td class=\"name\">" + xmlEscaped(cp1252ToUtf8(child.name)) +
+                "</td><td class=\"name\">" + books + "</td><td class=\"name\">" +
+                xmlEscaped(wordsText(child, kWordsToPractise)) + "</td>";
+        for (const QDate& monday : weeks) {
+            const auto it = child.firstTry.find(monday);
+            if (it == child.firstTry.end() || it->second.second == 0)
+                page += "<td>0 questions</td>";
+            else
+                page += "<td>" + std::to_string(it->second.first * 100 / it->second.second) +
+                        "% (" + std::to_string(it->second.first) + " of " +
+                        std::to_string(it->second.second) + ")</td>";
+        }
+        page += "</tr>\n";
+    }
+    return page + "</tbody>\n</table></div>\n";
 }
 
 } // namespace tandle

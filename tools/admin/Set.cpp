@@ -5,6 +5,7 @@
 #include "core/common/Cp1252.h"
 #include "core/session/GlobalSettings.h"
 #include "core/session/Password.h"
+#include "core/session/ReadingRecord.h"
 #include "core/session/TrackingLog.h"
 #include "core/session/UserNames.h"
 #include "core/settings/ExerciseSettings.h"
@@ -23,12 +24,46 @@ public:
     Set()
         : Command("set",
                   {"names-mode", "tracking-mode", "data-folder", "omit-colour-warning",
-                   "omit-font-warning", "password"},
+                   "omit-font-warning", "password", "reading-record"},
                   {"password-stdin", "no-password", "copy-settings"})
     {
     }
     int execute(AdminContext& ctx, const CommandLine& o) override;
+
+private:
+    int setGlobal(AdminContext& ctx, const CommandLine& o);
 };
+
+// The reading record's switch, in a settings file of its own; switched on, the record file is
+// made too, so that "permissions" can hand it to the children's group.
+int setReadingRecord(AdminContext& ctx, const std::string& value)
+{
+    if (value != "on" && value != "off")
+        return ctx.usage("--reading-record is on or off, not \"" + value + "\"");
+    const bool on = value == "on";
+    const std::string path = programFilePath(ctx.dir, kReadingRecordSettingsFile);
+    const UpdateResult result =
+        updateSharedFile(path, [&](const OldFile&) -> std::optional<std::string> {
+            return encodeReadingRecordSetting(on);
+        });
+    if (result.status != UpdateStatus::Written) {
+        ctx.err << "tandle-admin: could not write " << path << "; it is unchanged (" << result.error
+                << ")\n";
+        return kFileError;
+    }
+    ctx.out << "saved    " << path << " (reading record " << value << ")\n";
+    if (!on)
+        return kOk;
+    const std::string record = programFilePath(ctx.dir, kReadingRecordFile);
+    const UpdateResult made =
+        AdminContext::createFile(record, std::string(kReadingRecordHeader) + "\r\n");
+    if (made.status == UpdateStatus::Written)
+        ctx.out << "created  " << record << "\n";
+    else if (made.status == UpdateStatus::Failed)
+        ctx.err << "warning: could not make " << record << " (" << made.error
+                << "); the program makes it at the first session, where it may\n";
+    return kOk;
+}
 
 } // namespace
 
@@ -38,6 +73,22 @@ int Set::execute(AdminContext& ctx, const CommandLine& o)
         return ctx.usage("set takes no " + o.positional.front());
     if (o.values.empty())
         return ctx.usage("set needs something to change");
+    if (!o.has("--reading-record"))
+        return setGlobal(ctx, o);
+    const std::string& value = o.last("--reading-record");
+    if (value != "on" && value != "off")
+        return ctx.usage("--reading-record is on or off, not \"" + value + "\"");
+    CommandLine rest = o;
+    rest.values.erase("--reading-record");
+    if (!rest.values.empty()) {
+        if (const int status = setGlobal(ctx, rest); status != kOk)
+            return status;
+    }
+    return setReadingRecord(ctx, value);
+}
+
+int Set::setGlobal(AdminContext& ctx, const CommandLine& o)
+{
     if (int(o.has("--password")) + int(o.has("--password-stdin")) + int(o.has("--no-password")) > 1)
         return ctx.usage("give one of --password, --password-stdin and --no-password");
 

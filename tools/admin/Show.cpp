@@ -1,11 +1,13 @@
 // tandle-admin show: every setting, the names and the log's size; never the password.
 
 #include "Commands.h"
+#include "LogFiles.h"
 #include "core/common/ByteText.h"
 #include "core/common/Cp1252.h"
 #include "core/session/GlobalSettings.h"
 #include "core/session/LogBook.h"
 #include "core/session/Password.h"
+#include "core/session/ReadingRecord.h"
 #include "core/session/TrackingLog.h"
 #include "core/session/UserNames.h"
 #include "core/settings/ExerciseSettings.h"
@@ -51,7 +53,7 @@ int Show::execute(AdminContext& ctx, const CommandLine& o)
         for (const LogFinding& finding : inspection.findings) {
             if (!isLogDamage(finding.fault) || !logProblem.empty())
                 continue;
-            logProblem = ": damaged: " + finding.detail +
+            logProblem = ": damaged: " + shownLine(finding.detail) +
                          (finding.repairable ? " (\"tandle-admin log repair\" mends it)"
                                              : " (\"tandle-admin log check\" tells more)");
         }
@@ -158,10 +160,15 @@ int Show::execute(AdminContext& ctx, const CommandLine& o)
         ctx.out << kLogFile << ": " << logText->size() << " characters, " << logSessions
                 << (logSessions == 1 ? " session" : " sessions")
                 << (logText->size() > kLogWarningLength
-                        ? " (nearly full: \"tandle-admin log trim\" shortens it)"
+                        ? " (nearly full: \"tandle-admin log archive\" moves the older "
+                          "sessions out)"
                         : "")
                 << "\n";
     }
+    ctx.out << "Reading record: "
+            << (readingRecordEnabled(ctx.dir) ? "on (\"tandle-admin log words\" lists the words)"
+                                              : "off")
+            << "\n";
     for (const std::string& p : problems)
         ctx.err << "problem: " << p << "\n";
     return problems.empty() ? kOk : kFileError;

@@ -1,5 +1,7 @@
 #include "core/common/SharedFile.h"
 
+#include "core/common/Cp1252.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -72,14 +74,31 @@ private:
     int m_fd = -1;
 };
 
-UpdateResult failure(const std::string& what, int error)
+SaveProblem problemOf(int error)
 {
-    return {UpdateStatus::Failed, what + ": " + std::strerror(error)};
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return SaveProblem::NotAllowed;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return SaveProblem::DiskFull;
+    case EROFS:
+        return SaveProblem::ReadOnlyDisk;
+    default:
+        return SaveProblem::Other;
+    }
 }
 
-UpdateResult failure(const std::string& what)
+UpdateResult failure(const std::string& what, int error)
 {
-    return {UpdateStatus::Failed, what};
+    return {UpdateStatus::Failed, what + ": " + std::strerror(error), problemOf(error)};
+}
+
+UpdateResult failure(const std::string& what, SaveProblem problem = SaveProblem::Other)
+{
+    return {UpdateStatus::Failed, what, problem};
 }
 
 std::string nameOf(const std::string& path);
@@ -89,7 +108,8 @@ UpdateResult inUse(const std::string& path, std::chrono::milliseconds wait)
 {
     const auto seconds = std::max<long long>(1, (wait.count() + 999) / 1000);
     return failure(nameOf(path) + " is in use on another computer (locked for more than " +
-                   std::to_string(seconds) + (seconds == 1 ? " second)" : " seconds)"));
+                       std::to_string(seconds) + (seconds == 1 ? " second)" : " seconds)"),
+                   SaveProblem::InUse);
 }
 
 bool injected(const SharedFileOptions& options, SaveStep step)
@@ -386,8 +406,10 @@ bool restoreIfGone(const std::string& path, int oldFd, const struct stat& st)
         return true;
     // Never over a file someone else has put there meanwhile.
     if (::renameat2(AT_FDCWD, temp.path.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0 &&
-        (errno == EINVAL || errno == ENOSYS))
-        static_cast<void>(::link(temp.path.c_str(), path.c_str()));
+        (errno == EINVAL || errno == ENOSYS)) {
+        // A link that fails leaves things as a rename that found someone's file would.
+        [[maybe_unused]] const int linked = ::link(temp.path.c_str(), path.c_str());
+    }
     ::unlink(temp.path.c_str());
     return true;
 }
@@ -645,6 +667,44 @@ std::optional<std::size_t> sharedFileSize(const std::string& path)
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     return static_cast<std::size_t>(st.st_size);
+}
+
+std::string saveFailureAdvice(const UpdateResult& result, std::string_view what)
+{
+    std::string why;
+    std::string toDo;
+    const std::string again = "save " + std::string(what) + " again";
+    switch (result.problem) {
+    case SaveProblem::NotAllowed:
+        why = "this computer account may not change the file";
+        toDo = again + " while logged in with a staff account that may change the program "
+                       "folder, or ask the school's technician to make the change with "
+                       "tandle-admin";
+        break;
+    case SaveProblem::DiskFull:
+        why = "the disk that holds the file is full";
+        toDo = "make room on that disk (or ask the school's technician to), then " + again;
+        break;
+    case SaveProblem::ReadOnlyDisk:
+        why = "the disk that holds the file can only be read (a CD, or a share that is not "
+              "open for writing)";
+        toDo = "ask the school's technician to put the program folder where it can be written";
+        break;
+    case SaveProblem::InUse:
+        why = "another computer is saving the file at this moment";
+        toDo = "wait a moment, then " + again;
+        break;
+    case SaveProblem::None:
+    case SaveProblem::Other: {
+        // The system's words may be in the desktop's language; they are left out where the
+        // code page can't show them.
+        const std::optional<std::string> words = utf8ToCp1252(result.error);
+        why = words && !words->empty() ? *words : "the system refused it";
+        toDo = again + "; if it fails again, ask the school's technician, with these words";
+        break;
+    }
+    }
+    return "Why: " + why + ".\r\nWhat to do: " + toDo + ".";
 }
 
 } // namespace tandle

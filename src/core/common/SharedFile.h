@@ -30,6 +30,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tandle {
 
@@ -43,11 +44,26 @@ enum class UpdateStatus {
     Failed,    // the file is as it was: it could not be read, locked, written or replaced
 };
 
+// Why a save failed, in the terms of what the user can do about it.
+enum class SaveProblem {
+    None,
+    NotAllowed,   // this account may not change the file or its folder
+    DiskFull,     // no room left (or the account's quota is used up)
+    ReadOnlyDisk, // a CD, or a share mounted for reading only
+    InUse,        // another computer held the file for longer than the wait
+    Other,
+};
+
 struct UpdateResult
 {
     UpdateStatus status = UpdateStatus::Failed;
     std::string error; // what failed, in words, for a tool's message or standard error
+    SaveProblem problem = SaveProblem::None;
 };
+
+// For a message box after a failed save of something (e.g. "the settings"): why it failed and
+// what to do, as two lines of code page 1252 text joined by CR LF.
+std::string saveFailureAdvice(const UpdateResult& result, std::string_view what);
 
 // The file as the change sees it.
 struct OldFile

@@ -2,6 +2,7 @@
 
 #include "core/common/ByteText.h"
 #include "core/common/Cp1252.h"
+#include "core/common/SharedFile.h"
 #include "core/session/Password.h"
 #include "core/settings/ExerciseSettings.h"
 #include "core/settings/RecordFile.h"
@@ -85,7 +86,8 @@ bool SaveGlobalSettings(const std::string& appDir, GlobalSettings& settings, std
         messages.showMessage("Can't write",
                              "It was not possible to save the details concerning tracking or "
                              "usernames or the password.\r\n\r\n"
-                             "Any changes you have made have been be cancelled.",
+                             "Any changes you have made have been be cancelled.\r\n\r\n" +
+                                 saveFailureAdvice(result, "the change"),
                              MessageIcon::Exclamation);
         if (auto reloaded = LoadGlobalSettings(appDir))
             settings = std::move(reloaded.value());
@@ -141,6 +143,21 @@ FolderStored storeDataFolder(GlobalSettings& settings, const std::string& path,
         return FolderStored::TooLong;
     settings.DataFolder = padRight(*text, L::DataFolderSize);
     return FolderStored::Stored;
+}
+
+FolderStored dataFolderFits(const std::string& path, const std::string& appDir)
+{
+    GlobalSettings scratch;
+    return storeDataFolder(scratch, path, appDir);
+}
+
+std::string folderNotKeptReason(FolderStored refusal)
+{
+    if (refusal == FolderStored::TooLong)
+        return "Its name is longer than the settings file can keep (at most 255 characters), so "
+               "it can't be saved as the data directory for good.";
+    return "Its name has letters that the settings file can't keep (it keeps only Western "
+           "European letters), so it can't be saved as the data directory for good.";
 }
 
 std::string folderRefusal(FolderStored refusal)

@@ -89,8 +89,15 @@ enum class FolderStored { Stored, NotCp1252, TooLong };
 FolderStored storeDataFolder(GlobalSettings& settings, const std::string& path,
                              const std::string& appDir);
 
+// What storeDataFolder would answer for this folder, without changing anything: asked before
+// offering to keep a folder, so that only what will work is offered.
+FolderStored dataFolderFits(const std::string& path, const std::string& appDir);
+
 // The words a user is told when storeDataFolder refuses a folder.
 std::string folderRefusal(FolderStored refusal);
+
+// Why a folder the data was found in can be used for this session but not kept for good.
+std::string folderNotKeptReason(FolderStored refusal);
 
 // The exercise settings file in force for a user: the user's own with individual settings,
 // else "TEACHER.QO".

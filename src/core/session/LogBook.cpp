@@ -269,10 +269,69 @@ std::string byteName(unsigned char byte)
     return std::string("0x") + digits[byte >> 4] + digits[byte & 0xF];
 }
 
+// A line without its line end and trailing blanks, for a message.
+std::string trimRightText(std::string_view line)
+{
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' '))
+        line.remove_suffix(1);
+    return std::string(line);
+}
+
 bool isPrintable(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
     return byte >= 0x20 && isTextByte(byte);
+}
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// A line that a text editor saved as UTF-8: it holds at least one multi-byte sequence and no
+// byte above 0x7F outside one. Code page 1252 text practically never looks like that ("Zoë" is
+// the lone byte 0xEB, which UTF-8 cannot have there).
+struct Utf8Line
+{
+    bool utf8 = false;
+    std::optional<std::string> cp1252; // the line converted back, when every letter fits
+    std::string missing;               // otherwise the first letter that does not, as U+XXXX
+};
+
+Utf8Line readUtf8Line(std::string_view line, bool first)
+{
+    Utf8Line result;
+    bool multiByte = false;
+    if (first && startsWith(line, kUtf8Mark)) {
+        line.remove_prefix(kUtf8Mark.size());
+        multiByte = true;
+    }
+    for (std::size_t at = 0; at < line.size();) {
+        const auto lead = static_cast<unsigned char>(line[at]);
+        const std::size_t length = lead < 0x80                    ? 1
+                                   : lead >= 0xC2 && lead <= 0xDF ? 2
+                                   : lead >= 0xE0 && lead <= 0xEF ? 3
+                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                  : 0;
+        if (length == 0 || at + length > line.size())
+            return result;
+        for (std::size_t i = 1; i < length; ++i) {
+            if ((static_cast<unsigned char>(line[at + i]) & 0xC0) != 0x80)
+                return result;
+        }
+        multiByte = multiByte || length > 1;
+        at += length;
+    }
+    if (!multiByte)
+        return result;
+    result.utf8 = true;
+    std::size_t bad = 0;
+    result.cp1252 = utf8ToCp1252(line, &bad);
+    if (!result.cp1252) {
+        const QString letter = QString::fromUtf8(
+            line.substr(bad).data(), qsizetype(std::min<std::size_t>(4, line.size() - bad)));
+        const char32_t code = letter.isEmpty() ? 0 : letter.toUcs4().front();
+        result.missing =
+            QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper().toStdString();
+    }
+    return result;
 }
 
 } // namespace
@@ -281,7 +340,7 @@ bool isLogDamage(LogFault fault)
 {
     return fault == LogFault::Empty || fault == LogFault::NoLength ||
            fault == LogFault::LengthMismatch || fault == LogFault::TooLong ||
-           fault == LogFault::NoFinalLineEnd;
+           fault == LogFault::NoFinalLineEnd || fault == LogFault::Utf8Text;
 }
 
 LogBook readLogBook(std::string_view text)
@@ -318,6 +377,45 @@ LogTrim trimLogBefore(std::string_view text, const QDate& before)
         if (!removed[i])
             trim.text +=
                 text.substr(layout.lines[i].begin, layout.lines[i].end - layout.lines[i].begin);
+    }
+
+    // The removed entries as a log of their own: those under no heading first, as they stood,
+    // then each section's under a copy of its heading.
+    auto removedEntry = [&](std::size_t s) {
+        const SessionPlace& place = layout.sessionPlaces[s];
+        std::string entry(
+            text.substr(layout.lines[place.first].begin,
+                        layout.lines[place.last].end - layout.lines[place.first].begin));
+        if (entry.empty() || entry.back() != '\n')
+            entry += "\r\n";
+        if (!layout.lines[place.last].text.empty())
+            entry += "\r\n";
+        return entry;
+    };
+    std::vector<bool> headed(layout.book.sessions.size(), false);
+    for (std::size_t k = 0; k < layout.sectionPlaces.size(); ++k) {
+        if (!layout.book.sections[k].headed)
+            continue;
+        for (std::size_t s : layout.sectionPlaces[k].sessions)
+            headed[s] = true;
+    }
+    for (std::size_t s = 0; s < layout.book.sessions.size(); ++s) {
+        if (!headed[s] && layout.book.sessions[s].date < before)
+            trim.removedText += removedEntry(s);
+    }
+    for (std::size_t k = 0; k < layout.sectionPlaces.size(); ++k) {
+        if (!layout.book.sections[k].headed)
+            continue;
+        bool first = true;
+        for (std::size_t s : layout.sectionPlaces[k].sessions) {
+            if (layout.book.sessions[s].date >= before)
+                continue;
+            if (first)
+                trim.removedText += std::string(kSeparator) + "\r\n" + std::string(kHeadingStart) +
+                                    layout.book.sections[k].name + "\r\n\r\n";
+            first = false;
+            trim.removedText += removedEntry(s);
+        }
     }
     return trim;
 }
@@ -406,6 +504,28 @@ LogInspection inspectLogFile(std::string_view bytes)
         }
     }
 
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view raw = text.substr(lines[i].begin, lines[i].end - lines[i].begin);
+        const Utf8Line utf8 = readUtf8Line(raw, i == 0);
+        if (!utf8.utf8)
+            continue;
+        std::string shown(lines[i].text);
+        if (i == 0 && startsWith(shown, kUtf8Mark))
+            shown.erase(0, kUtf8Mark.size());
+        if (utf8.cp1252)
+            find(LogFault::Utf8Text, int(i) + 1,
+                 "\"" + shown + "\" was saved as UTF-8 (a text editor); it reads \"" +
+                     trimRightText(*utf8.cp1252) +
+                     "\" in the log's own characters, and the program would take it for other "
+                     "letters",
+                 true);
+        else
+            find(LogFault::Utf8Text, int(i) + 1,
+                 "\"" + shown + "\" was saved as UTF-8 (a text editor) and holds " + utf8.missing +
+                     ", a letter the log cannot store; retype the line",
+                 false);
+    }
+
     const LogBook book = readLogBook(text);
     for (const LogLineNote& note : book.unheaded)
         find(LogFault::Unheaded, note.line, note.reason, false);
@@ -433,6 +553,25 @@ LogRepair repairLogFile(std::string_view bytes)
 
     std::string text = inspection.text;
     bool lengthSaid = false;
+    if (std::any_of(findings.begin(), findings.end(), [](const LogFinding& f) {
+            return f.fault == LogFault::Utf8Text && f.repairable;
+        })) {
+        std::string converted;
+        const std::vector<Line> lines = splitLines(text);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string_view raw =
+                std::string_view(text).substr(lines[i].begin, lines[i].end - lines[i].begin);
+            const Utf8Line utf8 = readUtf8Line(raw, i == 0);
+            if (!utf8.utf8 || !utf8.cp1252) {
+                converted += raw;
+                continue;
+            }
+            converted += *utf8.cp1252;
+            repair.changes.push_back("line " + std::to_string(i + 1) + " from UTF-8: \"" +
+                                     trimRightText(*utf8.cp1252) + "\"");
+        }
+        text = std::move(converted);
+    }
     for (const LogFinding& finding : findings) {
         if (finding.fault == LogFault::NoFinalLineEnd) {
             // The line end the rest of the text uses.
@@ -467,6 +606,8 @@ LogRepair repairLogFile(std::string_view bytes)
         case LogFault::TrailingZeros:
             repair.changes.push_back("removed the " + finding.detail);
             break;
+        case LogFault::Utf8Text:
+            break; // told line by line above
         default:
             break;
         }

@@ -61,6 +61,10 @@ LogBook readLogBook(std::string_view text);
 struct LogTrim
 {
     std::string text;
+    // The entries taken out, as a log text of their own: each under its section's separator and
+    // heading, entries under no heading first. Read with readLogBook it gives the removed
+    // sessions, names included.
+    std::string removedText;
     int removedSessions = 0;
     int removedSections = 0;
 };
@@ -76,6 +80,7 @@ enum class LogFault {
     NotText,        // a control byte or one code page 1252 leaves undefined
     Unheaded,       // an entry under no "Log for" heading
     NoFinalLineEnd, // the text does not end its last line
+    Utf8Text,       // a line saved as UTF-8 by a text editor ("ZoÃ«" for "Zoë")
 };
 
 // Faults that stop the program adding entries, or make it lose or garble text when it does;
@@ -85,8 +90,8 @@ bool isLogDamage(LogFault fault);
 struct LogFinding
 {
     LogFault fault = LogFault::Empty;
-    int line = 0; // 1-based line of the text, 0 for the file as a whole
-    std::string detail;
+    int line = 0;       // 1-based line of the text, 0 for the file as a whole
+    std::string detail; // code page 1252
     bool repairable = false;
 };
 
@@ -102,11 +107,12 @@ struct LogInspection
 LogInspection inspectLogFile(std::string_view bytes);
 
 // The file's bytes with every repairable fault fixed: the length from the text, a final line
-// end, the zero padding gone. Faults that cannot be fixed are left as they are.
+// end, the zero padding gone, lines saved as UTF-8 back in code page 1252 where every letter
+// fits. Faults that cannot be fixed are left as they are.
 struct LogRepair
 {
     std::string bytes;
-    std::vector<std::string> changes;  // what was changed, one sentence each
+    std::vector<std::string> changes;  // what was changed, one sentence each (code page 1252)
     std::vector<LogFinding> remaining; // what could not be fixed
 };
 LogRepair repairLogFile(std::string_view bytes);

@@ -1,6 +1,7 @@
 #include "core/settings/ExerciseSettings.h"
 
 #include "core/common/Cp1252.h"
+#include "core/common/SharedFile.h"
 #include "core/rhyme/WaveFileName.h"
 #include "core/settings/RecordFile.h"
 
@@ -76,19 +77,21 @@ bool SaveSettings(const std::string& appDir, std::string_view fileName,
                   const ExerciseSettings& settings, std::int16_t report, UserMessages& messages)
 {
     const std::string path = programFilePath(appDir, fileName);
-    bool ok = isPlainFileName(fileName);
-    if (ok) {
-        const UpdateResult result = updateSharedFile(
+    UpdateResult result{UpdateStatus::Failed, "not a settings file name", SaveProblem::Other};
+    if (isPlainFileName(fileName))
+        result = updateSharedFile(
             path,
             [&](const OldFile& old) -> std::optional<std::string> {
                 return withRecord(old.bytes, encodeSettings(settings));
             },
             settingsFileOptions());
-        ok = result.status == UpdateStatus::Written;
-    }
+    const bool ok = result.status == UpdateStatus::Written;
+    // Why, and what the teacher can do about it, after the path.
     if (!ok && report == 1)
         messages.showMessage(kProgramTitle,
-                             "It was not possible to save the settings file\r\n" + pathToCp1252(path),
+                             "It was not possible to save the settings file\r\n" +
+                                 pathToCp1252(path) + "\r\n\r\n" +
+                                 saveFailureAdvice(result, "the settings"),
                              MessageIcon::Exclamation);
     return ok;
 }

@@ -78,6 +78,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         {"tandle::StoryChooser", QAccessible::Dialog},
         {"tandle::MissingDataDialog", QAccessible::Dialog},
         {"tandle::WarningWindow", QAccessible::Dialog},
+        {"tandle::HelpWindow", QAccessible::Window},
     };
     const QByteArray name = className.toLatin1();
     for (const Kind& kind : kinds) {
@@ -86,6 +87,9 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     }
     if (name == "tandle::PictureBox")
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    // Qt leaves a tab widget a bare client area; it is the pane that holds the tabs' pages.
+    if (name == "QTabWidget")
+        return new QAccessibleWidget(widget, QAccessible::Pane);
     return nullptr;
 }
 

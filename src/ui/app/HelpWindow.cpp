@@ -1,14 +1,18 @@
 #include "ui/app/HelpWindow.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStringDecoder>
@@ -16,6 +20,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -52,10 +57,12 @@ HelpWindow::HelpWindow(QString helpFolder, QWidget* parent)
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("helpTabs"));
+    m_tabs->setAccessibleName(QStringLiteral("Contents and search"));
 
     m_contents = new QTreeWidget(m_tabs);
     m_contents->setObjectName(QStringLiteral("helpContents"));
     m_contents->setHeaderHidden(true);
+    m_contents->setAccessibleName(QStringLiteral("Contents"));
     m_tabs->addTab(m_contents, QStringLiteral("&Contents"));
 
     auto* searchPage = new QWidget(m_tabs);
@@ -65,10 +72,20 @@ HelpWindow::HelpWindow(QString helpFolder, QWidget* parent)
     m_searchField->setObjectName(QStringLiteral("helpSearchField"));
     m_searchField->setClearButtonEnabled(true);
     searchLabel->setBuddy(m_searchField);
+    m_searchField->setAccessibleName(QStringLiteral("Look for"));
+    // Qt's clear button has no name of its own.
+    for (QToolButton* clear : m_searchField->findChildren<QToolButton*>())
+        clear->setAccessibleName(QStringLiteral("Clear the search"));
     m_results = new QListWidget(searchPage);
     m_results->setObjectName(QStringLiteral("helpSearchResults"));
+    m_results->setAccessibleName(QStringLiteral("Sections found"));
+    m_searchNote = new QLabel(searchPage);
+    m_searchNote->setObjectName(QStringLiteral("helpSearchNote"));
+    m_searchNote->setWordWrap(true);
+    m_searchNote->hide();
     searchLayout->addWidget(searchLabel);
     searchLayout->addWidget(m_searchField);
+    searchLayout->addWidget(m_searchNote);
     searchLayout->addWidget(m_results);
     m_tabs->addTab(searchPage, QStringLiteral("&Search"));
 
@@ -77,6 +94,7 @@ HelpWindow::HelpWindow(QString helpFolder, QWidget* parent)
     pageLayout->setContentsMargins(0, 0, 0, 0);
     m_browser = new QTextBrowser(pageSide);
     m_browser->setObjectName(QStringLiteral("helpPage"));
+    m_browser->setAccessibleName(QStringLiteral("Help page"));
     // Links are followed by us alone, so none can reach the desktop's browser.
     m_browser->setOpenLinks(false);
     m_browser->setOpenExternalLinks(false);
@@ -92,9 +110,14 @@ HelpWindow::HelpWindow(QString helpFolder, QWidget* parent)
     splitter->addWidget(pageSide);
     splitter->setStretchFactor(1, 3);
     splitter->setSizes({320, 580});
-    auto* layout = new QHBoxLayout(this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    close->setObjectName(QStringLiteral("helpCloseButton"));
+    close->setAutoDefault(false);
+    auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter);
-    resize(900, 640);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
 
     connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpWindow::onLinkClicked);
     connect(m_contents, &QTreeWidget::itemActivated, this, &HelpWindow::onContentsItemActivated);
@@ -122,10 +145,17 @@ void HelpWindow::showContents()
         openPage(kIndexPage);
     else
         showProblem(m_indexProblem);
-    show();
-    raise();
-    activateWindow();
-    m_contents->setFocus();
+    showInFront(m_contents);
+}
+
+void HelpWindow::showPage(const QString& file)
+{
+    m_tabs->setCurrentIndex(0);
+    if (m_indexProblem.isEmpty())
+        openPage(file);
+    else
+        showProblem(m_indexProblem);
+    showInFront(m_contents);
 }
 
 void HelpWindow::showSearch()
@@ -135,11 +165,56 @@ void HelpWindow::showSearch()
         showProblem(m_indexProblem);
     else if (m_currentPage.isEmpty() && m_problem.isEmpty())
         openPage(kIndexPage);
+    showInFront(m_searchField);
+    m_searchField->selectAll();
+}
+
+QRect HelpWindow::placeIn(const QRect& available)
+{
+    // Room for the pages and the contents side by side, but never more than most of the free
+    // part of the screen, so that the frame and the Close button stay on it.
+    const QSize wanted(960, 720);
+    const QSize most(available.width() * 9 / 10, available.height() * 9 / 10);
+    QRect place(QPoint(), wanted.boundedTo(most));
+    place.moveCenter(available.center());
+    return place;
+}
+
+void HelpWindow::showInFront(QWidget* focus)
+{
+    if (!m_placed && !isVisible()) {
+        // On the screen of the window the help was asked from.
+        const QWidget* from = QApplication::activeWindow();
+        QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect place = placeIn(screen->availableGeometry());
+            resize(place.size());
+            move(place.topLeft());
+        }
+        m_placed = true;
+    }
     show();
     raise();
     activateWindow();
-    m_searchField->setFocus();
-    m_searchField->selectAll();
+    focus->setFocus();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Without a window manager there is no close box, and nobody else takes Alt+F4; as in a
+    // dialog, the keys reach the window when the control with the keyboard has no use for them.
+    if ((event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) ||
+        (event->key() == Qt::Key_W && event->modifiers() == Qt::ControlModifier) ||
+        (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+QString HelpWindow::searchNote() const
+{
+    return m_searchNote->isHidden() ? QString() : m_searchNote->text();
 }
 
 QString HelpWindow::currentPage() const
@@ -342,7 +417,13 @@ void HelpWindow::onLinkClicked(const QUrl& url)
 void HelpWindow::onSearchChanged()
 {
     m_results->clear();
-    for (const Hit& hit : search(m_searchField->text())) {
+    const QString query = m_searchField->text().trimmed();
+    const std::vector<Hit> hits = search(query);
+    // An empty list alone could mean the search has not run.
+    m_searchNote->setText(QStringLiteral("No part of the help holds every word of \u201c%1\u201d.")
+                              .arg(query));
+    m_searchNote->setVisible(hits.empty() && !queryWords(query).isEmpty());
+    for (const Hit& hit : hits) {
         const Page* page = findPage(hit.page);
         const QString title = page ? page->title : hit.page;
         const QString text = hit.position == 0 ? title : title + QStringLiteral(": ") + hit.heading;

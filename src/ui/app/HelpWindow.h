@@ -6,12 +6,18 @@
 // headings under it. A missing or damaged page is named in the window, never skipped silently.
 // Nothing reaches the desktop's web browser: links that lead out of the folder are refused with
 // a line under the page.
+//
+// Escape, Ctrl+W, Alt+F4 and its Close button close it, so it can be closed from the keyboard where no
+// window manager gives it a close box. It takes its size from the screen it opens on, centred
+// in the part of the screen that panels leave free, at any scale.
 
+#include <QRect>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -33,10 +39,17 @@ public:
     void showContents();
     // Shows the search with its field focused; the page shown stays.
     void showSearch();
+    // Shows one page of the help (a file name of the folder) with the contents tree in front.
+    void showPage(const QString& file);
+
+    // Where the window goes on a screen whose free part is available: most of it, never more,
+    // centred.
+    static QRect placeIn(const QRect& available);
 
     // What the window shows, for the program's tests.
     QString currentPage() const;  // file name of the page shown, empty for a message
     QString problem() const;      // the message shown instead of a page, or empty
+    QString searchNote() const;   // what the search says when nothing holds the words
     QLineEdit* searchField() const { return m_searchField; }
 
     // The sections of the chapters whose text holds every word of the query, in the order of
@@ -48,6 +61,9 @@ public:
         int position = 0; // where the section starts in its page
     };
     std::vector<Hit> search(const QString& query) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Section
@@ -68,6 +84,7 @@ private:
     Page readPage(const QString& file) const;
     void openPage(const QString& file, int position = 0, const QString& highlight = {});
     void showProblem(const QString& text);
+    void showInFront(QWidget* focus);
     void onLinkClicked(const QUrl& url);
     void onSearchChanged();
     void onContentsItemActivated(QTreeWidgetItem* item);
@@ -85,6 +102,8 @@ private:
     QListWidget* m_results = nullptr;
     QTextBrowser* m_browser = nullptr;
     QLabel* m_note = nullptr;
+    QLabel* m_searchNote = nullptr;
+    bool m_placed = false;
 };
 
 } // namespace tandle

@@ -4,6 +4,7 @@
 #include "core/common/ByteText.h"
 #include "core/common/Cp1252.h"
 #include "core/common/UserMessages.h"
+#include "core/session/GlobalSettings.h"
 #include "platform/QtText.h"
 #include "ui/common/ShellWindow.h"
 #include "ui/common/AppState.h"
@@ -35,6 +36,18 @@ std::string lines(std::initializer_list<std::string> parts)
     }
     return text;
 }
+
+// The keep question for a folder the settings file can't hold: the name as the system has
+// it, not as the code page would garble it, and why it is for this session only.
+QString notKeptText(const std::string& folder, FolderStored why)
+{
+    return toQString(lines({"SUCCESS!", "",
+                            "The file was found at the new data directory which you gave, namely",
+                            "", ""})) +
+           QFile::decodeName(folder.c_str()) +
+           toQString(lines({"", "", folderNotKeptReason(why), "",
+                            "It will be the data directory for this session only."}));
+}
 } // namespace
 
 MissingDataDialog::MissingDataDialog(WindowHost& app, MissingDataRequest request, QWidget* parent)
@@ -46,7 +59,13 @@ MissingDataDialog::MissingDataDialog(WindowHost& app, MissingDataRequest request
 
     m_answer.choice = MissingDataChoice::Closed;
     m_answer.dataDir = m_request.dataDir;
-    instructionLabel = new QLabel(toQString(instructionText(m_request)), this);
+    const FolderStored fits = m_request.question == MissingDataQuestion::KeepNewFolder
+                                  ? dataFolderFits(m_request.dataDir, app.state().session.appDir)
+                                  : FolderStored::Stored;
+    m_folderCanBeKept = fits == FolderStored::Stored;
+    instructionLabel = new QLabel(m_folderCanBeKept ? toQString(instructionText(m_request))
+                                                    : notKeptText(m_request.dataDir, fits),
+                                  this);
     instructionLabel->setObjectName(QStringLiteral("instructionLabel"));
     instructionLabel->setWordWrap(true);
     instructionLabel->setMinimumWidth(460);
@@ -68,6 +87,11 @@ MissingDataDialog::MissingDataDialog(WindowHost& app, MissingDataRequest request
         quitButton->hide();
         tryAgainButton->setText(QStringLiteral("&Yes"));
         detailsButton->setText(QStringLiteral("&No"));
+        if (!m_folderCanBeKept) {
+            tryAgainButton->setText(QStringLiteral("&OK"));
+            tryAgainButton->setDefault(true); // the one answer: Enter gives it
+            detailsButton->hide();
+        }
     }
 
     auto* buttons = new QHBoxLayout;
@@ -158,7 +182,9 @@ void MissingDataDialog::clearClipboard()
 void MissingDataDialog::onTryAgainClicked()
 {
     if (m_request.question == MissingDataQuestion::KeepNewFolder) {
-        m_answer = {MissingDataChoice::KeepFolder, m_request.dataDir};
+        m_answer = {m_folderCanBeKept ? MissingDataChoice::KeepFolder
+                                      : MissingDataChoice::ThisSessionOnly,
+                    m_request.dataDir};
     } else {
         // The folder as typed, trimmed; it is upper-cased only where the system ignores case,
         // which this one does not, so the letters stay as typed.

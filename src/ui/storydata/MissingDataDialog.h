@@ -48,6 +48,9 @@ private:
     WindowHost& m_app;
     MissingDataRequest m_request;
     MissingDataAnswer m_answer;
+    // False when the settings file can't hold the new folder's name: only "this session" is
+    // offered then.
+    bool m_folderCanBeKept = true;
 };
 
 } // namespace tandle

@@ -139,7 +139,10 @@ private slots:
         QCOMPARE(messages.shown[0].text,
                  std::string("It was not possible to save the details concerning tracking or "
                              "usernames or the password.\r\n\r\n"
-                             "Any changes you have made have been be cancelled."));
+                             "Any changes you have made have been be cancelled.\r\n\r\n"
+                             "Why: the disk that holds the file is full.\r\n"
+                             "What to do: make room on that disk (or ask the school's "
+                             "technician to), then save the change again."));
         QCOMPARE(messages.shown[0].icon, MessageIcon::Exclamation);
         QCOMPARE(dataFolder(s), std::string("/srv/tandle/donn\xe9"
                                             "es"));

@@ -290,6 +290,17 @@ private slots:
         QCOMPARE(describe(book.sessions), kept);
         QVERIFY(book.unread.empty());
         QVERIFY(inspectLogFile(view(record(QByteArray::fromStdString(trim.text)))).sound());
+
+        // What went is a log of its own: the removed sessions under their own names.
+        const LogBook removed = readLogBook(trim.removedText);
+        QStringList gone;
+        for (const QString& s : kClassSessions) {
+            if (QDate::fromString(s.section(QLatin1Char('|'), 1, 1), Qt::ISODate) < before)
+                gone << s;
+        }
+        QCOMPARE(describe(removed.sessions), gone);
+        QVERIFY(removed.unread.empty() && removed.unheaded.empty());
+        QVERIFY(readLogBook(trim.removedText + trim.text).sessions.size() == 9);
     }
 
     // An entry above the first section is listed without a name and trimmed like any other.
@@ -305,8 +316,9 @@ private slots:
         QCOMPARE(book.unheaded.size(), std::size_t(1));
         QCOMPARE(book.unheaded.front().line, 2);
         QCOMPARE(book.sections.front().sessionCount, 0);
-        QCOMPARE(trimLogBefore(text, QDate(2026, 12, 2)).text,
-                 std::string("Class 2B\r\n=====\r\nLog for Ann\r\n\r\n"));
+        const LogTrim trim = trimLogBefore(text, QDate(2026, 12, 2));
+        QCOMPARE(trim.text, std::string("Class 2B\r\n=====\r\nLog for Ann\r\n\r\n"));
+        QCOMPARE(trim.removedText, text.substr(10, text.find("=====") - 10));
     }
 
     // Lines the reader cannot place keep their section, so nothing unread is lost.

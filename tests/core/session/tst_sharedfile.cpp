@@ -7,6 +7,7 @@
 #include "core/session/GlobalSettings.h"
 #include "core/session/TrackingLog.h"
 #include "core/settings/ExerciseSettings.h"
+#include "fakes/DiskFull.h"
 #include "fakes/FakeMessages.h"
 #include "SessionTestFiles.h"
 
@@ -94,6 +95,10 @@ int runChild(const QStringList& args)
                                   "1 min  \r\n";
         return WriteTrackingLog(target, entry, name, messages) == LogWrite::Written ? 0 : 1;
     }
+    if (mode == QStringLiteral("problem")) {
+        // The refusal's kind as the exit status.
+        return static_cast<int>(replaceSharedFile(target, args.value(2).toStdString()).problem);
+    }
     if (mode == QStringLiteral("replace")) {
         const UpdateResult result = replaceSharedFile(target, args.value(2).toStdString());
         return result.status == UpdateStatus::Written ? 0 : 1;
@@ -169,6 +174,8 @@ struct HeldLock
 
 } // namespace
 
+Q_DECLARE_METATYPE(tandle::SaveProblem)
+
 class SharedFileTest : public QObject
 {
     Q_OBJECT
@@ -185,6 +192,8 @@ private slots:
     void keepsOwnerGroupAndMode();
     void unprivilegedAccount_data();
     void unprivilegedAccount();
+    void refusalSaysWhy_data();
+    void refusalSaysWhy();
     void linkIsFollowed();
     void oversizedFileIsLeftAlone();
     void tempFileOfAnotherSave_data();
@@ -295,7 +304,10 @@ void SharedFileTest::fullDisk()
         ExerciseSettings settings;
         settings.StartStory = "35frog  ";
         saved = SaveSettings(folder, fileName.toStdString(), settings, 1, messages);
-        QCOMPARE(messages.shown.size(), size_t(1)); // reported to the teacher
+        QCOMPARE(messages.shown.size(), size_t(1)); // reported to the teacher, with the reason
+        QVERIFY2(messages.shown[0].text.find("Why: the disk that holds the file is full.") !=
+                     std::string::npos,
+                 messages.shown[0].text.c_str());
     }
     QVERIFY(!saved);
     QCOMPARE(fileBytes(file), old);
@@ -421,6 +433,62 @@ void SharedFileTest::unprivilegedAccount()
     if (saved)
         QCOMPARE(logEntries(*decodeLogRecord(bytes.toStdString())).size(), 1);
     QVERIFY(tempFilesIn(dir.path()).isEmpty());
+}
+
+void SharedFileTest::refusalSaysWhy_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<SaveProblem>("problem");
+    QTest::addColumn<QString>("advice");
+    QTest::addRow("another PC holds the lock")
+        << "lock" << SaveProblem::InUse << "another computer is saving the file";
+    QTest::addRow("no room to grow")
+        << "full" << SaveProblem::DiskFull << "the disk that holds the file is full";
+    QTest::addRow("staff's file, a child's account")
+        << "account" << SaveProblem::NotAllowed << "staff account";
+    QTest::addRow("a folder where the file should be") << "folder" << SaveProblem::Other
+                                                       << "Is a directory";
+}
+
+// A refused save says why, in the terms of what the teacher can do about it.
+void SharedFileTest::refusalSaysWhy()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(SaveProblem, problem);
+    QFETCH(QString, advice);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("TEACHER.QO"));
+    const QByteArray old = bytesOf(encodeSettings(ExerciseSettings()));
+    const std::string bigger(4096, 'x');
+    UpdateResult result;
+    if (obstacle == QLatin1String("lock")) {
+        QVERIFY(writeBytes(file, old));
+        SharedFileOptions options;
+        options.failAt = [](SaveStep step) { return step == SaveStep::Lock; };
+        result = replaceSharedFile(pathOf(file), bigger, options);
+    } else if (obstacle == QLatin1String("full")) {
+        QVERIFY(writeBytes(file, old));
+        const DiskFull full(1024);
+        result = replaceSharedFile(pathOf(file), bigger);
+    } else if (obstacle == QLatin1String("account")) {
+        if (::geteuid() != 0)
+            QSKIP("needs root to act as staff and as a child's account");
+        QVERIFY(writeBytes(file, old));
+        QVERIFY(::chmod(pathOf(file).c_str(), 0644) == 0);
+        QVERIFY(::chmod(pathOf(dir.path()).c_str(), 0755) == 0);
+        const int status = runChildToEnd(
+            {QStringLiteral("problem"), file, QString::fromStdString(bigger)}, true);
+        result = {UpdateStatus::Failed, {}, static_cast<SaveProblem>(status)};
+    } else {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("TEACHER.QO")));
+        result = replaceSharedFile(pathOf(file), bigger);
+    }
+    QCOMPARE(result.problem, problem);
+    const std::string words = saveFailureAdvice(result, "the settings");
+    QVERIFY2(words.find(advice.toStdString()) != std::string::npos, words.c_str());
+    QVERIFY2(words.find("\r\nWhat to do: ") != std::string::npos, words.c_str());
+    if (obstacle != QLatin1String("folder"))
+        QCOMPARE(fileBytes(file), old);
 }
 
 // A program folder whose settings are links to a shared copy: the copy changes, the link stays.

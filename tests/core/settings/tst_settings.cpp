@@ -212,8 +212,13 @@ private slots:
             !SaveSettings(appDir, "ANN.QO", ExerciseSettings(), std::int16_t(report), messages));
         QCOMPARE(messages.shown.size(), size_t(told ? 1 : 0));
         if (told) {
-            QCOMPARE(messages.shown[0].text,
-                     "It was not possible to save the settings file\r\n" + appDir + "/ANN.QO");
+            // The file's path, then why and what to do.
+            const std::string& text = messages.shown[0].text;
+            const std::string start =
+                "It was not possible to save the settings file\r\n" + appDir + "/ANN.QO\r\n\r\nWhy: ";
+            QVERIFY2(text.starts_with(start), text.c_str());
+            QVERIFY2(text.find("\r\nWhat to do: save the settings again") != std::string::npos,
+                     text.c_str());
             QCOMPARE(messages.shown[0].icon, MessageIcon::Exclamation);
         }
     }

@@ -537,6 +537,11 @@ private slots:
         QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("GLOBSET.QO")),
                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                           QFileDevice::WriteOther | QFileDevice::ReadOther));
+        // The reading record switched on: the children write the record, not its switch.
+        QCOMPARE(admin(dir.path(), {QStringLiteral("set"), QStringLiteral("--reading-record"),
+                                    QStringLiteral("on")})
+                     .code,
+                 0);
         const Run run = admin(dir.path(), {QStringLiteral("permissions"), QStringLiteral("--group"),
                                            QStringLiteral("nogroup")});
         QCOMPARE(run.code, 0);
@@ -548,6 +553,10 @@ private slots:
         };
         QCOMPARE(modeOf(QStringLiteral("LOG.QO")), std::make_pair(gid_t(65534), mode_t(0660)));
         QCOMPARE(modeOf(QStringLiteral("GLOBSET.QO")).second, mode_t(0644));
+        QCOMPARE(modeOf(QStringLiteral("READING.REC")),
+                 std::make_pair(gid_t(65534), mode_t(0660)));
+        QVERIFY(modeOf(QStringLiteral("READING.INI")).first != gid_t(65534));
+        QCOMPARE(modeOf(QStringLiteral("READING.INI")).second & mode_t(022), mode_t(0));
         QCOMPARE(modeOf(QStringLiteral(".")).second & mode_t(022), mode_t(0));
 
         // Run again: nothing left to change.

@@ -3,7 +3,11 @@
 #include "AdminRun.h"
 #include "core/session/LogBook.h"
 #include "core/session/PendingLog.h"
+#include "core/session/ReadingRecord.h"
+#include "core/session/TrackingLog.h"
 #include "core/session/UserNames.h"
+#include "fakes/DiskFull.h"
+#include "fakes/FakeMessages.h"
 
 #include <QDate>
 #include <QDir>
@@ -128,6 +132,76 @@ const QStringList kClassRows = {
     QStringLiteral("Class 2B|2026-12-07|13:15|0"),
     QStringLiteral("Class 2B|2026-12-07|13:20|125"),
 };
+
+// Every row of a report page's table, its cells joined by "|", and all the page's words.
+struct ReportPage
+{
+    QStringList rows;
+    QString words;
+    QString error;
+};
+ReportPage readReport(const QByteArray& page)
+{
+    ReportPage read;
+    QXmlStreamReader xml(page);
+    QStringList cells;
+    QString cell;
+    int depth = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() &&
+            (xml.name() == QLatin1String("td") || xml.name() == QLatin1String("th"))) {
+            ++depth;
+            cell.clear();
+        } else if (xml.isEndElement() &&
+                   (xml.name() == QLatin1String("td") || xml.name() == QLatin1String("th"))) {
+            --depth;
+            cells << cell;
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("tr")) {
+            read.rows << cells.join(QLatin1Char('|'));
+            cells.clear();
+        } else if (xml.isCharacters()) {
+            read.words += xml.text();
+            if (depth > 0)
+                cell += xml.text();
+        }
+    }
+    if (xml.hasError())
+        read.error = xml.errorString();
+    return read;
+}
+
+QStringList archives(const QDir& dir)
+{
+    return dir.entryList({QStringLiteral("LOG.QO.*.archive")}, QDir::Files, QDir::Name);
+}
+
+// What a teacher sees of the term: the table, the spreadsheet and the report's rows.
+struct TermView
+{
+    QByteArray table;
+    QByteArray csv;
+    QStringList reportRows;
+};
+TermView viewTerm(const QDir& dir)
+{
+    TermView view;
+    view.table = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("show")}).out;
+    view.csv = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("export"),
+                                  QStringLiteral("--csv"), QStringLiteral("-")})
+                   .out;
+    admin(dir.path(), {QStringLiteral("log"), QStringLiteral("report"), QStringLiteral("--html"),
+                       dir.filePath(QStringLiteral("term.html"))});
+    QFile page(dir.filePath(QStringLiteral("term.html")));
+    if (page.open(QIODevice::ReadOnly))
+        view.reportRows = readReport(page.readAll()).rows;
+    return view;
+}
+
+QByteArray usersFile(const std::vector<std::string>& names)
+{
+    return QByteArray::fromStdString(encodeUserNames(names));
+}
 
 // A log beyond the record's limit: the near-full class with one more child's long section.
 QByteArray overfullLog()
@@ -260,6 +334,16 @@ private slots:
         QTest::newRow("to standard output") << logFixture(QStringLiteral("LOG-lone-lf.QO")) << "-" << kClassRows;
         QTest::newRow("near the limit") << nearFull << "term.csv" << sessionsOf(nearFull);
         QTest::newRow("quote and comma") << awkward << "-" << QStringList{QStringLiteral("O\"Brien, Jo|2026-12-01|09:00|3")};
+        // A spreadsheet would run these as formulas; the apostrophe makes them text.
+        QByteArray formulas;
+        for (const char* name : {"=SUM(A1)", "+1", "-Jo", "@Jo", "=1,2", "A=B"})
+            formulas += QByteArray("=====\r\nLog for ") + name + "\r\n\r\n"
+                        "9:00 am, 1 December 2026.  Session time: 3 minutes.\r\n"
+                        "   Tandle                                     3 mins  \r\n\r\n";
+        QTest::newRow("formula-like names") << record(formulas) << "f.csv"
+            << QStringList{QStringLiteral("'=SUM(A1)|2026-12-01|09:00|3"), QStringLiteral("'+1|2026-12-01|09:00|3"),
+                           QStringLiteral("'-Jo|2026-12-01|09:00|3"), QStringLiteral("'@Jo|2026-12-01|09:00|3"),
+                           QStringLiteral("'=1,2|2026-12-01|09:00|3"), QStringLiteral("A=B|2026-12-01|09:00|3")};
         // clang-format on
     }
     void exportCsv()
@@ -370,34 +454,67 @@ private slots:
         QVERIFY(page.contains("<svg"));
 
         // Every table row as "first cell|last cell", and all the words of the page.
-        QXmlStreamReader xml(page);
-        QStringList cells, rows;
-        QString words, cell;
-        int depth = 0;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() &&
-                (xml.name() == QLatin1String("td") || xml.name() == QLatin1String("th"))) {
-                ++depth;
-                cell.clear();
-            } else if (xml.isEndElement() &&
-                       (xml.name() == QLatin1String("td") || xml.name() == QLatin1String("th"))) {
-                --depth;
-                cells << cell;
-            } else if (xml.isEndElement() && xml.name() == QLatin1String("tr")) {
-                rows << cells.front() + QLatin1Char('|') + cells.back();
-                cells.clear();
-            } else if (xml.isCharacters()) {
-                words += xml.text();
-                if (depth > 0)
-                    cell += xml.text();
-            }
+        const ReportPage read = readReport(page);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QStringList rows;
+        for (const QString& row : read.rows) {
+            const QStringList cells = row.split(QLatin1Char('|'));
+            rows << cells.front() + QLatin1Char('|') + cells.back();
         }
-        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        const QString& words = read.words;
         for (const QString& text : texts)
             QVERIFY2(rows.contains(text) || words.contains(text), qPrintable(text));
         for (const QString& text : absent)
             QVERIFY2(!words.contains(text), qPrintable(text));
+    }
+
+    // A child on the list who read nothing is shown with 0, and so is every week without
+    // sessions; "Teacher" is no child.
+    void everyChildOnTheList()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        writeBytes(dir, QStringLiteral("LOG.QO"), logFixture(QStringLiteral("LOG-class.QO")));
+        writeBytes(dir, QStringLiteral("USERS.QO"),
+                   usersFile({"Ann", "Ben", "Teacher", "Zo\xeb Smith", "Cy"}));
+
+        Run run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("show")});
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.out.contains("\nBen ") && run.out.contains("\nCy "), run.out.constData());
+        QVERIFY(!run.out.contains("Teacher"));
+        QVERIFY2(run.out.contains("9 sessions, 215 minutes (3 h 35 min), 5 children (2 with no "
+                                  "sessions)"),
+                 run.out.constData());
+
+        run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("export"),
+                                 QStringLiteral("--csv"), QStringLiteral("-")});
+        QCOMPARE(run.code, 0);
+        const QList<QStringList> csv = readCsv(run.out);
+        QCOMPARE(csv.size(), 1 + 9 + 2);
+        QCOMPARE(csv[10], (QStringList{QStringLiteral("Ben"), {}, {}, QStringLiteral("0"), {}}));
+        QCOMPARE(csv[11], (QStringList{QStringLiteral("Cy"), {}, {}, QStringLiteral("0"), {}}));
+
+        // Only the children asked for; one of them read nothing in the period.
+        run = admin(dir.path(),
+                    {QStringLiteral("log"), QStringLiteral("report"), QStringLiteral("--html"),
+                     dir.filePath(QStringLiteral("r.html")), QStringLiteral("--user"),
+                     QStringLiteral("Ben"), QStringLiteral("--user"), QStringLiteral("Class 2B"),
+                     QStringLiteral("--since"), QStringLiteral("2026-11-30")});
+        QCOMPARE(run.code, 0);
+        ReportPage page = readReport(fileBytes(dir, QStringLiteral("r.html")));
+        QCOMPARE(page.rows, (QStringList{QStringLiteral("Child|30 Nov|7 Dec|Total"),
+                                         QStringLiteral("Ben|0 / 0|0 / 0|0 / 0"),
+                                         QStringLiteral("Class 2B|0 / 0|2 / 125|2 / 125"),
+                                         QStringLiteral("Class total|0 / 0|2 / 125|2 / 125")}));
+
+        run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("report"),
+                                 QStringLiteral("--html"), dir.filePath(QStringLiteral("r.html"))});
+        QCOMPARE(run.code, 0);
+        page = readReport(fileBytes(dir, QStringLiteral("r.html")));
+        QVERIFY(page.rows.contains(QStringLiteral("Cy|0 / 0|0 / 0|0 / 0|0 / 0")));
+        QVERIFY(page.rows.contains(QStringLiteral("Zo\u00eb Smith|1 / 4|1 / 1|1 / 30|3 / 35")));
+        QVERIFY(!page.words.contains(QStringLiteral("Teacher")));
+        QVERIFY(page.words.contains(QStringLiteral("5 children")));
     }
 
     // trim keeps a copy, drops the old entries and the sections they empty, and no more.
@@ -437,6 +554,189 @@ private slots:
         QCOMPARE(run.code, 0);
         QCOMPARE(backups(dir).size(), 2);
         QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")), second);
+    }
+
+    // Archived twice, the term reads as before: the same sessions, children and totals.
+    void archiveKeepsTheTerm()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        const QByteArray original = logFixture(QStringLiteral("LOG-class.QO"));
+        writeBytes(dir, QStringLiteral("LOG.QO"), original);
+        writeBytes(dir, QStringLiteral("USERS.QO"),
+                   usersFile({"Ann", "Ben", "Zo\xeb Smith", "Class 2B"}));
+        const TermView before = viewTerm(dir);
+        QVERIFY(before.table.contains("9 sessions, 215 minutes"));
+        QCOMPARE(before.reportRows.size(), 1 + 4 + 1);
+
+        Run run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("archive"),
+                                     QStringLiteral("--before"), QStringLiteral("2026-12-07")});
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.out.contains("archived 3 sessions before 2026-12-07"), run.out.constData());
+        run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("archive"),
+                                 QStringLiteral("--before"), QStringLiteral("2026-12-14")});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(archives(dir).size(), 2);
+        QCOMPARE(backups(dir).size(), 2);
+        QCOMPARE(fileBytes(dir, todaysBackup()), original);
+        QCOMPARE(sessionsOf(fileBytes(dir, QStringLiteral("LOG.QO"))),
+                 (QStringList{kClassRows[3], kClassRows[6]}));
+        QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("check")}).code, 0);
+
+        const TermView after = viewTerm(dir);
+        QCOMPARE(after.table, before.table);
+        QCOMPARE(after.csv, before.csv);
+        QCOMPARE(after.reportRows, before.reportRows);
+
+        // Nothing older left: nothing changes.
+        run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("archive"),
+                                 QStringLiteral("--before"), QStringLiteral("2026-12-14")});
+        QCOMPARE(run.code, 0);
+        QVERIFY(run.out.contains("no sessions before"));
+        QCOMPARE(archives(dir).size(), 2);
+        QCOMPARE(backups(dir).size(), 2);
+    }
+
+    // Sessions that end while archives run are all kept, each once: in an archive or the log.
+    void archiveKeepsSessionsThatCameIn()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        writeBytes(dir, QStringLiteral("LOG.QO"), logFixture(QStringLiteral("LOG-class.QO")));
+        QStringList expected = kClassRows;
+        FakeMessages messages;
+        int minute = 0;
+        for (int round = 0; round < 6; ++round) {
+            QProcess archive;
+            archive.start(QStringLiteral(TANDLE_ADMIN),
+                          {QStringLiteral("--dir"), dir.path(), QStringLiteral("log"),
+                           QStringLiteral("archive"), QStringLiteral("--before"),
+                           QStringLiteral("2027-01-01")});
+            for (int i = 0; i < 5; ++i, ++minute) {
+                const std::string entry =
+                    "9:" + std::string(minute < 10 ? "0" : "") + std::to_string(minute) +
+                    " am, 3 December 2026.  Session time: 2 minutes.\r\n"
+                    "   Tandle                                     2 mins  \r\n";
+                LogWrite written = LogWrite::Failed;
+                for (int attempt = 0; attempt < 10 && written != LogWrite::Written; ++attempt)
+                    written = WriteTrackingLog(dir.path().toStdString(), entry, "Kit", messages);
+                QCOMPARE(written, LogWrite::Written);
+                expected << QStringLiteral("Kit|2026-12-03|09:%1|2")
+                                .arg(minute, 2, 10, QLatin1Char('0'));
+            }
+            // An archive that met a new session gives up and leaves everything as it was.
+            QVERIFY(archive.waitForFinished(60000));
+            QVERIFY(archive.exitCode() == 0 || archive.exitCode() == 3);
+            if (archive.exitCode() == 3)
+                QVERIFY(archive.readAllStandardError().contains("changed while this command ran"));
+            if (round % 2 == 1)
+                QCOMPARE(
+                    admin(dir.path(), {QStringLiteral("log"), QStringLiteral("archive"),
+                                       QStringLiteral("--before"), QStringLiteral("2027-01-01")})
+                        .code,
+                    0);
+        }
+        QVERIFY(!archives(dir).isEmpty());
+        const Run run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("export"),
+                                           QStringLiteral("--csv"), QStringLiteral("-")});
+        QCOMPARE(run.code, 0);
+        QStringList read;
+        for (const QStringList& row : readCsv(run.out).mid(1))
+            read << row.mid(0, 4).join(QLatin1Char('|'));
+        read.sort();
+        expected.sort();
+        QCOMPARE(read, expected);
+    }
+
+    // A disk too full for the copy or for the archive: the log and the archives stay as they
+    // were.
+    void archiveOnAFullDisk_data()
+    {
+        QTest::addColumn<bool>("roomForTheCopy");
+        QTest::newRow("no room for the copy") << false;
+        QTest::newRow("no room for the archive") << true;
+    }
+    void archiveOnAFullDisk()
+    {
+        QFETCH(bool, roomForTheCopy);
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        writeBytes(dir, QStringLiteral("LOG.QO"), logFixture(QStringLiteral("LOG-class.QO")));
+        QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("archive"),
+                                    QStringLiteral("--before"), QStringLiteral("2026-12-07")})
+                     .code,
+                 0);
+        const QStringList archived = archives(dir);
+        const QByteArray firstArchive = fileBytes(dir, archived.front());
+        const QByteArray log = fileBytes(dir, QStringLiteral("LOG.QO"));
+        const QStringList files = dir.entryList(QDir::Files);
+
+        Run run;
+        {
+            // The copy is the log's size; the archive, with its first line, is larger.
+            const DiskFull full(roomForTheCopy ? rlim_t(log.size()) : 0);
+            run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("archive"),
+                                     QStringLiteral("--before"), QStringLiteral("2027-01-01")});
+        }
+        QCOMPARE(run.code, 3);
+        QVERIFY2(run.err.contains("LOG.QO is unchanged"), run.err.constData());
+        QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")), log);
+        QCOMPARE(archives(dir), archived);
+        QCOMPARE(fileBytes(dir, archived.front()), firstArchive);
+        QCOMPARE(dir.entryList(QDir::Files).size(), files.size() + (roomForTheCopy ? 1 : 0));
+    }
+
+    // The reading record switched on, two children's sessions: the words each asked for and
+    // the first tries of each week, in "log words" and in the report.
+    void readingRecordInWordsAndReport()
+    {
+        QTemporaryDir temp;
+        const QDir dir(temp.path());
+        writeBytes(dir, QStringLiteral("LOG.QO"), logFixture(QStringLiteral("LOG-class.QO")));
+        QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("words")}).code, 3);
+        Run run = admin(dir.path(), {QStringLiteral("set"), QStringLiteral("--reading-record"),
+                                     QStringLiteral("on")});
+        QCOMPARE(run.code, 0);
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("READING.REC"))));
+
+        auto session = [&](const std::string& name, int day, bool firstRight) {
+            ReadingRecorder recorder;
+            recorder.start(name, {2026, 12, day, 9, 0, 0});
+            recorder.pageShown("33duck", 1);
+            recorder.wordHeard("33duck", 1, "duck");
+            recorder.wordHeard("33duck", 1, "duck");
+            recorder.wordHeard("33duck", 1, "Zo\xeb");
+            recorder.rhymeChoice("33duck", 1, "duck", firstRight);
+            recorder.rhymeChoice("33duck", 1, "duck", true);
+            recorder.pageShown("33duck", 2);
+            recorder.wordHeard("33duck", 2, "pond");
+            QVERIFY(writeReadingRecord(dir.path().toStdString(), recorder).written);
+        };
+        session("Ann", 1, false); // week of 30 November
+        session("Ann", 9, true);  // week of 7 December
+        session("Ann", 10, true);
+        session("Ben", 2, true);
+
+        run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("words")});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(QString::fromUtf8(run.out),
+                 QStringLiteral("Ann   duck (6), Zo\u00eb (3), pond (3)\n"
+                                "Ben   duck (2), Zo\u00eb (1), pond (1)\n"));
+        run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("words"),
+                                 QStringLiteral("--user"), QStringLiteral("Ben")});
+        QCOMPARE(QString::fromUtf8(run.out),
+                 QStringLiteral("Ben   duck (2), Zo\u00eb (1), pond (1)\n"));
+
+        run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("report"),
+                                 QStringLiteral("--html"), dir.filePath(QStringLiteral("r.html"))});
+        QCOMPARE(run.code, 0);
+        const ReportPage page = readReport(fileBytes(dir, QStringLiteral("r.html")));
+        QVERIFY2(page.error.isEmpty(), qPrintable(page.error));
+        QVERIFY(page.words.contains(QStringLiteral("Reading record")));
+        QVERIFY2(page.rows.contains(QStringLiteral(
+                     "Ann|33duck: 2 pages (1\u20132)|duck (6), Zo\u00eb (3), pond (3)|0% (0 of 1)|"
+                     "100% (2 of 2)|0 questions")),
+                 qPrintable(page.rows.join(QLatin1Char('\n'))));
     }
 
     // A log past the limit cannot be mended, only shortened; trim makes it whole again.
@@ -494,6 +794,12 @@ private slots:
         QTest::newRow("saved without length") << classLog.mid(2) << 3 << 0 << classLog << QByteArray("put the two length bytes");
         QTest::newRow("no last line end") << broken << 3 << 0 << record(broken.mid(2) + "\r\n") << QByteArray("ended line 21");
         QTest::newRow("empty file")   << QByteArray() << 3 << 0 << QByteArray(2, '\0') << QByteArray("empty log");
+        // Saved by a text editor as UTF-8: "Zoë" reads "ZoÃ«" and would get a second section.
+        const QByteArray utf8 = QString::fromLatin1(classLog.mid(2)).toUtf8();
+        QTest::newRow("UTF-8, length mended") << record(utf8) << 3 << 0 << classLog << QByteArray("changed: line 18 from UTF-8: \"Log for Zo\xc3\xab Smith\"");
+        QTest::newRow("UTF-8 with its mark") << "\xEF\xBB\xBF" + utf8 << 3 << 0 << classLog << QByteArray("put the two length bytes");
+        QTest::newRow("UTF-8, a letter the log lacks") << record(utf8 + "=====\r\nLog for \xc5\x81ucja\r\n\r\n") << 3 << 3
+            << record(classLog.mid(2) + "=====\r\nLog for \xc5\x81ucja\r\n\r\n") << QByteArray("holds U+0141, a letter the log cannot store");
         // clang-format on
     }
     void checkAndRepair()
@@ -523,7 +829,8 @@ private slots:
         } else {
             QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")), repaired);
             QCOMPARE(fileBytes(dir, todaysBackup()), log);
-            QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("check")}).code, 0);
+            QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("check")}).code,
+                     repairCode);
         }
     }
 
@@ -572,7 +879,8 @@ private slots:
         QTest::newRow("too long")        << QByteArray("Bob\nSeventeen letters\n") << QStringList{QStringLiteral("line 2: the name \"Seventeen letters\" is longer")};
         QTest::newRow("on the list")     << QByteArray("Bob\nAnn\n") << QStringList{QStringLiteral("line 2: \"Ann\" is already on the list")};
         QTest::newRow("twice in the file") << QByteArray("Bob\nCal\nBob\n") << QStringList{QStringLiteral("line 3: \"Bob\" is already on line 1")};
-        QTest::newRow("not in the code page") << QByteArray("Bob\n\xd0\x90\xd0\xbd\n") << QStringList{QStringLiteral("line 2: the name holds a character")};
+        QTest::newRow("not in the code page") << QByteArray("Bob\n\xd0\x90\xd0\xbd\n") << QStringList{QStringLiteral("line 2: the name \"\u0410\u043d\" holds \"\u0410\", which the files cannot store")};
+        QTest::newRow("a letter the files lack") << QByteArray("Bob\n\xc5\x81ucja\n") << QStringList{QStringLiteral("line 2: the name \"\u0141ucja\" holds \"\u0141\", which the files cannot store")};
         QTest::newRow("one settings file") << QByteArray("Jo 1\nJo 2\n") << QStringList{QStringLiteral("line 2: \"Jo 2\" and \"Jo 1\" (line 1) would share the settings file JO.QO")};
         QTest::newRow("shares with the list") << QByteArray("AnnE\n") << QStringList{QStringLiteral("line 1: \"AnnE\" and \"Anne\" (the list) would share the settings file ANNE.QO")};
         QTest::newRow("every problem")   << QByteArray("Ann\nBob\nA\tB\nSeventeen letters\n") << QStringList{QStringLiteral("line 1:"), QStringLiteral("line 3: the name holds a control character"), QStringLiteral("line 4:")};
@@ -659,7 +967,6 @@ private slots:
             QCOMPARE(fileBytes(dir, copy), original);
     }
 
-
     // Sessions this account could not log wait in its pending file; log check --add-pending
     // adds them once, and the file goes.
     void checkAddsPendingSessions()
@@ -676,18 +983,21 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_STATE_HOME"), state.path());
 
-        Run run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("check"),
-                                     QStringLiteral("--add-pending")},
-                        {}, environment);
+        Run run =
+            admin(dir.path(),
+                  {QStringLiteral("log"), QStringLiteral("check"), QStringLiteral("--add-pending")},
+                  {}, environment);
         QCOMPARE(run.code, 0);
         QVERIFY2(run.out.contains("added    1 of 1 waiting sessions"), run.out.constData());
         QVERIFY(!QFile::exists(QString::fromStdString(pending)));
-        QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")),
-                 record("=====\r\nLog for Ann\r\n\r\n" + QByteArray::fromStdString(entry) + "\r\n"));
+        QCOMPARE(
+            fileBytes(dir, QStringLiteral("LOG.QO")),
+            record("=====\r\nLog for Ann\r\n\r\n" + QByteArray::fromStdString(entry) + "\r\n"));
 
-        run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("check"),
-                                 QStringLiteral("--add-pending")},
-                    {}, environment);
+        run =
+            admin(dir.path(),
+                  {QStringLiteral("log"), QStringLiteral("check"), QStringLiteral("--add-pending")},
+                  {}, environment);
         QCOMPARE(run.code, 0);
         QVERIFY(run.out.contains("no sessions waiting"));
         QCOMPARE(admin(dir.path(), {QStringLiteral("log"), QStringLiteral("show"),
@@ -701,7 +1011,6 @@ private:
     {
         return qsizetype(quint8(bytes[0])) | (qsizetype(quint8(bytes[1])) << 8);
     }
-
 };
 
 QTEST_GUILESS_MAIN(TestAdminLog)

@@ -3,10 +3,11 @@
 // of the start-up steps run again.
 
 #include "ReaderFixture.h"
+#include "WidgetFinder.h"
 #include "core/common/ByteText.h"
 #include "core/settings/ExerciseSettings.h"
-#include "ui/common/ShellWindow.h"
 #include "ui/app/SplashWindow.h"
+#include "ui/common/ShellWindow.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/settings/SettingsWindow.h"
 
@@ -68,7 +69,8 @@ private slots:
             reader->settingsAction->trigger(); // no password set: straight in
             settings = shell->findChild<SettingsWindow*>();
             QVERIFY(settings);
-            settings->storyCombo->setCurrentIndex(7); // a change not saved
+            widgetNamed<QComboBox>(settings, QStringLiteral("storyCombo"))
+                ->setCurrentIndex(7); // a change not saved
             about = aboutItem(settings->menus());
         }
         QVERIFY(about);
@@ -112,7 +114,8 @@ private slots:
         if (settings) {
             QCOMPARE(f.app->reader(), nullptr);
             QVERIFY(st.session.settingsOpen);
-            QCOMPARE(settings->storyCombo->currentIndex(), 7);
+            QCOMPARE(widgetNamed<QComboBox>(settings, QStringLiteral("storyCombo"))->currentIndex(),
+                     7);
         } else {
             QCOMPARE(f.app->reader(), reader);
             QCOMPARE(int(st.story.CurrentFrame), frameBefore);

@@ -4,6 +4,7 @@
 // the program, the name list can be left with Escape, and the heading keeps the child's name.
 
 #include "ReaderFixture.h"
+#include "WidgetFinder.h"
 #include "core/settings/ExerciseSettings.h"
 #include "ui/common/ShellWindow.h"
 #include "ui/pages/ReaderWindow.h"
@@ -65,12 +66,15 @@ private slots:
         QVERIFY(form);
         const std::int32_t before = f.app->state().settings.Options;
         if (change == QStringLiteral("hear")) {
-            QTest::mouseClick(form->hearOptions[2], Qt::LeftButton);
+            QTest::mouseClick(widgetNamed<QRadioButton>(form, QStringLiteral("hearOption2")),
+                              Qt::LeftButton);
         } else if (change == QStringLiteral("check")) {
-            QTest::mouseClick(form->otherStoriesCheck, Qt::LeftButton);
+            QTest::mouseClick(widgetNamed<QCheckBox>(form, QStringLiteral("otherStoriesCheck")),
+                              Qt::LeftButton);
         } else if (change == QStringLiteral("story")) {
-            form->storyCombo->setFocus();
-            QTest::keyClick(form->storyCombo, Qt::Key_Down);
+            widgetNamed<QComboBox>(form, QStringLiteral("storyCombo"))->setFocus();
+            QTest::keyClick(widgetNamed<QComboBox>(form, QStringLiteral("storyCombo")),
+                            Qt::Key_Down);
         }
         if (asks) {
             f.messages.answers = {false}; // "No": the form stays
@@ -127,11 +131,12 @@ private slots:
         whenShown<NameWindow>([](NameWindow* w) { chooseName(w, QStringLiteral("Amy")); });
         QVERIFY(f.start());
         SettingsWindow* form = openForm(f);
-        QTest::mouseClick(form->hearOptions[1], Qt::LeftButton);
+        QTest::mouseClick(widgetNamed<QRadioButton>(form, QStringLiteral("hearOption1")),
+                          Qt::LeftButton);
         f.messages.answers = {false};
         form->onOpen();
         QCOMPARE(f.messages.shown.back().title, std::string("Changes not saved"));
-        QVERIFY(form->hearOptions[1]->isChecked());
+        QVERIFY(widgetNamed<QRadioButton>(form, QStringLiteral("hearOption1"))->isChecked());
     }
 
     // File, Open of a child who has no settings file: said plainly, a file offered from the
@@ -153,22 +158,24 @@ private slots:
         whenShown<NameWindow>([](NameWindow* w) { chooseName(w, QStringLiteral("Amy")); });
         QVERIFY(f.start());
         SettingsWindow* form = openForm(f);
-        QTest::mouseClick(form->hearOptions[2], Qt::LeftButton); // shown, not saved
-        f.messages.answers = {true, giveFile};                   // open anyway; the file?
+        QTest::mouseClick(widgetNamed<QRadioButton>(form, QStringLiteral("hearOption2")),
+                          Qt::LeftButton);     // shown, not saved
+        f.messages.answers = {true, giveFile}; // open anyway; the file?
         whenShown<NameWindow>([](NameWindow* w) { chooseName(w, QStringLiteral("Ben")); });
         form->onOpen();
         QVERIFY(f.endings.empty());
         QCOMPARE(f.messages.shown.back().title, std::string("No settings file"));
         QVERIFY(f.messages.shown.back().text.find("Ben") != std::string::npos);
         QCOMPARE(QFile::exists(f.path(QStringLiteral("BEN.QO"))), giveFile);
-        QCOMPARE(form->ownerLabel->text(), giveFile ? QStringLiteral("Settings for Ben")
-                                                    : QStringLiteral("Settings for Amy"));
+        QCOMPARE(widgetNamed<QLabel>(form, QStringLiteral("ownerLabel"))->text(),
+                 giveFile ? QStringLiteral("Settings for Ben")
+                          : QStringLiteral("Settings for Amy"));
         if (giveFile) {
             auto ben = LoadSettings(f.appDir(), "BEN.QO");
             QVERIFY(ben.ok());
             QCOMPARE(ben.value().Options & 6, 4); // the settings that were shown
         }
-        QVERIFY(form->hearOptions[2]->isChecked());
+        QVERIFY(widgetNamed<QRadioButton>(form, QStringLiteral("hearOption2"))->isChecked());
     }
 
     // The name list of File, Open can be left with Escape, without choosing.
@@ -189,7 +196,8 @@ private slots:
         form->onOpen();
         QVERIFY(left);
         QVERIFY(f.endings.empty());
-        QCOMPARE(form->ownerLabel->text(), QStringLiteral("Settings for Amy"));
+        QCOMPARE(widgetNamed<QLabel>(form, QStringLiteral("ownerLabel"))->text(),
+                 QStringLiteral("Settings for Amy"));
     }
 
     // After Save As the heading holds "Settings for" and the name on two whole lines, above
@@ -205,11 +213,19 @@ private slots:
         SettingsWindow* form = openForm(f);
         whenShown<NameWindow>([](NameWindow* w) { chooseName(w, QStringLiteral("Ben")); });
         form->onSaveAs();
-        QVERIFY(form->ownerLabel->text().contains(QLatin1Char('\n')));
-        const QFontMetrics metrics(form->ownerLabel->font());
-        QVERIFY(form->ownerLabel->height() >= 2 * metrics.height());
-        QVERIFY(form->scopeLabel->y() > form->ownerLabel->geometry().bottom());
-        QVERIFY(form->ownerShape->geometry().contains(form->scopeLabel->geometry().bottomLeft()));
+        QVERIFY(widgetNamed<QLabel>(form, QStringLiteral("ownerLabel"))
+                    ->text()
+                    .contains(QLatin1Char('\n')));
+        const QFontMetrics metrics(widgetNamed<QLabel>(form, QStringLiteral("ownerLabel"))->font());
+        QVERIFY(widgetNamed<QLabel>(form, QStringLiteral("ownerLabel"))->height() >=
+                2 * metrics.height());
+        QVERIFY(widgetNamed<QLabel>(form, QStringLiteral("scopeLabel"))->y() >
+                widgetNamed<QLabel>(form, QStringLiteral("ownerLabel"))->geometry().bottom());
+        QVERIFY(widgetNamed<RectShape>(form, QStringLiteral("ownerShape"))
+                    ->geometry()
+                    .contains(widgetNamed<QLabel>(form, QStringLiteral("scopeLabel"))
+                                  ->geometry()
+                                  .bottomLeft()));
     }
 
     // Controls are never lower than their text needs, whatever the window's size.
@@ -219,10 +235,17 @@ private slots:
         QVERIFY(f.start());
         SettingsWindow* form = openForm(f);
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 form->storyCombo, form->otherStoriesCheck, form->hearOptions[0],
-                 form->hearOptions[1], form->hearOptions[2], form->okButton, form->cancelButton})
+                 widgetNamed<QComboBox>(form, QStringLiteral("storyCombo")),
+                 widgetNamed<QCheckBox>(form, QStringLiteral("otherStoriesCheck")),
+                 widgetNamed<QRadioButton>(form, QStringLiteral("hearOption0")),
+                 widgetNamed<QRadioButton>(form, QStringLiteral("hearOption1")),
+                 widgetNamed<QRadioButton>(form, QStringLiteral("hearOption2")),
+                 widgetNamed<QPushButton>(form, QStringLiteral("okButton")),
+                 widgetNamed<QPushButton>(form, QStringLiteral("cancelButton"))})
             QVERIFY2(w->height() >= w->sizeHint().height(), qPrintable(w->objectName()));
-        QVERIFY(form->storyCombo->height() >= QFontMetrics(form->storyCombo->font()).height());
+        QVERIFY(widgetNamed<QComboBox>(form, QStringLiteral("storyCombo"))->height() >=
+                QFontMetrics(widgetNamed<QComboBox>(form, QStringLiteral("storyCombo"))->font())
+                    .height());
     }
 };
 

@@ -2,6 +2,7 @@
 // choices saved to the right file, Cancel, and the reader starting afresh afterwards.
 
 #include "ReaderFixture.h"
+#include "WidgetFinder.h"
 #include "core/session/GlobalSettings.h"
 #include "core/session/Password.h"
 #include "core/settings/ExerciseSettings.h"
@@ -87,16 +88,20 @@ private slots:
         f.app->reader()->settingsAction->trigger(); // no password set: straight in
         SettingsWindow* window = settingsWindow(f);
         QVERIFY(window);
-        QCOMPARE(window->ownerLabel->text(), QStringLiteral("Settings for Teacher"));
-        QVERIFY(!window->openAction->isEnabled());
-        QVERIFY(!window->saveAsAction->isEnabled());
-        QCOMPARE(window->storyCombo->count(), 16);
-        QCOMPARE(window->storyCombo->currentText(), QStringLiteral("33 Duck and the Milk"));
-        QVERIFY(window->hearOptions[0]->isChecked());
+        QCOMPARE(widgetNamed<QLabel>(window, QStringLiteral("ownerLabel"))->text(),
+                 QStringLiteral("Settings for Teacher"));
+        QVERIFY(!widgetNamed<QAction>(window, QStringLiteral("openAction"))->isEnabled());
+        QVERIFY(!widgetNamed<QAction>(window, QStringLiteral("saveAsAction"))->isEnabled());
+        QCOMPARE(widgetNamed<QComboBox>(window, QStringLiteral("storyCombo"))->count(), 16);
+        QCOMPARE(widgetNamed<QComboBox>(window, QStringLiteral("storyCombo"))->currentText(),
+                 QStringLiteral("33 Duck and the Milk"));
+        QVERIFY(widgetNamed<QRadioButton>(window, QStringLiteral("hearOption0"))->isChecked());
 
-        window->storyCombo->setCurrentIndex(7); // 40 Kate and the Cat
-        window->hearOptions[2]->click();        // Never
-        window->otherStoriesCheck->click();     // no other stories
+        widgetNamed<QComboBox>(window, QStringLiteral("storyCombo"))
+            ->setCurrentIndex(7); // 40 Kate and the Cat
+        widgetNamed<QRadioButton>(window, QStringLiteral("hearOption2"))->click(); // Never
+        widgetNamed<QCheckBox>(window, QStringLiteral("otherStoriesCheck"))
+            ->click(); // no other stories
         if (ok)
             window->onOkClicked();
         else
@@ -141,14 +146,16 @@ private slots:
         f.app->reader()->settingsAction->trigger();
         SettingsWindow* window = settingsWindow(f);
         QVERIFY(window);
-        QCOMPARE(window->ownerLabel->text(), QStringLiteral("Settings for Amy"));
-        QVERIFY(window->openAction->isEnabled());
+        QCOMPARE(widgetNamed<QLabel>(window, QStringLiteral("ownerLabel"))->text(),
+                 QStringLiteral("Settings for Amy"));
+        QVERIFY(widgetNamed<QAction>(window, QStringLiteral("openAction"))->isEnabled());
 
-        window->otherStoriesCheck->click(); // a change
+        widgetNamed<QCheckBox>(window, QStringLiteral("otherStoriesCheck"))->click(); // a change
         f.messages.answers = {false};
         window->onOpen(); // "No": stays
         QCOMPARE(f.messages.shown.back().title, std::string("Changes not saved"));
-        QCOMPARE(window->ownerLabel->text(), QStringLiteral("Settings for Amy"));
+        QCOMPARE(widgetNamed<QLabel>(window, QStringLiteral("ownerLabel"))->text(),
+                 QStringLiteral("Settings for Amy"));
 
         f.messages.answers = {true};
         whenShown<NameWindow>([](NameWindow* w) {
@@ -157,8 +164,9 @@ private slots:
             w->okButton->click();
         });
         window->onOpen();
-        QCOMPARE(window->ownerLabel->text(), QStringLiteral("Settings for Ben"));
-        QVERIFY(window->hearOptions[1]->isChecked());
+        QCOMPARE(widgetNamed<QLabel>(window, QStringLiteral("ownerLabel"))->text(),
+                 QStringLiteral("Settings for Ben"));
+        QVERIFY(widgetNamed<QRadioButton>(window, QStringLiteral("hearOption1"))->isChecked());
         QCOMPARE(f.app->state().session.userName, std::string("Amy"));
 
         // After OK the program goes on with Amy's own settings.

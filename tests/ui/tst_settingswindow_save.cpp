@@ -2,6 +2,7 @@
 // and a start-up story that the list does not offer.
 
 #include "ReaderFixture.h"
+#include "WidgetFinder.h"
 #include "core/common/ByteText.h"
 #include "core/session/GlobalSettings.h"
 #include "core/settings/ExerciseSettings.h"
@@ -80,15 +81,18 @@ private slots:
         SettingsWindow* window = openSettings(f, std::int16_t(namesMode));
         QVERIFY(window);
         QCOMPARE(QString::fromStdString(f.app->state().session.userName), user);
-        QCOMPARE(window->ownerLabel->text(), owner);
-        QCOMPARE(window->openAction->isEnabled(), namesMode == 3);
-        QCOMPARE(window->saveAsAction->isEnabled(), namesMode == 3);
+        QCOMPARE(widgetNamed<QLabel>(window, QStringLiteral("ownerLabel"))->text(), owner);
+        QCOMPARE(widgetNamed<QAction>(window, QStringLiteral("openAction"))->isEnabled(),
+                 namesMode == 3);
+        QCOMPARE(widgetNamed<QAction>(window, QStringLiteral("saveAsAction"))->isEnabled(),
+                 namesMode == 3);
         const QByteArray teacherBefore = f.readFile(QStringLiteral("TEACHER.QO"));
 
-        window->storyCombo->setCurrentIndex(15); // 48 The Little Mouse
-        window->hearOptions[1]->click();         // Only on demand
-        QVERIFY(window->saveAction->isEnabled());
-        window->saveAction->trigger();
+        widgetNamed<QComboBox>(window, QStringLiteral("storyCombo"))
+            ->setCurrentIndex(15); // 48 The Little Mouse
+        widgetNamed<QRadioButton>(window, QStringLiteral("hearOption1"))->click(); // Only on demand
+        QVERIFY(widgetNamed<QAction>(window, QStringLiteral("saveAction"))->isEnabled());
+        widgetNamed<QAction>(window, QStringLiteral("saveAction"))->trigger();
 
         const ExerciseSettings saved = settingsIn(f, written.toLatin1().constData());
         QCOMPARE(saved.StartStory, std::string("48mouse "));
@@ -124,23 +128,26 @@ private slots:
         SettingsWindow* window = openSettings(f, 3);
         QVERIFY(window);
         const QByteArray amyBefore = f.readFile(QStringLiteral("AMY.QO"));
-        window->storyCombo->setCurrentIndex(7); // 40 Kate and the Cat
-        window->hearOptions[2]->click();        // Never
-        window->otherStoriesCheck->click();     // no other stories
+        widgetNamed<QComboBox>(window, QStringLiteral("storyCombo"))
+            ->setCurrentIndex(7); // 40 Kate and the Cat
+        widgetNamed<QRadioButton>(window, QStringLiteral("hearOption2"))->click(); // Never
+        widgetNamed<QCheckBox>(window, QStringLiteral("otherStoriesCheck"))
+            ->click(); // no other stories
 
         QString prompt;
         whenShown<NameWindow>([&](NameWindow* w) {
             prompt = w->promptLabel->text();
             pickName(w, row);
         });
-        QVERIFY(window->saveAsAction->isEnabled());
-        window->saveAsAction->trigger();
+        QVERIFY(widgetNamed<QAction>(window, QStringLiteral("saveAsAction"))->isEnabled());
+        widgetNamed<QAction>(window, QStringLiteral("saveAsAction"))->trigger();
 
         QCOMPARE(prompt, QStringLiteral("Save as settings for..."));
         const ExerciseSettings saved = settingsIn(f, written.toLatin1().constData());
         QCOMPARE(saved.StartStory, std::string("40kate  "));
         QCOMPARE(saved.Options, 5);
-        QCOMPARE(window->ownerLabel->text(), QStringLiteral("Settings for \n") + name);
+        QCOMPARE(widgetNamed<QLabel>(window, QStringLiteral("ownerLabel"))->text(),
+                 QStringLiteral("Settings for \n") + name);
         QCOMPARE(f.readFile(QStringLiteral("AMY.QO")), amyBefore);
         QCOMPARE(f.app->state().session.userName, std::string("Amy"));
 
@@ -148,7 +155,8 @@ private slots:
         whenShown<NameWindow>([](NameWindow* w) { pickName(w, 0); });
         window->onOpen();
         QVERIFY(f.messages.shown.empty());
-        QCOMPARE(window->ownerLabel->text(), QStringLiteral("Settings for Amy"));
+        QCOMPARE(widgetNamed<QLabel>(window, QStringLiteral("ownerLabel"))->text(),
+                 QStringLiteral("Settings for Amy"));
 
         window->onCancelClicked();
         QCOMPARE(f.app->state().story.StoryCode, std::string("33duck"));
@@ -177,12 +185,13 @@ private slots:
         f.app->reader()->settingsAction->trigger();
         SettingsWindow* window = f.app->shell()->findChild<SettingsWindow*>();
         QVERIFY(window);
-        QCOMPARE(window->storyCombo->count(), 16);
-        QCOMPARE(window->storyCombo->currentIndex(), 0);
-        QCOMPARE(window->storyCombo->currentText(), QStringLiteral("33 Duck and the Milk"));
-        QVERIFY(window->hearOptions[1]->isChecked());
+        QCOMPARE(widgetNamed<QComboBox>(window, QStringLiteral("storyCombo"))->count(), 16);
+        QCOMPARE(widgetNamed<QComboBox>(window, QStringLiteral("storyCombo"))->currentIndex(), 0);
+        QCOMPARE(widgetNamed<QComboBox>(window, QStringLiteral("storyCombo"))->currentText(),
+                 QStringLiteral("33 Duck and the Milk"));
+        QVERIFY(widgetNamed<QRadioButton>(window, QStringLiteral("hearOption1"))->isChecked());
 
-        window->saveAction->trigger();
+        widgetNamed<QAction>(window, QStringLiteral("saveAction"))->trigger();
         const ExerciseSettings saved = settingsIn(f, "TEACHER.QO");
         QCOMPARE(saved.StartStory, std::string("33duck  "));
         QCOMPARE(saved.Options, 2);

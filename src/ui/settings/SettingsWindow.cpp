@@ -10,10 +10,10 @@
 #include "core/storydata/BookCatalogue.h"
 #include "platform/QtText.h"
 #include "platform/Twips.h"
-#include "ui/common/ShellWindow.h"
 #include "ui/common/AppState.h"
-#include "ui/common/WindowHost.h"
 #include "ui/common/ReadingSession.h"
+#include "ui/common/ShellWindow.h"
+#include "ui/common/WindowHost.h"
 #include "ui/pages/RectShape.h"
 #include "ui/session/NameWindow.h"
 
@@ -56,64 +56,64 @@ SettingsWindow::SettingsWindow(WindowHost& app, QWidget* parent) : QWidget(paren
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
 
-    frameShape = new RectShape(this);
-    frameShape->setObjectName(QStringLiteral("frameShape"));
-    frameShape->setBorderColour(QColor(0x1e, 0x50, 0xb4));
-    ownerShape = new RectShape(this);
-    ownerShape->setObjectName(QStringLiteral("ownerShape"));
-    ownerShape->setFillColour(QColor(0xe4, 0xee, 0xff));
-    ownerShape->setBorderColour(QColor(0x1e, 0x50, 0xb4));
+    m_frameShape = new RectShape(this);
+    m_frameShape->setObjectName(QStringLiteral("frameShape"));
+    m_frameShape->setBorderColour(QColor(0x1e, 0x50, 0xb4));
+    m_ownerShape = new RectShape(this);
+    m_ownerShape->setObjectName(QStringLiteral("ownerShape"));
+    m_ownerShape->setFillColour(QColor(0xe4, 0xee, 0xff));
+    m_ownerShape->setBorderColour(QColor(0x1e, 0x50, 0xb4));
 
-    ownerLabel = makeLabel(this, "ownerLabel", {});
-    scopeLabel = makeLabel(this, "scopeLabel", {});
-    introLabel =
+    m_ownerLabel = makeLabel(this, "ownerLabel", {});
+    m_scopeLabel = makeLabel(this, "scopeLabel", {});
+    m_introLabel =
         makeLabel(this, "introLabel",
                   QStringLiteral("These exercises can be used with any of the sixteen blue-level "
                                  "story books.  You may choose which story is loaded when the "
                                  "software starts, and also whether or not the user can load "
                                  "other stories from the Blue Level.  Choose whether the rhyming "
                                  "words are spoken initially, on demand, or not at all."));
-    storyLabel =
+    m_storyLabel =
         makeLabel(this, "storyLabel", QStringLiteral("&Story loaded when software starts:"));
-    storyCombo = new QComboBox(this);
-    storyCombo->setObjectName(QStringLiteral("storyCombo"));
-    hearLabel = makeLabel(this, "hearLabel", QStringLiteral("Hear &rhyming words:"));
+    m_storyCombo = new QComboBox(this);
+    m_storyCombo->setObjectName(QStringLiteral("storyCombo"));
+    m_hearLabel = makeLabel(this, "hearLabel", QStringLiteral("Hear &rhyming words:"));
     auto* group = new QButtonGroup(this);
     const char* const options[] = {"&Always", "Only on &demand", "&Never"};
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(QString::fromLatin1(options[i]), this);
         option->setObjectName(QStringLiteral("hearOption%1").arg(i));
         group->addButton(option, i);
-        hearOptions[static_cast<std::size_t>(i)] = option;
+        m_hearOptions[static_cast<std::size_t>(i)] = option;
     }
-    otherStoriesCheck = new QCheckBox(QStringLiteral("&User can load other stories"), this);
-    otherStoriesCheck->setObjectName(QStringLiteral("otherStoriesCheck"));
-    okButton = new QPushButton(QStringLiteral("&OK"), this);
-    okButton->setObjectName(QStringLiteral("okButton"));
-    okHint = makeLabel(this, "okHint", QStringLiteral("Click here to save these settings."));
-    cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    cancelHint = makeLabel(this, "cancelHint",
-                           QStringLiteral("Click here to cancel any changes you have made."));
+    m_otherStoriesCheck = new QCheckBox(QStringLiteral("&User can load other stories"), this);
+    m_otherStoriesCheck->setObjectName(QStringLiteral("otherStoriesCheck"));
+    m_okButton = new QPushButton(QStringLiteral("&OK"), this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okHint = makeLabel(this, "okHint", QStringLiteral("Click here to save these settings."));
+    m_cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_cancelHint = makeLabel(this, "cancelHint",
+                             QStringLiteral("Click here to cancel any changes you have made."));
 
-    storyLabel->setBuddy(storyCombo);
-    hearLabel->setBuddy(hearOptions[0]);
+    m_storyLabel->setBuddy(m_storyCombo);
+    m_hearLabel->setBuddy(m_hearOptions[0]);
 
     // Every control the teacher changes counts as a change.
     connect(group, &QButtonGroup::idClicked, this, [this] {
         if (!m_loading)
             m_altered = true;
     });
-    connect(storyCombo, &QComboBox::activated, this, [this] {
+    connect(m_storyCombo, &QComboBox::activated, this, [this] {
         if (!m_loading)
             m_altered = true;
     });
-    connect(otherStoriesCheck, &QCheckBox::clicked, this, [this] {
+    connect(m_otherStoriesCheck, &QCheckBox::clicked, this, [this] {
         if (!m_loading)
             m_altered = true;
     });
-    connect(okButton, &QPushButton::clicked, this, &SettingsWindow::onOkClicked);
-    connect(cancelButton, &QPushButton::clicked, this, &SettingsWindow::onCancelClicked);
+    connect(m_okButton, &QPushButton::clicked, this, &SettingsWindow::onOkClicked);
+    connect(m_cancelButton, &QPushButton::clicked, this, &SettingsWindow::onCancelClicked);
     buildMenus();
 }
 
@@ -121,19 +121,19 @@ void SettingsWindow::buildMenus()
 {
     auto* fileMenu = new QMenu(QStringLiteral("&File"), this);
     fileMenu->setObjectName(QStringLiteral("fileMenu"));
-    openAction = fileMenu->addAction(QStringLiteral("&Open"));
-    saveAction = fileMenu->addAction(QStringLiteral("&Save"));
-    saveAsAction = fileMenu->addAction(QStringLiteral("Save &As..."));
+    m_openAction = fileMenu->addAction(QStringLiteral("&Open"));
+    m_saveAction = fileMenu->addAction(QStringLiteral("&Save"));
+    m_saveAsAction = fileMenu->addAction(QStringLiteral("Save &As..."));
     fileMenu->addSeparator();
-    exitAction = fileMenu->addAction(QStringLiteral("E&xit"));
-    openAction->setObjectName(QStringLiteral("openAction"));
-    saveAction->setObjectName(QStringLiteral("saveAction"));
-    saveAsAction->setObjectName(QStringLiteral("saveAsAction"));
-    exitAction->setObjectName(QStringLiteral("exitAction"));
-    connect(openAction, &QAction::triggered, this, &SettingsWindow::onOpen);
-    connect(saveAction, &QAction::triggered, this, &SettingsWindow::onSave);
-    connect(saveAsAction, &QAction::triggered, this, &SettingsWindow::onSaveAs);
-    connect(exitAction, &QAction::triggered, this, [this] {
+    m_exitAction = fileMenu->addAction(QStringLiteral("E&xit"));
+    m_openAction->setObjectName(QStringLiteral("openAction"));
+    m_saveAction->setObjectName(QStringLiteral("saveAction"));
+    m_saveAsAction->setObjectName(QStringLiteral("saveAsAction"));
+    m_exitAction->setObjectName(QStringLiteral("exitAction"));
+    connect(m_openAction, &QAction::triggered, this, &SettingsWindow::onOpen);
+    connect(m_saveAction, &QAction::triggered, this, &SettingsWindow::onSave);
+    connect(m_saveAsAction, &QAction::triggered, this, &SettingsWindow::onSaveAs);
+    connect(m_exitAction, &QAction::triggered, this, [this] {
         if (ShellWindow* shell = m_app.shell())
             shell->close(); // unsaved changes are dropped
     });
@@ -180,18 +180,18 @@ void SettingsWindow::load(const std::optional<QStringList>& readerStories)
     layOutControls();
     const std::int16_t mode = st.globals.NamesMode;
     if (mode >= 0 && mode <= 2) {
-        ownerLabel->setText(QStringLiteral("Settings for Teacher"));
-        scopeLabel->setText(QStringLiteral("These settings apply to everyone."));
+        m_ownerLabel->setText(QStringLiteral("Settings for Teacher"));
+        m_scopeLabel->setText(QStringLiteral("These settings apply to everyone."));
         showOwner();
-        openAction->setEnabled(false);
-        saveAsAction->setEnabled(false);
+        m_openAction->setEnabled(false);
+        m_saveAsAction->setEnabled(false);
         loadInto(kTeacherSettingsFile);
     } else if (mode == 3) {
-        ownerLabel->setText(QStringLiteral("Settings for ") + toQString(m_editedUser));
-        scopeLabel->setText(QStringLiteral("Individual settings are being used."));
+        m_ownerLabel->setText(QStringLiteral("Settings for ") + toQString(m_editedUser));
+        m_scopeLabel->setText(QStringLiteral("Individual settings are being used."));
         showOwner();
-        openAction->setEnabled(true);
-        saveAsAction->setEnabled(true);
+        m_openAction->setEnabled(true);
+        m_saveAsAction->setEnabled(true);
         loadInto(userSettingsFileName(m_editedUser, 0));
     }
 
@@ -206,7 +206,7 @@ void SettingsWindow::load(const std::optional<QStringList>& readerStories)
                 files.append(name);
         }
     }
-    storyCombo->clear();
+    m_storyCombo->clear();
     m_storyFiles.clear();
     for (const QString& file : files) {
         const std::string name = toCp1252(file);
@@ -215,7 +215,7 @@ void SettingsWindow::load(const std::optional<QStringList>& readerStories)
         if (title.empty() || number < kFirstBlueBook || number > kLastBlueBook)
             continue;
         m_storyFiles.push_back(name);
-        storyCombo->addItem(toQString(title));
+        m_storyCombo->addItem(toQString(title));
     }
     showSettings();
     m_loading = false;
@@ -231,14 +231,16 @@ void SettingsWindow::showSettings()
         if (toUpper(start + ".DAT") == toUpper(m_storyFiles[i]))
             chosen = static_cast<int>(i);
     }
-    if (storyCombo->count() > 0)
-        storyCombo->setCurrentIndex(chosen);
+    if (m_storyCombo->count() > 0)
+        m_storyCombo->setCurrentIndex(chosen);
     const ExerciseOptions options = exerciseOptions(s.Options);
-    otherStoriesCheck->setChecked(!options.testFlag(ExerciseOption::NoOtherStories));
+    m_otherStoriesCheck->setChecked(!options.testFlag(ExerciseOption::NoOtherStories));
     // Neither hear bit: Always; on demand alone: Only on demand; anything else: Never.
     const ExerciseOptions hear =
         options & (ExerciseOption::HearOnDemand | ExerciseOption::HearNever);
-    hearOptions[hear == ExerciseOptions() ? 0 : hear == ExerciseOption::HearOnDemand ? 1 : 2]
+    m_hearOptions[hear == ExerciseOptions()              ? 0
+                  : hear == ExerciseOption::HearOnDemand ? 1
+                                                         : 2]
         ->setChecked(true);
 }
 
@@ -246,18 +248,18 @@ void SettingsWindow::takeSettings()
 {
     ExerciseSettings& s = m_app.state().settings;
     // With no book in the list there is nothing to choose: the start-up story stays.
-    const int index = storyCombo->currentIndex();
+    const int index = m_storyCombo->currentIndex();
     if (index >= 0 && static_cast<std::size_t>(index) < m_storyFiles.size()) {
         const std::string& file = m_storyFiles[static_cast<std::size_t>(index)];
         s.StartStory = padRight(file.substr(0, file.size() >= 4 ? file.size() - 4 : 0),
                                 SettingsLayout::StartStorySize);
     }
     ExerciseOptions options;
-    if (!otherStoriesCheck->isChecked())
+    if (!m_otherStoriesCheck->isChecked())
         options |= ExerciseOption::NoOtherStories;
-    if (hearOptions[1]->isChecked())
+    if (m_hearOptions[1]->isChecked())
         options |= ExerciseOption::HearOnDemand;
-    if (hearOptions[2]->isChecked())
+    if (m_hearOptions[2]->isChecked())
         options |= ExerciseOption::HearNever;
     s.Options = options.toInt();
 }
@@ -283,7 +285,7 @@ void SettingsWindow::onOpen()
     m_editedUser = user;
     m_loading = true;
     loadInto(userSettingsFileName(m_editedUser, 0));
-    ownerLabel->setText(QStringLiteral("Settings for ") + toQString(m_editedUser));
+    m_ownerLabel->setText(QStringLiteral("Settings for ") + toQString(m_editedUser));
     showOwner();
     showSettings();
     m_loading = false;
@@ -329,14 +331,14 @@ void SettingsWindow::onSaveAs()
     st.settingsBuffer = st.settings;
     SaveSettings(st.session.appDir, userSettingsFileName(m_editedUser, 0), st.settingsBuffer, 1,
                  *m_app.services().messages);
-    ownerLabel->setText(QStringLiteral("Settings for \n") + toQString(m_editedUser));
+    m_ownerLabel->setText(QStringLiteral("Settings for \n") + toQString(m_editedUser));
     showOwner();
     m_altered = false;
 }
 
 void SettingsWindow::takeKeyboard()
 {
-    storyCombo->setFocus(Qt::OtherFocusReason);
+    m_storyCombo->setFocus(Qt::OtherFocusReason);
 }
 
 void SettingsWindow::focusInEvent(QFocusEvent* event)
@@ -404,21 +406,21 @@ void SettingsWindow::layOutControls()
     heading.setPointSizeF(std::max(1.0, 12.0 * sc.ScaleMin));
     heading.setBold(true);
     for (QWidget* w :
-         std::initializer_list<QWidget*>{okButton, cancelButton, okHint, cancelHint, introLabel,
-                                         storyLabel, hearLabel, storyCombo})
+         std::initializer_list<QWidget*>{m_okButton, m_cancelButton, m_okHint, m_cancelHint,
+                                         m_introLabel, m_storyLabel, m_hearLabel, m_storyCombo})
         w->setFont(bold);
-    for (QWidget* w : std::initializer_list<QWidget*>{otherStoriesCheck, hearOptions[0],
-                                                      hearOptions[1], hearOptions[2]})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_otherStoriesCheck, m_hearOptions[0],
+                                                      m_hearOptions[1], m_hearOptions[2]})
         w->setFont(font);
-    ownerLabel->setFont(heading);
-    scopeLabel->setFont(heading);
+    m_ownerLabel->setFont(heading);
+    m_scopeLabel->setFont(heading);
     // The round and square boxes grow with their text.
     const int mark = std::max(13, QFontMetrics(font).height() * 4 / 5);
     const QString marks = QStringLiteral("QRadioButton::indicator, QCheckBox::indicator "
                                          "{ width: %1px; height: %1px; }")
                               .arg(mark);
-    for (QWidget* w : std::initializer_list<QWidget*>{otherStoriesCheck, hearOptions[0],
-                                                      hearOptions[1], hearOptions[2]})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_otherStoriesCheck, m_hearOptions[0],
+                                                      m_hearOptions[1], m_hearOptions[2]})
         w->setStyleSheet(marks);
 
     auto x = [&](double t) { return px(twips.toPixels(t * sc.ScaleX)); };
@@ -427,32 +429,32 @@ void SettingsWindow::layOutControls()
     auto place = [&](QWidget* w, double l, double t, double wd, double ht) {
         w->setGeometry(x(l), y(t), x(wd), std::max(y(ht), w->sizeHint().height()));
     };
-    place(okButton, 1320, 240, 1095, 495);
-    place(cancelButton, 1320, 840, 1095, 495);
-    place(okHint, 2880, 360, 3855, 375);
-    place(cancelHint, 2880, 960, 5415, 375);
-    place(introLabel, 1320, 1680, 6855, 1455);
-    introLabel->setGeometry(
-        introLabel->x(), introLabel->y(), introLabel->width(),
-        std::max(introLabel->height(), introLabel->heightForWidth(introLabel->width())));
-    place(storyLabel, 1560, 4440, 3495, 375);
-    place(hearLabel, 5400, 4440, 2415, 375);
+    place(m_okButton, 1320, 240, 1095, 495);
+    place(m_cancelButton, 1320, 840, 1095, 495);
+    place(m_okHint, 2880, 360, 3855, 375);
+    place(m_cancelHint, 2880, 960, 5415, 375);
+    place(m_introLabel, 1320, 1680, 6855, 1455);
+    m_introLabel->setGeometry(
+        m_introLabel->x(), m_introLabel->y(), m_introLabel->width(),
+        std::max(m_introLabel->height(), m_introLabel->heightForWidth(m_introLabel->width())));
+    place(m_storyLabel, 1560, 4440, 3495, 375);
+    place(m_hearLabel, 5400, 4440, 2415, 375);
     int optionTop = y(4800);
     for (int i = 0; i < 3; ++i) {
-        QRadioButton* option = hearOptions[static_cast<std::size_t>(i)];
+        QRadioButton* option = m_hearOptions[static_cast<std::size_t>(i)];
         const int height = std::max(y(330), option->sizeHint().height());
         option->setGeometry(x(5520), optionTop, x(2295), height);
         optionTop += height;
     }
-    place(otherStoriesCheck, 1560, 5520, 3255, 255 * 1.4);
-    storyCombo->setGeometry(x(1560), y(4920), x(3135), storyCombo->sizeHint().height());
+    place(m_otherStoriesCheck, 1560, 5520, 3255, 255 * 1.4);
+    m_storyCombo->setGeometry(x(1560), y(4920), x(3135), m_storyCombo->sizeHint().height());
     showOwner();
     // The frame holds everything placed inside it.
     const int frameBottom = std::max(
-        {y(3240 + 2775), optionTop + y(120), otherStoriesCheck->geometry().bottom() + y(120)});
-    frameShape->setGeometry(x(1320), y(3240), x(6735), frameBottom - y(3240));
-    frameShape->lower();
-    ownerShape->lower();
+        {y(3240 + 2775), optionTop + y(120), m_otherStoriesCheck->geometry().bottom() + y(120)});
+    m_frameShape->setGeometry(x(1320), y(3240), x(6735), frameBottom - y(3240));
+    m_frameShape->lower();
+    m_ownerShape->lower();
 }
 
 void SettingsWindow::showOwner()
@@ -464,15 +466,15 @@ void SettingsWindow::showOwner()
     auto x = [&](double t) { return px(twips.toPixels(t * sc.ScaleX)); };
     auto y = [&](double t) { return px(twips.toPixels(t * sc.ScaleY)); };
     const int width = x(6495);
-    const int ownerHeight =
-        std::max(y(330), ownerLabel->heightForWidth(width) > 0 ? ownerLabel->heightForWidth(width)
-                                                               : ownerLabel->sizeHint().height());
-    ownerLabel->setGeometry(x(1440), y(3315), width, ownerHeight);
-    const int scopeHeight = std::max(y(330), scopeLabel->heightForWidth(width));
-    scopeLabel->setGeometry(x(1440), std::max(y(3690), ownerLabel->geometry().bottom() + 1), width,
-                            scopeHeight);
-    const int bandBottom = std::max(y(3240 + 855), scopeLabel->geometry().bottom() + y(75));
-    ownerShape->setGeometry(x(1320), y(3240), x(6735), bandBottom - y(3240));
+    const int ownerHeight = std::max(y(330), m_ownerLabel->heightForWidth(width) > 0
+                                                 ? m_ownerLabel->heightForWidth(width)
+                                                 : m_ownerLabel->sizeHint().height());
+    m_ownerLabel->setGeometry(x(1440), y(3315), width, ownerHeight);
+    const int scopeHeight = std::max(y(330), m_scopeLabel->heightForWidth(width));
+    m_scopeLabel->setGeometry(x(1440), std::max(y(3690), m_ownerLabel->geometry().bottom() + 1),
+                              width, scopeHeight);
+    const int bandBottom = std::max(y(3240 + 855), m_scopeLabel->geometry().bottom() + y(75));
+    m_ownerShape->setGeometry(x(1320), y(3240), x(6735), bandBottom - y(3240));
 }
 
 void SettingsWindow::resizeEvent(QResizeEvent* event)

@@ -5,8 +5,8 @@
 // or (with each child's own settings) for one child at a time.
 
 #include <QList>
-#include <QWidget>
 #include <QStringList>
+#include <QWidget>
 #include <array>
 #include <optional>
 #include <string>
@@ -54,26 +54,6 @@ public:
     // Escape: Cancel, asking first when changes would be lost.
     void onEscape();
 
-    QLabel* ownerLabel = nullptr;
-    QLabel* scopeLabel = nullptr;
-    QLabel* introLabel = nullptr;
-    QLabel* storyLabel = nullptr;
-    QComboBox* storyCombo = nullptr;
-    QLabel* hearLabel = nullptr;
-    std::array<QRadioButton*, 3> hearOptions{};
-    QCheckBox* otherStoriesCheck = nullptr;
-    QPushButton* okButton = nullptr;
-    QLabel* okHint = nullptr;
-    QPushButton* cancelButton = nullptr;
-    QLabel* cancelHint = nullptr;
-    RectShape* frameShape = nullptr;
-    RectShape* ownerShape = nullptr;
-
-    QAction* openAction = nullptr;
-    QAction* saveAction = nullptr;
-    QAction* saveAsAction = nullptr;
-    QAction* exitAction = nullptr;
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -88,6 +68,26 @@ private:
     bool settingsFileFor(const std::string& user);
     void showOwner();
     void finish();
+
+    QLabel* m_ownerLabel = nullptr;
+    QLabel* m_scopeLabel = nullptr;
+    QLabel* m_introLabel = nullptr;
+    QLabel* m_storyLabel = nullptr;
+    QComboBox* m_storyCombo = nullptr;
+    QLabel* m_hearLabel = nullptr;
+    std::array<QRadioButton*, 3> m_hearOptions{};
+    QCheckBox* m_otherStoriesCheck = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QLabel* m_okHint = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    QLabel* m_cancelHint = nullptr;
+    RectShape* m_frameShape = nullptr;
+    RectShape* m_ownerShape = nullptr;
+
+    QAction* m_openAction = nullptr;
+    QAction* m_saveAction = nullptr;
+    QAction* m_saveAsAction = nullptr;
+    QAction* m_exitAction = nullptr;
 
     WindowHost& m_app;
     std::string m_editedUser;

@@ -4,8 +4,10 @@
 #include "ReaderFixture.h"
 #include "WidgetFinder.h"
 #include "core/rhyme/WaveFileName.h"
+#include "core/session/ReadingRecord.h"
 #include "core/settings/ExerciseSettings.h"
 #include "platform/ConsoleColour.h"
+#include "ui/app/ShellWindow.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/pages/RectShape.h"
 #include "ui/rhyme/ChoicesWindow.h"
@@ -369,6 +371,49 @@ private slots:
         QCOMPARE(f.words.played, said);
         QVERIFY(barShown);
         QVERIFY(!reader->sayingBar->isVisible());
+    }
+
+    // With the reading record switched on, a session's page, the page word clicked and the
+    // question's first choice (a wrong one) reach the record when the reader ends.
+    void readingRecordOfASession()
+    {
+        ReaderFixture f;
+        setOptions(f, 2);
+        f.endThrows = false;
+        f.writeFile(QStringLiteral("READING.INI"),
+                    QByteArray::fromStdString(encodeReadingRecordSetting(true)));
+        QVERIFY(f.start());
+        AppState& st = f.app->state();
+        st.story.CurrentFrame = 6;
+        f.app->reader()->showFrame();
+        const RhymeQuestion q = st.page.question;
+        QVERIFY(q.hasQuestion());
+        const WordTables& w = st.page.words;
+        QVERIFY(w.WordCount > 0);
+        const std::string clicked = w.WordText[1];
+        f.app->rhyme()->sayWord(1);
+        QTRY_VERIFY(f.app->rhyme()->choices()->isVisible());
+        f.app->rhyme()->onRowChosen((q.RightChoice + 1) % q.ChoiceCount);
+        f.app->rhyme()->onRowChosen(q.RightChoice);
+        f.app->shell()->close();
+
+        const QByteArray bytes = f.readFile(QStringLiteral("READING.REC"));
+        const ReadingRecordBook book = readReadingRecord(bytes.toStdString());
+        QVERIFY(book.notes.empty());
+        QCOMPARE(book.sessions.size(), std::size_t(1));
+        const RecordedSession& s = book.sessions.front();
+        QVERIFY(s.ended);
+        QCOMPARE(s.name, std::string("Unknown"));
+        QVERIFY(std::find(s.pages.begin(), s.pages.end(), std::make_pair(st.story.StoryCode, 6)) !=
+                s.pages.end());
+        QCOMPARE(s.wordsHeard.size(), std::size_t(1));
+        QCOMPARE(s.wordsHeard.begin()->second, 1);
+        QVERIFY(QString::fromLatin1(clicked.c_str())
+                    .contains(QString::fromLatin1(s.wordsHeard.begin()->first.c_str()),
+                              Qt::CaseInsensitive));
+        QCOMPARE(s.questions.size(), std::size_t(1));
+        QCOMPARE(s.questions.front().word, q.RhymeWord);
+        QVERIFY(!s.questions.front().firstTry);
     }
 };
 

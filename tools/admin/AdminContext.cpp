@@ -50,6 +50,25 @@ void AdminContext::removeSettingsFiles(NewSettingsFiles& made)
     made = {};
 }
 
+AdminContext::Change AdminContext::replaceUnchangedFile(const std::string& path,
+                                                        const FileBytes& seen,
+                                                        const std::string& bytes,
+                                                        NewSettingsFiles& made)
+{
+    const UpdateResult written = replaceIfUnchanged(path, seen, bytes);
+    if (written.status == UpdateStatus::Written)
+        return Change::Written;
+    removeSettingsFiles(made);
+    // Changed on another PC since it was read: read it again, so that change stays too.
+    if (written.status == UpdateStatus::Unchanged && ++rereads < kMostRereads)
+        return Change::ReadAgain;
+    err << "tandle-admin: could not write " << path << "; it is unchanged";
+    if (!written.error.empty())
+        err << " (" << written.error << ")";
+    err << "\n";
+    return Change::Failed;
+}
+
 UpdateResult AdminContext::createFile(const std::string& path, const std::string& bytes)
 {
     return updateSharedFile(path, [&](const OldFile& old) -> std::optional<std::string> {

@@ -80,6 +80,13 @@ public:
     bool makeSettingsFiles(const std::vector<std::string>& names, const ExerciseSettings& settings,
                            NewSettingsFiles& made);
     void removeSettingsFiles(NewSettingsFiles& made);
+    // A change to a file of the program folder, made only if the file still holds what was
+    // read: written; to be made again from a fresh read (another PC changed the file
+    // meanwhile); or failed, which is told. Unless written, the settings files made for the
+    // change are taken away again.
+    enum class Change { Written, ReadAgain, Failed };
+    Change replaceUnchangedFile(const std::string& path, const FileBytes& seen,
+                                const std::string& bytes, NewSettingsFiles& made);
     // SayAAsAy of everyone's settings, which the settings files' names follow.
     std::int16_t everyoneSayAAsAy() const;
 };

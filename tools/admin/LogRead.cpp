@@ -44,7 +44,7 @@ std::string outputPath(AdminContext& ctx, const std::string& target, const std::
 
 // The reading record's sessions for the children and days asked for; nothing (and no note)
 // when there is no record.
-std::optional<std::vector<ReadingSession>>
+std::optional<std::vector<RecordedSession>>
 readRecordSessions(AdminContext& ctx, const std::set<std::string>& names, const QDate& since,
                    const QDate& until, std::vector<std::string>& notes)
 {
@@ -59,8 +59,8 @@ readRecordSessions(AdminContext& ctx, const std::set<std::string>& names, const 
     const ReadingRecordBook book = readReadingRecord(file.bytes);
     for (const std::string& note : book.notes)
         notes.push_back(path + ": " + shownLine(note));
-    std::vector<ReadingSession> sessions;
-    for (const ReadingSession& s : book.sessions) {
+    std::vector<RecordedSession> sessions;
+    for (const RecordedSession& s : book.sessions) {
         if (!names.empty() && names.count(s.name) == 0)
             continue;
         if ((since.isValid() && s.date < since) || (until.isValid() && s.date > until))

@@ -403,11 +403,11 @@ std::string wordsText(const ReadingSummary& child, std::size_t most)
 
 } // namespace
 
-std::vector<ReadingSummary> summariseReading(const std::vector<ReadingSession>& sessions)
+std::vector<ReadingSummary> summariseReading(const std::vector<RecordedSession>& sessions)
 {
     std::map<QString, ReadingSummary> children;
     std::map<QString, std::map<std::string, int>> heard;
-    for (const ReadingSession& s : sessions) {
+    for (const RecordedSession& s : sessions) {
         const QString utf8 = QString::fromStdString(cp1252ToUtf8(s.name));
         const QString key = utf8.toCaseFolded() + QChar(0) + utf8;
         ReadingSummary& child = children[key];

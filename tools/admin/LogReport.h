@@ -57,7 +57,7 @@ struct ReadingSummary
     std::map<QDate, std::pair<int, int>> firstTry;  // Monday: questions right at once, asked
 };
 // One summary per child, sorted by name ignoring case.
-std::vector<ReadingSummary> summariseReading(const std::vector<ReadingSession>& sessions);
+std::vector<ReadingSummary> summariseReading(const std::vector<RecordedSession>& sessions);
 // "log words": per child a line with the words asked for, most often first.
 std::string wordsList(const std::vector<ReadingSummary>& children);
 // The report's section: per child the books and pages read, the words to practise and the

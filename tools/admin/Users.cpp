@@ -120,19 +120,13 @@ int Users::execute(AdminContext& ctx, const CommandLine& o)
             return kFileError;
         }
     }
-    const UpdateResult written =
-        AdminContext::replaceIfUnchanged(path, file, encodeUserNames(users.names) + users.rest);
-    if (written.status != UpdateStatus::Written)
-        ctx.removeSettingsFiles(made);
-    // Changed on another PC since it was read: read it again, so that change stays too.
-    if (written.status == UpdateStatus::Unchanged && ++ctx.rereads < AdminContext::kMostRereads)
+    switch (ctx.replaceUnchangedFile(path, file, encodeUserNames(users.names) + users.rest, made)) {
+    case AdminContext::Change::ReadAgain:
         return execute(ctx, o);
-    if (written.status != UpdateStatus::Written) {
-        ctx.err << "tandle-admin: could not write " << path << "; it is unchanged";
-        if (!written.error.empty())
-            ctx.err << " (" << written.error << ")";
-        ctx.err << "\n";
+    case AdminContext::Change::Failed:
         return kFileError;
+    case AdminContext::Change::Written:
+        break;
     }
     ctx.out << (action == "add" ? "added    " : "removed  ") << words[1] << "\n";
     for (const std::string& line : made.report)

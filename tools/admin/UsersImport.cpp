@@ -153,19 +153,13 @@ int usersImport(AdminContext& ctx, const CommandLine& o)
     }
     for (const auto& name : added)
         users.names.push_back(name.first);
-    const UpdateResult written =
-        AdminContext::replaceIfUnchanged(path, file, encodeUserNames(users.names) + users.rest);
-    if (written.status != UpdateStatus::Written)
-        ctx.removeSettingsFiles(made);
-    // Changed on another PC since it was read: read it again, so that change stays too.
-    if (written.status == UpdateStatus::Unchanged && ++ctx.rereads < AdminContext::kMostRereads)
+    switch (ctx.replaceUnchangedFile(path, file, encodeUserNames(users.names) + users.rest, made)) {
+    case AdminContext::Change::ReadAgain:
         return usersImport(ctx, o);
-    if (written.status != UpdateStatus::Written) {
-        ctx.err << "tandle-admin: could not write " << path << "; it is unchanged";
-        if (!written.error.empty())
-            ctx.err << " (" << written.error << ")";
-        ctx.err << "\n";
+    case AdminContext::Change::Failed:
         return kFileError;
+    case AdminContext::Change::Written:
+        break;
     }
     for (const auto& name : added)
         ctx.out << "added    " << name.second << "\n";

@@ -3,6 +3,7 @@
 #include "core/common/ByteText.h"
 #include "core/settings/RecordFile.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -98,16 +99,33 @@ void ReadingRecorder::pageShown(const std::string& book, int page)
 {
     // The same page drawn again (a resize, the settings closed) is no new page and no new
     // question.
-    if (!m_started || (!m_session.pages.empty() &&
-                       m_session.pages.back() == std::make_pair(field(book), page)))
+    if (!m_started ||
+        (!m_session.pages.empty() && m_session.pages.back() == std::make_pair(field(book), page)))
         return;
     m_session.pages.emplace_back(field(book), page);
     m_answered = false;
 }
 
+namespace {
+// A page word as a child hears it: the marks round it dropped ("milk." and "@Look!" are the
+// words milk and look) and in small letters, so "The" and "the" are one word to practise.
+std::string heardWord(std::string_view word)
+{
+    const auto isMark = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return !(std::isalnum(u) || u >= 0xC0);
+    };
+    while (!word.empty() && isMark(word.front()))
+        word.remove_prefix(1);
+    while (!word.empty() && isMark(word.back()))
+        word.remove_suffix(1);
+    return toLower(word);
+}
+} // namespace
+
 void ReadingRecorder::wordHeard(const std::string& book, int page, const std::string& word)
 {
-    const std::string w = field(trimBlanks(word));
+    const std::string w = field(heardWord(word));
     if (!m_started || w.empty())
         return;
     const auto key = std::make_pair(std::make_pair(field(book), page), w);
@@ -183,7 +201,7 @@ ReadingRecordWrite writeReadingRecord(const std::string& appDir, const ReadingRe
 ReadingRecordBook readReadingRecord(std::string_view bytes)
 {
     ReadingRecordBook book;
-    ReadingSession* open = nullptr;
+    RecordedSession* open = nullptr;
     std::size_t at = 0;
     int number = 0;
     auto note = [&](const std::string& what) {

@@ -50,7 +50,7 @@ struct ReadingQuestion
     bool firstTry = false;
 };
 
-struct ReadingSession
+struct RecordedSession
 {
     std::string name;
     QDate date;
@@ -74,12 +74,12 @@ public:
     // A start was chosen in the Choices window; only the first choice of each question counts.
     void rhymeChoice(const std::string& book, int page, const std::string& word, bool right);
 
-    const ReadingSession& session() const { return m_session; }
+    const RecordedSession& session() const { return m_session; }
     // The session as lines of the record file, its end line included.
     std::string lines() const;
 
 private:
-    ReadingSession m_session;
+    RecordedSession m_session;
     bool m_started = false;
     bool m_answered = true; // the question of the page shown last has had its first choice
     std::vector<std::pair<std::pair<std::string, int>, std::string>> m_heardOrder; // first heard
@@ -98,7 +98,7 @@ ReadingRecordWrite writeReadingRecord(const std::string& appDir, const ReadingRe
 
 struct ReadingRecordBook
 {
-    std::vector<ReadingSession> sessions;
+    std::vector<RecordedSession> sessions;
     std::vector<std::string> notes; // lines that could not be read, with their numbers
 };
 ReadingRecordBook readReadingRecord(std::string_view bytes);

@@ -1,5 +1,4 @@
 #include "ui/app/TandleApp.h"
-#include "ui/common/ModalDialog.h"
 
 #include "core/common/ByteText.h"
 #include "core/common/Clock.h"
@@ -19,6 +18,7 @@
 #include "ui/common/ShellWindow.h"
 #include "ui/app/SplashWindow.h"
 #include "ui/app/WarningWindow.h"
+#include "ui/common/ModalDialog.h"
 #include "ui/common/ReadingSession.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/rhyme/RhymeExercise.h"
@@ -245,6 +245,7 @@ void TandleApp::prepareSession()
     }
 
     m_session->setUserName(s.userName);
+    m_session->startRecord(m_services.clock->now());
     s.sessionStamp = sessionStamp(m_services.clock->now());
     s.sessionStart = m_services.clock->secondsSinceMidnight();
 
@@ -449,8 +450,7 @@ class HeldMessages final : public UserMessages
 public:
     explicit HeldMessages(UserMessages& shown) : m_shown(shown) {}
 
-    void showMessage(const std::string& title, const std::string& text,
-                     MessageIcon icon) override
+    void showMessage(const std::string& title, const std::string& text, MessageIcon icon) override
     {
         m_held.push_back({title, text, icon});
     }
@@ -489,13 +489,26 @@ void TandleApp::shutdown()
     closeDevices();
     const SessionState& s = m_state.session;
     HeldMessages messages(*m_services.messages);
+    writeReadingRecordOnce();
     if (sessionToRecord())
         recordSession(s.appDir, pendingLogPath(s.appDir, defaultPendingFolder()), sessionEntry(),
-                      s.userName, messages, *m_services.clock,
-                      *m_services.random);
+                      s.userName, messages, *m_services.clock, *m_services.random);
     m_ending = Ending::Ended;
     messages.showHeld();
     QCoreApplication::quit();
+}
+
+void TandleApp::writeReadingRecordOnce()
+{
+    // A run that never reached the reader read nothing; the record is the teacher's, so its
+    // notes go to the terminal, never to the child.
+    if (m_readingRecordWritten || !m_state.session.readerStarted)
+        return;
+    m_readingRecordWritten = true;
+    const ReadingRecordWrite written =
+        writeReadingRecord(m_state.session.appDir, m_session->record());
+    if (!written.note.empty())
+        std::cerr << "Tandle: reading record: " << written.note << std::endl;
 }
 
 void TandleApp::endQuietly(const std::string& why)
@@ -508,6 +521,7 @@ void TandleApp::endQuietly(const std::string& why)
     m_ending = Ending::Ended;
     if (devicesOpen)
         closeDevices();
+    writeReadingRecordOnce();
     if (!sessionToRecord())
         return;
     const SessionState& s = m_state.session;

@@ -111,6 +111,7 @@ private:
     // The session's log entry as it stands now.
     std::string sessionEntry() const;
     bool sessionToRecord() const;
+    void writeReadingRecordOnce();
     void onTerminationSignal(int signalNumber);
 
     AppState m_state;
@@ -126,6 +127,7 @@ private:
     // log again; Ended once the session is logged (or given up) or a fatal error ended the run.
     enum class Ending { Running, Recording, Ended };
     Ending m_ending = Ending::Running;
+    bool m_readingRecordWritten = false;
 };
 
 } // namespace tandle

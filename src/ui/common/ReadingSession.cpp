@@ -22,9 +22,8 @@ void ReadingSession::update(const std::function<void()>& change)
     const View view = m_view;
     const int frame = m_frame;
     change();
-    if (caption != this->caption() || !(buttons == this->buttons()) ||
-        choices != choicesWanted() || question != m_question || view != m_view ||
-        frame != m_frame)
+    if (caption != this->caption() || !(buttons == this->buttons()) || choices != choicesWanted() ||
+        question != m_question || view != m_view || frame != m_frame)
         emit changed();
 }
 
@@ -38,9 +37,10 @@ void ReadingSession::setOptions(ExerciseOptions options)
     update([&] { m_options = options; });
 }
 
-void ReadingSession::openStory(const std::string& title, int frameCount)
+void ReadingSession::openStory(const std::string& code, const std::string& title, int frameCount)
 {
     update([&] {
+        m_storyCode = code;
         m_storyTitle = title;
         m_frameCount = frameCount;
         m_frame = 0;
@@ -50,11 +50,27 @@ void ReadingSession::openStory(const std::string& title, int frameCount)
 
 void ReadingSession::showPage(int frame, bool hasQuestion)
 {
+    m_record.pageShown(m_storyCode, frame);
     update([&] {
         m_view = View::Page;
         m_frame = frame;
         m_question = hasQuestion ? Question::Open : Question::None;
     });
+}
+
+void ReadingSession::startRecord(const LocalDateTime& when)
+{
+    m_record.start(m_userName, when);
+}
+
+void ReadingSession::hearWord(const std::string& word)
+{
+    m_record.wordHeard(m_storyCode, m_frame, word);
+}
+
+void ReadingSession::chooseRhyme(const std::string& word, bool right)
+{
+    m_record.rhymeChoice(m_storyCode, m_frame, word, right);
 }
 
 void ReadingSession::answer()

@@ -6,6 +6,8 @@
 // shell's caption, the reader's margin buttons and the Choices window follow from it here, in
 // one place, so no restore, settings round trip or re-layout can leave them out of step.
 
+#include "core/session/ReadingRecord.h"
+
 #include <QFlags>
 #include <QObject>
 #include <QString>
@@ -52,8 +54,9 @@ public:
     void setOptions(ExerciseOptions options);
     ExerciseOptions options() const { return m_options; }
 
-    // A story opened (its title, as the catalogue gives it, code page 1252) and its length.
-    void openStory(const std::string& title, int frameCount);
+    // A story opened (its code, its title as the catalogue gives it, code page 1252) and its
+    // length.
+    void openStory(const std::string& code, const std::string& title, int frameCount);
     // A page shown afresh, with or without a question.
     void showPage(int frame, bool hasQuestion);
     // The page's question answered right.
@@ -62,6 +65,15 @@ public:
     void openSettings();
     void closeSettings();
     void setShellMinimised(bool minimised);
+
+    // The reading record of the session (kept only when the teacher has switched it on; the
+    // record itself decides that when it is written): the session begins once the reader's
+    // name is known, and the pages shown, the page words heard and the first choice of each
+    // question are noted as they happen.
+    void startRecord(const LocalDateTime& when);
+    void hearWord(const std::string& word);
+    void chooseRhyme(const std::string& word, bool right);
+    const ReadingRecorder& record() const { return m_record; }
 
     View view() const { return m_view; }
     int frame() const { return m_frame; }
@@ -88,6 +100,7 @@ private:
     void update(const std::function<void()>& change);
 
     std::string m_userName = "Unknown";
+    std::string m_storyCode;
     std::string m_storyTitle;
     ExerciseOptions m_options;
     View m_view = View::Starting;
@@ -95,6 +108,7 @@ private:
     int m_frameCount = 0;
     Question m_question = Question::None;
     bool m_shellMinimised = false;
+    ReadingRecorder m_record;
 };
 
 } // namespace tandle

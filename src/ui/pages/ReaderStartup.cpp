@@ -140,7 +140,7 @@ void ReaderWindow::loadStory()
         m_app.fatalError(error->path, error->kind);
     st.story.CurrentFrame = 1;
     growSlots(st.story.MaxPictures, st.story.MaxLines);
-    m_app.session().openStory(st.story.StoryTitle, st.story.FrameCount);
+    m_app.session().openStory(st.story.StoryCode, st.story.StoryTitle, st.story.FrameCount);
 }
 
 void ReaderWindow::openStory()

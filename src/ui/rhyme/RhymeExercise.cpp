@@ -343,6 +343,7 @@ void RhymeExercise::onRowChosen(int index)
     const RhymeQuestion& q = st.page.question;
     if (!q.hasQuestion() || !m_choices || !m_choices->isVisible())
         return;
+    m_app.session().chooseRhyme(q.RhymeWord, index == q.RightChoice);
     if (index == q.RightChoice) {
         playWord(q.RhymeWord);
         const bool hadKeyboard = m_choices->isActiveWindow();
@@ -454,6 +455,7 @@ void RhymeExercise::sayWord(int hit)
     // The word is started first and the bar drawn as soon as the wait below begins: the sound
     // takes longer to reach the ear than the bar the eye, and the word waits for no painting.
     playWord(w.WordText[n]);
+    m_app.session().hearWord(w.WordText[n]);
     QPointer<ReaderWindow> reader(&m_reader);
     WavePlayer* player = m_app.services().wordPlayer;
     m_waits.waitWhile([player] { return player && player->isPlaying(); });

@@ -13,15 +13,16 @@ namespace {
 
 const LocalDateTime kNineFive{2026, 12, 3, 9, 5, 0};
 
-// Ann reads two pages: she hears "duck" twice and "pond" once, answers the first question
-// wrong then right and the second right at once.
+// Ann reads two pages: she hears "duck" twice (once as the page's "Duck") and "pond" once (as
+// "pond." with its full stop), answers the first question wrong then right and the second right
+// at once.
 ReadingRecorder scriptedSession(const std::string& name = "Ann")
 {
     ReadingRecorder recorder;
     recorder.start(name, kNineFive);
     recorder.pageShown("33duck", 1);
-    recorder.wordHeard("33duck", 1, "duck");
-    recorder.wordHeard("33duck", 1, "pond");
+    recorder.wordHeard("33duck", 1, "Duck");
+    recorder.wordHeard("33duck", 1, "pond.");
     recorder.rhymeChoice("33duck", 1, "duck", false);
     recorder.pageShown("33duck", 1); // redrawn: still the same question
     recorder.wordHeard("33duck", 1, "duck");
@@ -76,7 +77,7 @@ private slots:
         const ReadingRecordBook book = readReadingRecord(fileBytes(recordPath(dir)).toStdString());
         QVERIFY(book.notes.empty());
         QCOMPARE(book.sessions.size(), std::size_t(1));
-        const ReadingSession& s = book.sessions.front();
+        const RecordedSession& s = book.sessions.front();
         QCOMPARE(s.name, std::string("Ann"));
         QCOMPARE(s.date, QDate(2026, 12, 3));
         QCOMPARE(s.pages.size(), std::size_t(3));
@@ -125,7 +126,7 @@ private slots:
         const ReadingRecordBook book = readReadingRecord(fileBytes(recordPath(dir)).toStdString());
         QVERIFY(book.notes.empty());
         QStringList names;
-        for (const ReadingSession& s : book.sessions) {
+        for (const RecordedSession& s : book.sessions) {
             names << QString::fromStdString(s.name);
             QVERIFY(s.ended);
             QCOMPARE(s.wordsHeard.at("duck"), 2);

@@ -705,7 +705,7 @@ private slots:
             recorder.pageShown("33duck", 1);
             recorder.wordHeard("33duck", 1, "duck");
             recorder.wordHeard("33duck", 1, "duck");
-            recorder.wordHeard("33duck", 1, "Zo\xeb");
+            recorder.wordHeard("33duck", 1, "caf\xe9");
             recorder.rhymeChoice("33duck", 1, "duck", firstRight);
             recorder.rhymeChoice("33duck", 1, "duck", true);
             recorder.pageShown("33duck", 2);
@@ -720,12 +720,12 @@ private slots:
         run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("words")});
         QCOMPARE(run.code, 0);
         QCOMPARE(QString::fromUtf8(run.out),
-                 QStringLiteral("Ann   duck (6), Zo\u00eb (3), pond (3)\n"
-                                "Ben   duck (2), Zo\u00eb (1), pond (1)\n"));
+                 QStringLiteral("Ann   duck (6), caf\u00e9 (3), pond (3)\n"
+                                "Ben   duck (2), caf\u00e9 (1), pond (1)\n"));
         run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("words"),
                                  QStringLiteral("--user"), QStringLiteral("Ben")});
         QCOMPARE(QString::fromUtf8(run.out),
-                 QStringLiteral("Ben   duck (2), Zo\u00eb (1), pond (1)\n"));
+                 QStringLiteral("Ben   duck (2), caf\u00e9 (1), pond (1)\n"));
 
         run = admin(dir.path(), {QStringLiteral("log"), QStringLiteral("report"),
                                  QStringLiteral("--html"), dir.filePath(QStringLiteral("r.html"))});
@@ -734,7 +734,7 @@ private slots:
         QVERIFY2(page.error.isEmpty(), qPrintable(page.error));
         QVERIFY(page.words.contains(QStringLiteral("Reading record")));
         QVERIFY2(page.rows.contains(QStringLiteral(
-                     "Ann|33duck: 2 pages (1\u20132)|duck (6), Zo\u00eb (3), pond (3)|0% (0 of 1)|"
+                     "Ann|33duck: 2 pages (1\u20132)|duck (6), caf\u00e9 (3), pond (3)|0% (0 of 1)|"
                      "100% (2 of 2)|0 questions")),
                  qPrintable(page.rows.join(QLatin1Char('\n'))));
     }

@@ -7,7 +7,7 @@
 #include "core/session/ReadingRecord.h"
 #include "core/settings/ExerciseSettings.h"
 #include "platform/ConsoleColour.h"
-#include "ui/app/ShellWindow.h"
+#include "ui/common/ShellWindow.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/pages/RectShape.h"
 #include "ui/rhyme/ChoicesWindow.h"

@@ -63,6 +63,7 @@ RhymeExercise::RhymeExercise(WindowHost& app, ReaderWindow& reader, EventWait& w
     connect(&reader, &ReaderWindow::chooserClosed, this, &RhymeExercise::restoreChoices);
     reader.installEventFilter(this);
     m_choices->installEventFilter(this);
+    m_choicesWindow = m_choices.data();
     ReadingSession& session = app.session();
     m_shellWasMinimised = session.shellMinimised();
     connect(&session, &ReadingSession::changed, this, [this] {
@@ -91,7 +92,9 @@ bool RhymeExercise::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_reader && event->type() == QEvent::Show)
         restoreChoices();
-    if (watched == m_choices &&
+    // The window is known by its address alone: events still reach here while the shell
+    // takes it down, when it is no longer a Choices window to look at.
+    if (watched == m_choicesWindow &&
         (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
         keepChoicesUp();
     return QObject::eventFilter(watched, event);

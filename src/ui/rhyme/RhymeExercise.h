@@ -75,6 +75,7 @@ private:
     ReaderWindow& m_reader;
     EventWait& m_waits;
     QPointer<ChoicesWindow> m_choices;
+    const QObject* m_choicesWindow = nullptr; // compared, never used
     bool m_hearBusy = false;
     bool m_choicesShown = false;
     bool m_shellWasMinimised = false;

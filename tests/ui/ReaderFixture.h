@@ -6,6 +6,7 @@
 #include "core/common/Random.h"
 #include "core/session/GlobalSettings.h"
 #include "core/session/Password.h"
+#include "core/settings/ExerciseSettings.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeMessages.h"
 #include "fakes/FixedRandom.h"
@@ -108,6 +109,16 @@ public:
         QDir(dir.path()).mkpath(QStringLiteral("BMPS/") + story);
         for (const QString& name : from.entryList(QDir::Files))
             QVERIFY(QFile::copy(from.filePath(name), link + QLatin1Char('/') + name));
+    }
+
+    // Everyone's exercise options (the settings' option bits), before the reader starts.
+    void setTeacherOptions(int options)
+    {
+        auto loaded = tandle::LoadSettings(appDir(), "TEACHER.QO");
+        QVERIFY(loaded.ok());
+        tandle::ExerciseSettings s = loaded.value();
+        s.Options = static_cast<std::int16_t>(options);
+        QVERIFY(tandle::SaveSettings(appDir(), "TEACHER.QO", s, 0, messages));
     }
 
     void writeFile(const QString& relative, const QByteArray& bytes)

@@ -21,15 +21,6 @@ using namespace tandle;
 
 namespace {
 
-void setOptions(ReaderFixture& f, int options)
-{
-    auto loaded = LoadSettings(f.appDir(), "TEACHER.QO");
-    QVERIFY(loaded.ok());
-    ExerciseSettings s = loaded.value();
-    s.Options = options;
-    QVERIFY(SaveSettings(f.appDir(), "TEACHER.QO", s, 0, f.messages));
-}
-
 std::string soundOf(const ReaderFixture& f, const std::string& word)
 {
     return f.appDir() + "/WAVS/TANDLE/" + WaveFileName(word, 0) + ".WAV";
@@ -126,7 +117,7 @@ private slots:
         QFETCH(int, frame);
         QFETCH(int, rows);
         ReaderFixture f;
-        setOptions(f, 2);
+        f.setTeacherOptions(2);
         QVERIFY(f.start());
         f.app->state().story.CurrentFrame = std::int16_t(frame);
         f.app->reader()->showFrame();
@@ -168,7 +159,7 @@ private slots:
     {
         QFETCH(QString, then);
         ReaderFixture f;
-        setOptions(f, 2);
+        f.setTeacherOptions(2);
         QVERIFY(f.start());
         QTest::qWait(50); // the start's own layout done
         ReaderWindow* reader = f.app->reader();
@@ -205,7 +196,7 @@ private slots:
     {
         QFETCH(bool, answered);
         ReaderFixture f;
-        setOptions(f, 2);
+        f.setTeacherOptions(2);
         QVERIFY(f.start());
         ReaderWindow* reader = f.app->reader();
         ChoicesWindow* choices = f.app->rhyme()->choices();
@@ -245,7 +236,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, row);
         ReaderFixture f;
-        setOptions(f, 2);
+        f.setTeacherOptions(2);
         f.random = FixedRandom({double(row) / 3 + 0.01, 0.9});
         QVERIFY(f.start());
         f.app->state().story.CurrentFrame = 6; // three starts
@@ -273,7 +264,7 @@ private slots:
         QFETCH(bool, hearShown);
         QFETCH(bool, saidAtOnce);
         ReaderFixture f;
-        setOptions(f, options);
+        f.setTeacherOptions(options);
         QVERIFY(f.start());
         f.app->reader()->onNextClicked();
         QCOMPARE(f.app->reader()->hearButton->isVisible(), hearShown);
@@ -294,7 +285,7 @@ private slots:
     void hearOrderAndBusyGuard()
     {
         ReaderFixture f;
-        setOptions(f, 2);
+        f.setTeacherOptions(2);
         f.random = FixedRandom({0.5, 0.1});
         QVERIFY(f.start());
         f.app->state().story.CurrentFrame = 6;
@@ -350,7 +341,7 @@ private slots:
     void clickingPageWords()
     {
         ReaderFixture f;
-        setOptions(f, 2);
+        f.setTeacherOptions(2);
         QVERIFY(f.start());
         f.app->reader()->onNextClicked();
         ReaderWindow* reader = f.app->reader();
@@ -378,7 +369,7 @@ private slots:
     void readingRecordOfASession()
     {
         ReaderFixture f;
-        setOptions(f, 2);
+        f.setTeacherOptions(2);
         f.endThrows = false;
         f.writeFile(QStringLiteral("READING.INI"),
                     QByteArray::fromStdString(encodeReadingRecordSetting(true)));

@@ -54,15 +54,6 @@ QString windowProperty(const QWidget* window, const char* property)
     return QString::fromLocal8Bit(xprop.readAllStandardOutput());
 }
 
-void setTeacherOptions(ReaderFixture& f, int options)
-{
-    auto loaded = LoadSettings(f.appDir(), "TEACHER.QO");
-    QVERIFY(loaded.ok());
-    ExerciseSettings s = loaded.value();
-    s.Options = static_cast<std::int16_t>(options);
-    QVERIFY(SaveSettings(f.appDir(), "TEACHER.QO", s, 0, f.messages));
-}
-
 // Started as the program starts: the shell shown and up, then its first page.
 bool startShown(ReaderFixture& f)
 {
@@ -132,7 +123,7 @@ private slots:
             QSKIP("needs a window manager");
         QFETCH(bool, closedFirst);
         ReaderFixture f;
-        setTeacherOptions(f, 2);
+        f.setTeacherOptions(2);
         QVERIFY(startShown(f));
         ShellWindow* shell = f.app->shell();
         goToQuestion(f);
@@ -189,7 +180,7 @@ private slots:
     void captionAfterRestore()
     {
         ReaderFixture f;
-        setTeacherOptions(f, 2);
+        f.setTeacherOptions(2);
         QVERIFY(startShown(f));
         ShellWindow* shell = f.app->shell();
         QTRY_COMPARE(shell->windowTitle(), storyCaption(f));

@@ -24,15 +24,6 @@ using namespace tandle;
 
 namespace {
 
-void setTeacherOptions(ReaderFixture& f, int options)
-{
-    auto loaded = LoadSettings(f.appDir(), "TEACHER.QO");
-    QVERIFY(loaded.ok());
-    ExerciseSettings s = loaded.value();
-    s.Options = static_cast<std::int16_t>(options);
-    QVERIFY(SaveSettings(f.appDir(), "TEACHER.QO", s, 0, f.messages));
-}
-
 void type(ReaderFixture& f, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(f.app->shell()->windowHandle(), key, modifiers);
@@ -105,7 +96,7 @@ private slots:
         QFETCH(QString, buttons);
         QFETCH(bool, choices);
         ReaderFixture f;
-        setTeacherOptions(f, 2); // Hear on demand: nothing said by itself
+        f.setTeacherOptions(2); // Hear on demand: nothing said by itself
         QVERIFY(f.start());
         ShellWindow* shell = f.app->shell();
         shell->show();
@@ -174,7 +165,7 @@ private slots:
     void choicesResizeRestoresShell()
     {
         ReaderFixture f;
-        setTeacherOptions(f, 2);
+        f.setTeacherOptions(2);
         QVERIFY(f.start());
         ShellWindow* shell = f.app->shell();
         shell->show();
@@ -194,7 +185,7 @@ private slots:
     void missingPictureAskedOverAClearedPage()
     {
         ReaderFixture f;
-        setTeacherOptions(f, 2);
+        f.setTeacherOptions(2);
         f.ownPictures(QStringLiteral("33duck"));
         QVERIFY(f.start());
         f.app->shell()->show();

@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     tandle::AppState& st = app.state();
     // Words are said when the right start is chosen, not before every question: the run would
     // otherwise last as long as all the words take to say.
-    st.settings.Options = 2;
+    st.settings.Options = tandle::ExerciseOption::HearOnDemand;
 
     const QStringList books = QDir(QString::fromStdString(st.session.dataDir) + QStringLiteral("/DATA"))
                                   .entryList({QStringLiteral("*.DAT")}, QDir::Files, QDir::Name);

@@ -88,7 +88,8 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     tandle::ReaderWindow* reader = app.reader();
     tandle::AppState& st = app.state();
-    st.settings.Options = 2; // words said on demand only: the figures are the page's own
+    // Words said on demand only: the figures are the page's own.
+    st.settings.Options = tandle::ExerciseOption::HearOnDemand;
 
     if (mode == QStringLiteral("memory")) {
         // Read the whole book, answering every question, as a child would.
@@ -127,7 +128,7 @@ int main(int argc, char** argv)
         std::vector<double> resize;
         QElapsedTimer timer;
         for (int i = 0; i < 64; ++i) {
-            st.story.CurrentFrame = static_cast<std::int16_t>(2 + i % (st.story.FrameCount - 1));
+            st.story.CurrentFrame = 2 + i % (st.story.FrameCount - 1);
             timer.start();
             reader->showFrame();
             show.push_back(double(timer.nsecsElapsed()) / 1e6);

@@ -22,9 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(again.has_value());
     FUZZ_CHECK(tandle::encodeGlobalSettings(*again) == encoded);
     FUZZ_CHECK(again->DataFolder == settings->DataFolder && again->Password == settings->Password &&
-               again->NamesMode == settings->NamesMode &&
-               again->TrackingMode == settings->TrackingMode);
+               again->colourWarning == settings->colourWarning &&
+               again->omitFontWarning == settings->omitFontWarning &&
+               again->namesMode == settings->namesMode && again->tracking == settings->tracking);
     (void)tandle::dataFolder(*settings);
-    (void)tandle::settingsFileFor(*settings, "Ann", -1);
+    (void)tandle::settingsFileFor(*settings, "Ann", true);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "core/session/GlobalSettings.h"
 #include "core/session/Password.h"
 #include "core/settings/ExerciseSettings.h"
+#include "core/settings/RecordFile.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeMessages.h"
 #include "fakes/FixedRandom.h"
@@ -117,7 +118,7 @@ public:
         auto loaded = tandle::LoadSettings(appDir(), "TEACHER.QO");
         QVERIFY(loaded.ok());
         tandle::ExerciseSettings s = loaded.value();
-        s.Options = static_cast<std::int16_t>(options);
+        s.Options = tandle::ExerciseOptions::fromInt(options);
         QVERIFY(tandle::SaveSettings(appDir(), "TEACHER.QO", s, 0, messages));
     }
 
@@ -185,12 +186,31 @@ template <typename W> void whenShown(std::function<void(W*)> act, int triesLeft 
     });
 }
 
-// Names mode and password of the installation under test.
-inline void setGlobals(ReaderFixture& f, std::int16_t namesMode, const char* password)
+// A 16-bit field of GLOBSET.QO as the file holds it.
+inline int globalFileValue(ReaderFixture& f, std::size_t offset)
+{
+    auto globals = tandle::LoadGlobalSettings(f.appDir());
+    return globals ? tandle::readLe16(tandle::encodeGlobalSettings(globals.value()), offset) : -999;
+}
+
+// Writes a value into a 16-bit field of GLOBSET.QO, as another program could.
+inline void setGlobalFileValue(ReaderFixture& f, std::size_t offset, int value)
 {
     auto globals = tandle::LoadGlobalSettings(f.appDir());
     QVERIFY(globals.ok());
-    globals.value().NamesMode = namesMode;
+    std::string record = tandle::encodeGlobalSettings(globals.value());
+    tandle::writeLe16(record, offset, static_cast<std::int16_t>(value));
+    auto changed = tandle::decodeGlobalSettings(record);
+    QVERIFY(changed);
+    QVERIFY(tandle::SaveGlobalSettings(f.appDir(), *changed, 0, f.messages));
+}
+
+// Names mode (the file's value) and password of the installation under test.
+inline void setGlobals(ReaderFixture& f, int namesMode, const char* password)
+{
+    setGlobalFileValue(f, tandle::GlobalLayout::NamesMode, namesMode);
+    auto globals = tandle::LoadGlobalSettings(f.appDir());
+    QVERIFY(globals.ok());
     globals.value().Password =
         password ? *tandle::passwordField(password) : tandle::noPasswordField();
     QVERIFY(tandle::SaveGlobalSettings(f.appDir(), globals.value(), 0, f.messages));

@@ -79,7 +79,7 @@ private slots:
         // What a second start-up would change: the settings files on disk, the players, the
         // clock's waits, the session's start.
         ExerciseSettings other = st.settings;
-        other.Options = 4;
+        other.Options = ExerciseOption::HearNever;
         other.StartStory = padRight("40kate", SettingsLayout::StartStorySize);
         QVERIFY(SaveSettings(f.appDir(), "TEACHER.QO", other, 0, f.messages));
         const ExerciseSettings settingsBefore = st.settings;

@@ -116,7 +116,7 @@ private slots:
         ReaderFixture f;
         auto loaded = LoadSettings(f.appDir(), "TEACHER.QO");
         QVERIFY(loaded.ok());
-        loaded.value().Options = 2; // Hear shows
+        loaded.value().Options = ExerciseOption::HearOnDemand; // Hear shows
         QVERIFY(SaveSettings(f.appDir(), "TEACHER.QO", loaded.value(), 0, f.messages));
         QVERIFY(f.start());
         if (window == QStringLiteral("reader")) {
@@ -204,8 +204,8 @@ private slots:
         ChoicesWindow* choices = f.app->rhyme()->choices();
         QAccessibleInterface* top = QAccessible::queryAccessibleInterface(choices);
         QVERIFY(top);
-        QCOMPARE(top->childCount(), int(q.ChoiceCount)); // the hidden row is not there
-        for (int i = 0; i < q.ChoiceCount; ++i) {
+        QCOMPARE(top->childCount(), q.choiceCount()); // the hidden row is not there
+        for (int i = 0; i < q.choiceCount(); ++i) {
             QAccessibleInterface* row = top->child(i);
             QVERIFY(row);
             QCOMPARE(row->role(), QAccessible::Button);

@@ -43,10 +43,7 @@ private slots:
         QFETCH(bool, rewritten);
         QFETCH(int, omitAfter);
         ReaderFixture f;
-        auto globals = LoadGlobalSettings(f.appDir());
-        QVERIFY(globals.ok());
-        globals.value().OmitFontWarning = std::int16_t(omitBefore);
-        QVERIFY(SaveGlobalSettings(f.appDir(), globals.value(), 0, f.messages));
+        setGlobalFileValue(f, GlobalLayout::OmitFontWarning, omitBefore);
         std::vector<std::string> asked;
         f.services.fontIsAvailable = [&](const std::string& font) {
             asked.push_back(font);
@@ -56,7 +53,7 @@ private slots:
         // While the warning is up, another hand changes the tracking mode on disk: a rewrite
         // from the program's values puts it back, no rewrite leaves it.
         QString shownText;
-        std::int16_t trackingInMemory = 0;
+        bool trackingInMemory = false;
         // Polls for the warning through the whole start-up; the timer ends with the row.
         QTimer poll;
         poll.setInterval(5);
@@ -70,8 +67,8 @@ private slots:
             QCOMPARE(warning->omitCheck->text(), QStringLiteral("  Omit this warning in future."));
             auto onDisk = LoadGlobalSettings(f.appDir());
             QVERIFY(onDisk.ok());
-            trackingInMemory = onDisk.value().TrackingMode;
-            onDisk.value().TrackingMode = std::int16_t(trackingInMemory == 1 ? 0 : 1);
+            trackingInMemory = onDisk.value().tracking;
+            onDisk.value().tracking = !trackingInMemory;
             QVERIFY(SaveGlobalSettings(f.appDir(), onDisk.value(), 0, f.messages));
             for (int i = 0; i < clicks; ++i)
                 warning->omitCheck->click();
@@ -92,11 +89,12 @@ private slots:
             QVERIFY(shownText.endsWith(QStringLiteral("Do you wish to proceed?")));
         }
         QVERIFY(f.app->reader()); // the reader opens either way
-        auto after = LoadGlobalSettings(f.appDir());
-        QVERIFY(after.ok());
-        QCOMPARE(int(after.value().OmitFontWarning), omitAfter);
-        if (warned)
-            QCOMPARE(after.value().TrackingMode == trackingInMemory, rewritten);
+        QCOMPARE(globalFileValue(f, GlobalLayout::OmitFontWarning), omitAfter);
+        if (warned) {
+            auto after = LoadGlobalSettings(f.appDir());
+            QVERIFY(after.ok());
+            QCOMPARE(after.value().tracking == trackingInMemory, rewritten);
+        }
     }
 };
 

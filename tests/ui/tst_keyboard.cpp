@@ -34,7 +34,7 @@ void setTeacherSettings(ReaderFixture& f, const std::string& story, int options)
     ExerciseSettings s = loaded.value();
     s.StartStory = story;
     s.StartStory.resize(8, ' ');
-    s.Options = options;
+    s.Options = ExerciseOptions::fromInt(options);
     QVERIFY(SaveSettings(f.appDir(), "TEACHER.QO", s, 0, f.messages));
 }
 
@@ -90,7 +90,7 @@ private slots:
                 QTRY_VERIFY(choices->isActiveWindow());
                 QVERIFY(!reader->nextButton->isVisible());
                 // Row by row until the right one; a wrong row leaves the question open.
-                for (int row = 0; row < st.page.question.ChoiceCount; ++row) {
+                for (int row = 0; row < st.page.question.choiceCount(); ++row) {
                     type(f, Qt::Key(Qt::Key_1 + row), Qt::AltModifier);
                     if (!choices->isVisible())
                         break;
@@ -136,7 +136,7 @@ private slots:
         f.words.played.clear();
         type(f, Qt::Key_H, Qt::AltModifier);
         QVERIFY(!QApplication::activePopupWidget());
-        QCOMPARE(f.words.played.size(), std::size_t(q.ChoiceCount));
+        QCOMPARE(f.words.played.size(), std::size_t(q.choiceCount()));
         QCOMPARE(f.words.played.front(), soundOf(f, q.ChoiceStarts[0] + q.ChoiceEnd));
 
         const QList<QMenu*> menus = reader->menus();

@@ -46,7 +46,7 @@ void setTeacherSettings(ReaderFixture& f, const std::string& story, int options)
     ExerciseSettings s = loaded.value();
     s.StartStory = story;
     s.StartStory.resize(8, ' ');
-    s.Options = options;
+    s.Options = ExerciseOptions::fromInt(options);
     QVERIFY(SaveSettings(f.appDir(), "TEACHER.QO", s, 0, f.messages));
 }
 
@@ -64,7 +64,7 @@ private slots:
         ReaderWindow* reader = f.app->reader();
         QVERIFY(reader);
         const AppState& st = f.app->state();
-        QCOMPARE(st.story.CurrentFrame, std::int16_t(1));
+        QCOMPARE(st.story.CurrentFrame, 1);
         QCOMPARE(reader->windowTitle(), QStringLiteral("33 Duck and the Milk"));
         QVERIFY(st.session.readerStarted);
 
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(f.start());
         ReaderWindow* reader = f.app->reader();
         QCOMPARE(reader->openAction->isEnabled(), (options & 1) == 0);
-        f.app->state().story.CurrentFrame = std::int16_t(frame);
+        f.app->state().story.CurrentFrame = frame;
         reader->showFrame();
         QCOMPARE(reader->nextButton->isVisible(), shown.contains(QLatin1Char('N')));
         QCOMPARE(reader->startButton->isVisible(), shown.contains(QLatin1Char('S')));
@@ -541,10 +541,7 @@ private slots:
         QFETCH(bool, warned);
         QFETCH(int, omitAfter);
         ReaderFixture f;
-        auto globals = LoadGlobalSettings(f.appDir());
-        QVERIFY(globals.ok());
-        globals.value().OmitColourWarning = std::int16_t(omitBefore);
-        QVERIFY(SaveGlobalSettings(f.appDir(), globals.value(), 0, f.messages));
+        setGlobalFileValue(f, GlobalLayout::OmitColourWarning, omitBefore);
         f.services.colourBits = bits;
         QString shownText;
         QTimer::singleShot(0, [&] {
@@ -560,9 +557,7 @@ private slots:
         if (warned)
             QVERIFY2(shownText.contains(QStringLiteral("allows only 16 colours.")),
                      qPrintable(shownText));
-        auto after = LoadGlobalSettings(f.appDir());
-        QVERIFY(after.ok());
-        QCOMPARE(int(after.value().OmitColourWarning), omitAfter);
+        QCOMPARE(globalFileValue(f, GlobalLayout::OmitColourWarning), omitAfter);
     }
 
     void logEntryAtExit_data()
@@ -577,10 +572,7 @@ private slots:
         QFETCH(int, trackingMode);
         QFETCH(bool, logged);
         ReaderFixture f;
-        auto globals = LoadGlobalSettings(f.appDir());
-        QVERIFY(globals.ok());
-        globals.value().TrackingMode = std::int16_t(trackingMode);
-        QVERIFY(SaveGlobalSettings(f.appDir(), globals.value(), 0, f.messages));
+        setGlobalFileValue(f, GlobalLayout::TrackingMode, trackingMode);
         f.clock.date = {2026, 12, 4, 15, 5, 0};
         QVERIFY(f.start());
         const QByteArray before = f.readFile(QStringLiteral("LOG.QO"));

@@ -64,12 +64,12 @@ private slots:
             QVERIFY(reader->rhymeBox->isVisible());
             // Hear said every candidate word in the order shown, as soon as the page came.
             std::vector<std::string> heard;
-            for (int i = 0; i < q.ChoiceCount; ++i)
+            for (int i = 0; i < q.choiceCount(); ++i)
                 heard.push_back(soundOf(f, q.ChoiceStarts[std::size_t(i)] + q.ChoiceEnd));
             QCOMPARE(f.words.played, heard);
             f.words.played.clear();
 
-            const int wrong = (q.RightChoice + 1) % q.ChoiceCount;
+            const int wrong = (q.RightChoice + 1) % q.choiceCount();
             f.click.log.clear();
             rhyme->onRowChosen(wrong);
             const std::vector<std::string> clicked{"Prev", "Play"};
@@ -119,7 +119,7 @@ private slots:
         ReaderFixture f;
         f.setTeacherOptions(2);
         QVERIFY(f.start());
-        f.app->state().story.CurrentFrame = std::int16_t(frame);
+        f.app->state().story.CurrentFrame = frame;
         f.app->reader()->showFrame();
         ChoicesWindow* choices = f.app->rhyme()->choices();
         QTRY_VERIFY(choices->isVisible()); // once the page is drawn
@@ -384,7 +384,7 @@ private slots:
         const std::string clicked = w.WordText[1];
         f.app->rhyme()->sayWord(1);
         QTRY_VERIFY(f.app->rhyme()->choices()->isVisible());
-        f.app->rhyme()->onRowChosen((q.RightChoice + 1) % q.ChoiceCount);
+        f.app->rhyme()->onRowChosen((q.RightChoice + 1) % q.choiceCount());
         f.app->rhyme()->onRowChosen(q.RightChoice);
         f.app->shell()->close();
 

@@ -106,11 +106,11 @@ private slots:
             QFile::copy(f.path(QStringLiteral("TEACHER.QO")), f.path(QStringLiteral("AMY.QO"))));
         auto amy = LoadSettings(f.appDir(), "AMY.QO");
         QVERIFY(amy.ok());
-        amy.value().Options = 4;
+        amy.value().Options = ExerciseOption::HearNever;
         QVERIFY(SaveSettings(f.appDir(), "AMY.QO", amy.value(), 0, f.messages));
         whenShown<NameWindow>([](NameWindow* w) { choose(w, QStringLiteral("Amy")); });
         QVERIFY(f.start());
-        QCOMPARE(f.app->state().settings.Options, 4);
+        QCOMPARE(f.app->state().settings.Options, ExerciseOptions(ExerciseOption::HearNever));
 
         ReaderFixture g;
         setGlobals(g, 3, nullptr);

@@ -64,7 +64,7 @@ private slots:
         QVERIFY(f.start());
         SettingsWindow* form = openForm(f);
         QVERIFY(form);
-        const std::int32_t before = f.app->state().settings.Options;
+        const ExerciseOptions before = f.app->state().settings.Options;
         if (change == QStringLiteral("hear")) {
             QTest::mouseClick(widgetNamed<QRadioButton>(form, QStringLiteral("hearOption2")),
                               Qt::LeftButton);
@@ -173,7 +173,8 @@ private slots:
         if (giveFile) {
             auto ben = LoadSettings(f.appDir(), "BEN.QO");
             QVERIFY(ben.ok());
-            QCOMPARE(ben.value().Options & 6, 4); // the settings that were shown
+            QCOMPARE(ben.value().Options & (ExerciseOption::HearOnDemand | ExerciseOption::HearNever),
+                     ExerciseOptions(ExerciseOption::HearNever)); // the settings that were shown
         }
         QVERIFY(widgetNamed<QRadioButton>(form, QStringLiteral("hearOption2"))->isChecked());
     }

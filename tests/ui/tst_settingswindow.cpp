@@ -113,7 +113,7 @@ private slots:
         QVERIFY(!st.session.settingsOpen);
         QVERIFY(f.app->reader());
         if (ok) {
-            QCOMPARE(saved.value().Options, 5);
+            QCOMPARE(saved.value().Options, ExerciseOption::NoOtherStories | ExerciseOption::HearNever);
             QCOMPARE(saved.value().StartStory, std::string("40kate  "));
             QCOMPARE(st.story.StoryCode, std::string("40kate"));
             QVERIFY(!f.app->reader()->bookButton->isVisible());
@@ -136,7 +136,7 @@ private slots:
             QVERIFY(QFile::copy(f.path(QStringLiteral("TEACHER.QO")), f.path(QLatin1String(file))));
         auto ben = LoadSettings(f.appDir(), "BEN.QO");
         QVERIFY(ben.ok());
-        ben.value().Options = 2;
+        ben.value().Options = ExerciseOption::HearOnDemand;
         QVERIFY(SaveSettings(f.appDir(), "BEN.QO", ben.value(), 0, f.messages));
         whenShown<NameWindow>([](NameWindow* w) {
             w->nameList->setCurrentRow(0); // Amy
@@ -171,7 +171,7 @@ private slots:
 
         // After OK the program goes on with Amy's own settings.
         window->onOkClicked();
-        QCOMPARE(f.app->state().settings.Options, 0);
+        QCOMPARE(f.app->state().settings.Options, ExerciseOptions());
     }
 };
 

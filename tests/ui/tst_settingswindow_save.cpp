@@ -31,7 +31,7 @@ void pickName(NameWindow* window, int row)
 }
 
 // Starts the program in the names mode, as Amy when names are asked, and opens the settings.
-SettingsWindow* openSettings(ReaderFixture& f, std::int16_t namesMode)
+SettingsWindow* openSettings(ReaderFixture& f, int namesMode)
 {
     setGlobals(f, namesMode, nullptr);
     if (namesMode == 3)
@@ -78,7 +78,7 @@ private slots:
         QFETCH(QString, written);
         QFETCH(QString, owner);
         ReaderFixture f;
-        SettingsWindow* window = openSettings(f, std::int16_t(namesMode));
+        SettingsWindow* window = openSettings(f, namesMode);
         QVERIFY(window);
         QCOMPARE(QString::fromStdString(f.app->state().session.userName), user);
         QCOMPARE(widgetNamed<QLabel>(window, QStringLiteral("ownerLabel"))->text(), owner);
@@ -96,7 +96,7 @@ private slots:
 
         const ExerciseSettings saved = settingsIn(f, written.toLatin1().constData());
         QCOMPARE(saved.StartStory, std::string("48mouse "));
-        QCOMPARE(saved.Options, 2);
+        QCOMPARE(saved.Options, ExerciseOptions(ExerciseOption::HearOnDemand));
         if (written != QStringLiteral("TEACHER.QO"))
             QCOMPARE(f.readFile(QStringLiteral("TEACHER.QO")), teacherBefore);
         if (namesMode != 3) { // no file of the reader's own appears
@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(prompt, QStringLiteral("Save as settings for..."));
         const ExerciseSettings saved = settingsIn(f, written.toLatin1().constData());
         QCOMPARE(saved.StartStory, std::string("40kate  "));
-        QCOMPARE(saved.Options, 5);
+        QCOMPARE(saved.Options, ExerciseOption::NoOtherStories | ExerciseOption::HearNever);
         QCOMPARE(widgetNamed<QLabel>(window, QStringLiteral("ownerLabel"))->text(),
                  QStringLiteral("Settings for \n") + name);
         QCOMPARE(f.readFile(QStringLiteral("AMY.QO")), amyBefore);
@@ -160,7 +160,7 @@ private slots:
 
         window->onCancelClicked();
         QCOMPARE(f.app->state().story.StoryCode, std::string("33duck"));
-        QCOMPARE(f.app->state().settings.Options, 0);
+        QCOMPARE(f.app->state().settings.Options, ExerciseOptions());
     }
 
     // A start-up story the list does not offer shows the first book; saving then stores it.
@@ -179,7 +179,7 @@ private slots:
         // Changed on disk after the reader started: the window reads the file afresh.
         ExerciseSettings teacher = settingsIn(f, "TEACHER.QO");
         teacher.StartStory = padRight(start.toStdString(), SettingsLayout::StartStorySize);
-        teacher.Options = 2;
+        teacher.Options = ExerciseOption::HearOnDemand;
         QVERIFY(SaveSettings(f.appDir(), "TEACHER.QO", teacher, 0, f.messages));
 
         f.app->reader()->settingsAction->trigger();
@@ -194,7 +194,7 @@ private slots:
         widgetNamed<QAction>(window, QStringLiteral("saveAction"))->trigger();
         const ExerciseSettings saved = settingsIn(f, "TEACHER.QO");
         QCOMPARE(saved.StartStory, std::string("33duck  "));
-        QCOMPARE(saved.Options, 2);
+        QCOMPARE(saved.Options, ExerciseOptions(ExerciseOption::HearOnDemand));
     }
 };
 

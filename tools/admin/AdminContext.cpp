@@ -13,10 +13,10 @@ AdminContext::AdminContext(std::ostream& out, std::ostream& err, std::istream& i
 {
 }
 
-std::int16_t AdminContext::everyoneSayAAsAy() const
+bool AdminContext::everyoneSayAAsAy() const
 {
     const auto everyone = LoadSettings(dir, kTeacherSettingsFile);
-    return everyone ? everyone.value().SayAAsAy : 0;
+    return everyone && everyone.value().SayAAsAy;
 }
 
 bool AdminContext::makeSettingsFiles(const std::vector<std::string>& names,

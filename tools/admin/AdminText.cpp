@@ -91,22 +91,26 @@ std::optional<std::int16_t> smallNumber(const std::string& text, int lowest, int
     return static_cast<std::int16_t>(value);
 }
 
-std::string namesModeText(std::int16_t mode)
+std::string namesModeText(NamesMode mode)
 {
-    if (mode == 3)
+    switch (mode) {
+    case NamesMode::AskedWithOwnSettings:
         return "names asked, each child's own settings";
-    if (mode & 1)
+    case NamesMode::Asked:
         return "names asked, settings for everyone";
+    case NamesMode::NotAsked:
+        break;
+    }
     return "no names asked";
 }
 
-std::string optionsText(std::int32_t options)
+std::string optionsText(ExerciseOptions options)
 {
-    std::string text =
-        (options & kOptionNoOtherStories) ? "other stories locked" : "other stories allowed";
-    if (options & kOptionHearNever)
+    std::string text = options.testFlag(ExerciseOption::NoOtherStories) ? "other stories locked"
+                                                                         : "other stories allowed";
+    if (options.testFlag(ExerciseOption::HearNever))
         text += ", Hear never";
-    else if (options & kOptionHearOnDemand)
+    else if (options.testFlag(ExerciseOption::HearOnDemand))
         text += ", Hear on demand";
     else
         text += ", Hear always";
@@ -127,6 +131,17 @@ std::string readLine(std::istream& in)
     return line;
 }
 
+namespace {
+// The technician gives the file's own numbers: they are written as given, not only their
+// meaning (a names mode of 2 stays 2).
+void setFileValue(GlobalSettings& g, std::size_t offset, std::int16_t value)
+{
+    std::string record = encodeGlobalSettings(g);
+    writeLe16(record, offset, value);
+    g = *decodeGlobalSettings(record);
+}
+} // namespace
+
 // Applies the global-settings options given; the problem with the first bad value, or empty.
 std::string applyGlobalOptions(const CommandLine& o, GlobalSettings& g,
                                const std::string& passwordLine, const std::string& appDir)
@@ -135,13 +150,13 @@ std::string applyGlobalOptions(const CommandLine& o, GlobalSettings& g,
         const auto mode = smallNumber(o.last("--names-mode"), 0, 3);
         if (!mode)
             return "--names-mode is 0, 1, 2 or 3";
-        g.NamesMode = *mode;
+        setFileValue(g, GlobalLayout::NamesMode, *mode);
     }
     if (o.has("--tracking-mode")) {
         const auto mode = smallNumber(o.last("--tracking-mode"), 0, 1);
         if (!mode)
             return "--tracking-mode is 0 or 1";
-        g.TrackingMode = *mode;
+        setFileValue(g, GlobalLayout::TrackingMode, *mode);
     }
     if (o.has("--data-folder")) {
         // Empty forgets the folder; "." is the program folder; a relative folder is taken
@@ -160,9 +175,10 @@ std::string applyGlobalOptions(const CommandLine& o, GlobalSettings& g,
         const std::string& value = o.last(flag);
         if (value != "yes" && value != "no")
             return std::string(flag) + " is yes or no";
-        const std::int16_t truth = value == "yes" ? -1 : 0;
-        (std::string(flag) == "--omit-colour-warning" ? g.OmitColourWarning : g.OmitFontWarning) =
-            truth;
+        setFileValue(g,
+                     std::string(flag) == "--omit-colour-warning" ? GlobalLayout::OmitColourWarning
+                                                                  : GlobalLayout::OmitFontWarning,
+                     value == "yes" ? -1 : 0);
     }
     if (o.has("--password") || o.has("--password-stdin")) {
         const std::string word = o.has("--password") ? o.last("--password") : passwordLine;

@@ -4,6 +4,8 @@
 // can hold, the settings told in words, the options of GLOBSET.QO.
 
 #include "Command.h"
+#include "core/session/GlobalSettings.h"
+#include "core/settings/ExerciseSettings.h"
 
 #include <QString>
 #include <cstdint>
@@ -14,11 +16,10 @@
 
 namespace tandle {
 
-struct GlobalSettings;
 
 // The defaults of a new installation.
-inline constexpr std::int16_t kDefaultNamesMode = 0;    // no names asked
-inline constexpr std::int16_t kDefaultTrackingMode = 1; // sessions logged
+inline constexpr NamesMode kDefaultNamesMode = NamesMode::NotAsked;
+inline constexpr bool kDefaultTracking = true; // sessions logged
 inline constexpr const char* kDefaultStartStory = "33duck";
 inline constexpr const char* kDefaultFont = "Arial";
 
@@ -34,8 +35,8 @@ std::string storyCodeProblem(const std::string& code);
 // A whole number from lowest to highest, or nothing.
 std::optional<std::int16_t> smallNumber(const std::string& text, int lowest, int highest);
 
-std::string namesModeText(std::int16_t mode);
-std::string optionsText(std::int32_t options);
+std::string namesModeText(NamesMode mode);
+std::string optionsText(ExerciseOptions options);
 
 // A line of standard input without its line end.
 std::string readLine(std::istream& in);

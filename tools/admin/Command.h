@@ -88,7 +88,7 @@ public:
     Change replaceUnchangedFile(const std::string& path, const FileBytes& seen,
                                 const std::string& bytes, NewSettingsFiles& made);
     // SayAAsAy of everyone's settings, which the settings files' names follow.
-    std::int16_t everyoneSayAAsAy() const;
+    bool everyoneSayAAsAy() const;
 };
 
 class Command

@@ -39,8 +39,8 @@ int Init::execute(AdminContext& ctx, const CommandLine& o)
 
     // Everything is checked before the first file is written.
     GlobalSettings global;
-    global.NamesMode = kDefaultNamesMode;
-    global.TrackingMode = kDefaultTrackingMode;
+    global.namesMode = kDefaultNamesMode;
+    global.tracking = kDefaultTracking; // written as 1
     const std::string passwordLine = o.has("--password-stdin") ? readLine(ctx.in) : std::string();
     if (auto problem = applyGlobalOptions(o, global, passwordLine, ctx.dir); !problem.empty())
         return ctx.usage(problem);
@@ -120,7 +120,7 @@ int Init::execute(AdminContext& ctx, const CommandLine& o)
         const auto everyone = LoadSettings(ctx.dir, kTeacherSettingsFile);
         for (const std::string& name : names) {
             const std::string fileName =
-                userSettingsFileName(name, everyone ? everyone.value().SayAAsAy : 0);
+                userSettingsFileName(name, everyone && everyone.value().SayAAsAy);
             if (everyone && isPlainFileName(fileName))
                 create(fileName.c_str(), encodeSettings(everyone.value()));
         }

@@ -49,7 +49,7 @@ int Permissions::execute(AdminContext& ctx, const CommandLine& o)
     if (globals && individualSettings(globals.value())) {
         const auto names = LoadUserNames(ctx.dir);
         const auto everyone = LoadSettings(ctx.dir, kTeacherSettingsFile);
-        const std::int16_t sayAAsAy = everyone ? everyone.value().SayAAsAy : 0;
+        const bool sayAAsAy = everyone && everyone.value().SayAAsAy;
         if (names) {
             const std::vector<std::string> list(names.value().begin() + 1, names.value().end());
             for (const std::string& name : list) {

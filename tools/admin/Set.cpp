@@ -113,7 +113,7 @@ int Set::setGlobal(AdminContext& ctx, const CommandLine& o)
     const auto everyone = LoadSettings(ctx.dir, kTeacherSettingsFile);
     const auto names = LoadUserNames(ctx.dir);
     if (individualSettings(checked) && names) {
-        const std::int16_t sayAAsAy = everyone ? everyone.value().SayAAsAy : 0;
+        const bool sayAAsAy = everyone && everyone.value().SayAAsAy;
         const std::vector<std::string> list(names.value().begin() + 1, names.value().end());
         for (const std::string& name : list) {
             if (const auto refusal = settingsFileRefusal(name, list, sayAAsAy)) {

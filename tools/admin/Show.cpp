@@ -20,6 +20,10 @@
 
 namespace tandle {
 
+// The files' numbers are shown as the files hold them.
+namespace GL = GlobalLayout;
+namespace SL = SettingsLayout;
+
 namespace {
 
 class Show final : public Command
@@ -78,24 +82,26 @@ int Show::execute(AdminContext& ctx, const CommandLine& o)
         root[QStringLiteral("ProgramFolder")] = QString::fromStdString(ctx.dir);
         if (global) {
             const GlobalSettings& g = global.value();
-            root[QStringLiteral("GlobalSettings")] =
-                QJsonObject{{QStringLiteral("OmitColourWarning"), g.OmitColourWarning},
-                            {QStringLiteral("OmitFontWarning"), g.OmitFontWarning},
-                            {QStringLiteral("PasswordSet"), !storedPassword(g).empty()},
-                            {QStringLiteral("NamesMode"), g.NamesMode},
-                            {QStringLiteral("TrackingMode"), g.TrackingMode},
+            const std::string file = encodeGlobalSettings(g);
+            root[QStringLiteral("GlobalSettings")] = QJsonObject{
+                {QStringLiteral("OmitColourWarning"), readLe16(file, GL::OmitColourWarning)},
+                {QStringLiteral("OmitFontWarning"), readLe16(file, GL::OmitFontWarning)},
+                {QStringLiteral("PasswordSet"), !storedPassword(g).empty()},
+                {QStringLiteral("NamesMode"), readLe16(file, GL::NamesMode)},
+                {QStringLiteral("TrackingMode"), readLe16(file, GL::TrackingMode)},
                             {QStringLiteral("DataFolder"), qs(dataFolder(g))}};
         } else {
             root[QStringLiteral("GlobalSettings")] = QJsonValue::Null;
         }
         if (teacher) {
             const ExerciseSettings& t = teacher.value();
+            const std::string file = encodeSettings(t);
             root[QStringLiteral("TeacherSettings")] =
                 QJsonObject{{QStringLiteral("FontName"), qs(trimBlanks(t.FontName))},
-                            {QStringLiteral("FontBold"), t.FontBold},
-                            {QStringLiteral("FontItalic"), t.FontItalic},
-                            {QStringLiteral("SayAAsAy"), t.SayAAsAy},
-                            {QStringLiteral("Options"), t.Options},
+                            {QStringLiteral("FontBold"), readLe16(file, SL::FontBold)},
+                            {QStringLiteral("FontItalic"), readLe16(file, SL::FontItalic)},
+                            {QStringLiteral("SayAAsAy"), readLe16(file, SL::SayAAsAy)},
+                            {QStringLiteral("Options"), t.Options.toInt()},
                             {QStringLiteral("StartStory"), qs(trimBlanks(t.StartStory))}};
         } else {
             root[QStringLiteral("TeacherSettings")] = QJsonValue::Null;
@@ -127,14 +133,15 @@ int Show::execute(AdminContext& ctx, const CommandLine& o)
     ctx.out << "Program folder: " << ctx.dir << "\n";
     if (global) {
         const GlobalSettings& g = global.value();
+        const std::string file = encodeGlobalSettings(g);
         ctx.out << kGlobalSettingsFile << "\n"
-                << "  OmitColourWarning: " << g.OmitColourWarning << "\n"
-                << "  OmitFontWarning:   " << g.OmitFontWarning << "\n"
+                << "  OmitColourWarning: " << readLe16(file, GL::OmitColourWarning) << "\n"
+                << "  OmitFontWarning:   " << readLe16(file, GL::OmitFontWarning) << "\n"
                 << "  Password:          " << (storedPassword(g).empty() ? "not set" : "set")
                 << "\n"
-                << "  NamesMode:         " << g.NamesMode << " (" << namesModeText(g.NamesMode)
-                << ")\n"
-                << "  TrackingMode:      " << g.TrackingMode
+                << "  NamesMode:         " << readLe16(file, GL::NamesMode) << " ("
+                << namesModeText(g.namesMode) << ")\n"
+                << "  TrackingMode:      " << readLe16(file, GL::TrackingMode)
                 << (trackingOn(g) ? " (sessions logged)" : " (no log)") << "\n"
                 << "  DataFolder:        "
                 << (dataFolder(g).empty() ? std::string("(not chosen yet)")
@@ -143,12 +150,14 @@ int Show::execute(AdminContext& ctx, const CommandLine& o)
     }
     if (teacher) {
         const ExerciseSettings& t = teacher.value();
+        const std::string file = encodeSettings(t);
         ctx.out << kTeacherSettingsFile << "\n"
                 << "  FontName:   " << cp1252ToUtf8(trimBlanks(t.FontName)) << "\n"
-                << "  FontBold:   " << t.FontBold << "\n"
-                << "  FontItalic: " << t.FontItalic << "\n"
-                << "  SayAAsAy:   " << t.SayAAsAy << "\n"
-                << "  Options:    " << t.Options << " (" << optionsText(t.Options) << ")\n"
+                << "  FontBold:   " << readLe16(file, SL::FontBold) << "\n"
+                << "  FontItalic: " << readLe16(file, SL::FontItalic) << "\n"
+                << "  SayAAsAy:   " << readLe16(file, SL::SayAAsAy) << "\n"
+                << "  Options:    " << t.Options.toInt() << " (" << optionsText(t.Options)
+                << ")\n"
                 << "  StartStory: " << cp1252ToUtf8(trimBlanks(t.StartStory)) << "\n";
     }
     if (names) {

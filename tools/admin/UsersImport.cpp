@@ -67,7 +67,7 @@ int usersImport(AdminContext& ctx, const CommandLine& o)
         }
         everyone = loaded.value();
     }
-    const std::int16_t sayAAsAy = everyone ? everyone->SayAAsAy : 0;
+    const bool sayAAsAy = everyone && everyone->SayAAsAy;
 
     // Who already holds each name and each settings file: a line number, or 0 for the list.
     std::map<std::string, int> nameOwner;

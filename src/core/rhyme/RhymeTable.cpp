@@ -256,7 +256,7 @@ int rhymeFrameCount(int bookNumber)
 }
 
 void SetRhymeQuestion(RhymeQuestion& question, std::string_view storyCode,
-                      std::int16_t currentFrame, bool shuffle, RandomSource& random)
+                      int currentFrame, bool shuffle, RandomSource& random)
 {
     question.RhymeWord = "*NONE*";
     const std::string code = toLower(storyCode);
@@ -273,15 +273,15 @@ void SetRhymeQuestion(RhymeQuestion& question, std::string_view storyCode,
 
     question.ChoiceEnd = question.RhymeWord.substr(
         std::min(question.ChoiceStarts[0].size(), question.RhymeWord.size()));
-    question.ChoiceCount = question.ChoiceStarts[2].empty() ? 2 : 3;
 
     if (!shuffle)
         return;
-    const auto right = static_cast<int>(random.next() * question.ChoiceCount);
-    question.RightChoice = static_cast<std::int16_t>(std::min(right, question.ChoiceCount - 1));
+    const int count = question.choiceCount();
+    const auto right = static_cast<int>(random.next() * count);
+    question.RightChoice = std::min(right, count - 1);
     std::swap(question.ChoiceStarts[static_cast<std::size_t>(question.RightChoice)],
               question.ChoiceStarts[0]);
-    if (random.next() < 0.5 && question.ChoiceCount == 3) {
+    if (random.next() < 0.5 && count == 3) {
         std::swap(question.ChoiceStarts[static_cast<std::size_t>((question.RightChoice + 1) % 3)],
                   question.ChoiceStarts[static_cast<std::size_t>((question.RightChoice + 2) % 3)]);
     }

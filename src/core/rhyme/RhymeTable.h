@@ -6,7 +6,6 @@
 #include "core/common/Random.h"
 
 #include <array>
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,7 +15,7 @@ namespace tandle {
 struct RhymeRow
 {
     int book;
-    std::int16_t frame;
+    int frame; // the story's frame number, from 1
     const char* word;
     std::array<const char*, 3> starts; // the word's own start first; "" when only two
 };
@@ -27,10 +26,11 @@ struct RhymeQuestion
     std::string RhymeWord = "*NONE*";
     std::array<std::string, 3> ChoiceStarts;
     std::string ChoiceEnd;
-    std::int16_t ChoiceCount = 0;
-    std::int16_t RightChoice = 0;
+    int RightChoice = 0; // the index of the word's own start in ChoiceStarts
 
     bool hasQuestion() const { return RhymeWord != "*NONE*"; }
+    // Two starts or three: an empty third start is not shown.
+    int choiceCount() const { return ChoiceStarts[2].empty() ? 2 : 3; }
 };
 
 // All 206 questions, book by book, frame by frame.
@@ -43,6 +43,6 @@ int rhymeFrameCount(int bookNumber);
 // starts are put in random order and RightChoice set; without, they stay in table order and
 // RightChoice is left as it was.
 void SetRhymeQuestion(RhymeQuestion& question, std::string_view storyCode,
-                      std::int16_t currentFrame, bool shuffle, RandomSource& random);
+                      int currentFrame, bool shuffle, RandomSource& random);
 
 } // namespace tandle

@@ -20,7 +20,7 @@ bool isUnsafeInName(char c)
 }
 } // namespace
 
-std::string WaveFileName(std::string_view word, std::int16_t sayAAsAy)
+std::string WaveFileName(std::string_view word, bool sayAAsAy)
 {
     if (word.empty())
         return {};
@@ -48,7 +48,7 @@ std::string WaveFileName(std::string_view word, std::int16_t sayAAsAy)
     }
 
     if (name == "A")
-        return sayAAsAy == -1 ? "AY" : "UH";
+        return sayAAsAy ? "AY" : "UH";
 
     if (name.size() > 8) {
         const long lastTwo = sum % 100;

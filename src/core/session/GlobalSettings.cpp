@@ -17,38 +17,91 @@ namespace L = GlobalLayout;
 
 GlobalSettings::GlobalSettings()
     : Reserved2(L::Reserved2Size, '\0'), Password(noPasswordField()),
-      Reserved14(L::Reserved14Size, ' '), DataFolder(L::DataFolderSize, ' ')
+      Reserved14(L::Reserved14Size, ' '), DataFolder(L::DataFolderSize, ' '),
+      Record(kGlobalSettingsSize, '\0')
 {
 }
+
+namespace {
+ColourWarning colourWarningOf(std::int16_t value)
+{
+    if (value == 0)
+        return ColourWarning::Shown;
+    return value == -1 ? ColourWarning::OmittedWhileFewColours : ColourWarning::Omitted;
+}
+
+NamesMode namesModeOf(std::int16_t value)
+{
+    if (value == 3)
+        return NamesMode::AskedWithOwnSettings;
+    return (value & 1) != 0 ? NamesMode::Asked : NamesMode::NotAsked;
+}
+
+// The file's value for a setting: as it was read while it still means the same.
+std::int16_t colourWarningValue(ColourWarning warning, std::int16_t read)
+{
+    if (colourWarningOf(read) == warning)
+        return read;
+    switch (warning) {
+    case ColourWarning::Shown:
+        return 0;
+    case ColourWarning::OmittedWhileFewColours:
+        return -1;
+    case ColourWarning::Omitted:
+        break;
+    }
+    return 1;
+}
+
+std::int16_t namesModeValue(NamesMode mode, std::int16_t read)
+{
+    if (namesModeOf(read) == mode)
+        return read;
+    switch (mode) {
+    case NamesMode::NotAsked:
+        return 0;
+    case NamesMode::Asked:
+        return 1;
+    case NamesMode::AskedWithOwnSettings:
+        break;
+    }
+    return 3;
+}
+} // namespace
 
 std::optional<GlobalSettings> decodeGlobalSettings(std::string_view bytes)
 {
     if (bytes.size() < kGlobalSettingsSize)
         return std::nullopt;
     GlobalSettings s;
-    s.OmitColourWarning = readLe16(bytes, L::OmitColourWarning);
+    s.Record.assign(bytes.substr(0, kGlobalSettingsSize));
+    s.colourWarning = colourWarningOf(readLe16(bytes, L::OmitColourWarning));
     s.Reserved2.assign(bytes.substr(L::Reserved2, L::Reserved2Size));
-    s.OmitFontWarning = readLe16(bytes, L::OmitFontWarning);
+    s.omitFontWarning = readFlag16(bytes, L::OmitFontWarning);
     s.Password.assign(bytes.substr(L::Password, L::PasswordSize));
     s.Reserved14.assign(bytes.substr(L::Reserved14, L::Reserved14Size));
-    s.NamesMode = readLe16(bytes, L::NamesMode);
-    s.TrackingMode = readLe16(bytes, L::TrackingMode);
+    s.namesMode = namesModeOf(readLe16(bytes, L::NamesMode));
+    s.tracking = readLe16(bytes, L::TrackingMode) == 1;
     s.DataFolder.assign(bytes.substr(L::DataFolder, L::DataFolderSize));
     return s;
 }
 
 std::string encodeGlobalSettings(const GlobalSettings& settings)
 {
-    std::string bytes(kGlobalSettingsSize, '\0');
-    writeLe16(bytes, L::OmitColourWarning, settings.OmitColourWarning);
+    std::string bytes = settings.Record;
+    bytes.resize(kGlobalSettingsSize, '\0');
+    writeLe16(bytes, L::OmitColourWarning,
+              colourWarningValue(settings.colourWarning, readLe16(bytes, L::OmitColourWarning)));
     std::string reserved = settings.Reserved2; // an integer's bytes: no space padding
     reserved.resize(L::Reserved2Size, '\0');
     bytes.replace(L::Reserved2, L::Reserved2Size, reserved);
-    writeLe16(bytes, L::OmitFontWarning, settings.OmitFontWarning);
+    writeFlag16(bytes, L::OmitFontWarning, settings.omitFontWarning);
     writeText(bytes, L::Password, L::PasswordSize, settings.Password);
     writeText(bytes, L::Reserved14, L::Reserved14Size, settings.Reserved14);
-    writeLe16(bytes, L::NamesMode, settings.NamesMode);
-    writeLe16(bytes, L::TrackingMode, settings.TrackingMode);
+    writeLe16(bytes, L::NamesMode,
+              namesModeValue(settings.namesMode, readLe16(bytes, L::NamesMode)));
+    if ((readLe16(bytes, L::TrackingMode) == 1) != settings.tracking)
+        writeLe16(bytes, L::TrackingMode, settings.tracking ? 1 : 0);
     writeText(bytes, L::DataFolder, L::DataFolderSize, settings.DataFolder);
     return bytes;
 }
@@ -97,17 +150,17 @@ bool SaveGlobalSettings(const std::string& appDir, GlobalSettings& settings, std
 
 bool namesAsked(const GlobalSettings& settings)
 {
-    return (settings.NamesMode & 1) != 0;
+    return settings.namesMode != NamesMode::NotAsked;
 }
 
 bool individualSettings(const GlobalSettings& settings)
 {
-    return settings.NamesMode == 3;
+    return settings.namesMode == NamesMode::AskedWithOwnSettings;
 }
 
 bool trackingOn(const GlobalSettings& settings)
 {
-    return settings.TrackingMode == 1;
+    return settings.tracking;
 }
 
 std::string dataFolder(const GlobalSettings& settings)
@@ -169,7 +222,7 @@ std::string folderRefusal(FolderStored refusal)
 }
 
 std::string settingsFileFor(const GlobalSettings& settings, std::string_view userName,
-                            std::int16_t sayAAsAy)
+                            bool sayAAsAy)
 {
     if (individualSettings(settings))
         return userSettingsFileName(userName, sayAAsAy);

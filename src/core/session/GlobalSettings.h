@@ -36,19 +36,39 @@ inline constexpr std::size_t DataFolderSize = 255;
 static_assert(DataFolder + DataFolderSize == kGlobalSettingsSize);
 } // namespace GlobalLayout
 
+// The colour warning at start-up. The file's True (-1) is the teacher's "don't show it", which
+// lapses once the display has enough colours; any other non-zero value omits it for good.
+enum class ColourWarning {
+    Shown,                    // 0
+    OmittedWhileFewColours,   // -1
+    Omitted,                  // any other value
+};
+
+// Whether names are asked at start-up, and whose exercise settings are loaded then.
+enum class NamesMode {
+    NotAsked,             // bit 0 clear
+    Asked,                // bit 0 set: the settings for everyone
+    AskedWithOwnSettings, // exactly 3: each child's own settings
+};
+
 // `GlobalSettings`. Text fields keep their full width as read; trim them where they are used.
 struct GlobalSettings
 {
     GlobalSettings();
 
-    std::int16_t OmitColourWarning = 0; // non-zero: no colour warning at start-up
-    std::string Reserved2;              // 2 bytes, never interpreted
-    std::int16_t OmitFontWarning = 0;   // non-zero: no check for the "Arial" font
-    std::string Password;               // 8 bytes, scrambled (see Password.h)
-    std::string Reserved14;             // 40 bytes, never interpreted
-    std::int16_t NamesMode = 0;         // bit 0: ask names; exactly 3: each child's own settings
-    std::int16_t TrackingMode = 0;      // exactly 1: log every session
-    std::string DataFolder;             // 255 characters; all spaces: not chosen yet
+    ColourWarning colourWarning = ColourWarning::Shown;
+    std::string Reserved2;        // 2 bytes, never interpreted
+    bool omitFontWarning = false; // no check for the "Arial" font
+    std::string Password;         // 8 bytes, scrambled (see Password.h)
+    std::string Reserved14;       // 40 bytes, never interpreted
+    NamesMode namesMode = NamesMode::NotAsked;
+    bool tracking = false;        // every session is logged (the file's value exactly 1)
+    std::string DataFolder;       // 255 characters; all spaces: not chosen yet
+
+    // All 313 bytes as last read: a setting whose meaning is unchanged is written back as the
+    // file held it (a names mode of 5, a tracking mode of -1), so a save never alters what it
+    // did not change. A new record has zeros here.
+    std::string Record;
 };
 
 // The record from the first 313 bytes; nothing when fewer are given.
@@ -69,9 +89,9 @@ bool SaveGlobalSettings(const std::string& appDir, GlobalSettings& settings, std
                         UserMessages& messages);
 
 // The rules the rest of the program reads the record by.
-bool namesAsked(const GlobalSettings& settings);         // bit 0 of NamesMode
-bool individualSettings(const GlobalSettings& settings); // NamesMode exactly 3
-bool trackingOn(const GlobalSettings& settings);         // TrackingMode exactly 1
+bool namesAsked(const GlobalSettings& settings);
+bool individualSettings(const GlobalSettings& settings); // each child's own settings
+bool trackingOn(const GlobalSettings& settings);
 std::string dataFolder(const GlobalSettings& settings);  // trimmed; empty when not chosen
 
 // The data folder as a path of this system: the field holds code page 1252 text, file names
@@ -102,6 +122,6 @@ std::string folderNotKeptReason(FolderStored refusal);
 // The exercise settings file in force for a user: the user's own with individual settings,
 // else "TEACHER.QO".
 std::string settingsFileFor(const GlobalSettings& settings, std::string_view userName,
-                            std::int16_t sayAAsAy);
+                            bool sayAAsAy);
 
 } // namespace tandle

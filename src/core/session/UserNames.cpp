@@ -61,7 +61,7 @@ namespace tandle {
 
 std::optional<std::string> settingsFileRefusal(std::string_view name,
                                                const std::vector<std::string>& others,
-                                               std::int16_t sayAAsAy)
+                                               bool sayAAsAy)
 {
     const std::string file = userSettingsFileName(name, sayAAsAy);
     const std::string quoted = "\"" + std::string(name) + "\"";

@@ -45,6 +45,6 @@ namespace tandle {
 // text is in code page 1252, to be told with the name.
 std::optional<std::string> settingsFileRefusal(std::string_view name,
                                                const std::vector<std::string>& others,
-                                               std::int16_t sayAAsAy);
+                                               bool sayAAsAy);
 
 } // namespace tandle

@@ -35,10 +35,10 @@ std::optional<ExerciseSettings> decodeSettings(std::string_view bytes)
     ExerciseSettings s;
     s.Record.assign(bytes.substr(0, kSettingsRecordSize));
     s.FontName.assign(bytes.substr(L::FontName, L::FontNameSize));
-    s.FontBold = readLe16(bytes, L::FontBold);
-    s.FontItalic = readLe16(bytes, L::FontItalic);
-    s.SayAAsAy = readLe16(bytes, L::SayAAsAy);
-    s.Options = readLe32(bytes, L::Options);
+    s.FontBold = readFlag16(bytes, L::FontBold);
+    s.FontItalic = readFlag16(bytes, L::FontItalic);
+    s.SayAAsAy = readLe16(bytes, L::SayAAsAy) == -1; // only True itself: any other value is UH
+    s.Options = ExerciseOptions::fromInt(readLe32(bytes, L::Options));
     s.StartStory.assign(bytes.substr(L::StartStory, L::StartStorySize));
     return s;
 }
@@ -48,10 +48,11 @@ std::string encodeSettings(const ExerciseSettings& settings)
     std::string bytes = settings.Record;
     bytes.resize(kSettingsRecordSize, '\0');
     writeText(bytes, L::FontName, L::FontNameSize, settings.FontName);
-    writeLe16(bytes, L::FontBold, settings.FontBold);
-    writeLe16(bytes, L::FontItalic, settings.FontItalic);
-    writeLe16(bytes, L::SayAAsAy, settings.SayAAsAy);
-    writeLe32(bytes, L::Options, settings.Options);
+    writeFlag16(bytes, L::FontBold, settings.FontBold);
+    writeFlag16(bytes, L::FontItalic, settings.FontItalic);
+    if ((readLe16(bytes, L::SayAAsAy) == -1) != settings.SayAAsAy)
+        writeLe16(bytes, L::SayAAsAy, settings.SayAAsAy ? -1 : 0);
+    writeLe32(bytes, L::Options, settings.Options.toInt());
     writeText(bytes, L::StartStory, L::StartStorySize, settings.StartStory);
     return bytes;
 }
@@ -96,7 +97,7 @@ bool SaveSettings(const std::string& appDir, std::string_view fileName,
     return ok;
 }
 
-std::string userSettingsFileName(std::string_view userName, std::int16_t sayAAsAy)
+std::string userSettingsFileName(std::string_view userName, bool sayAAsAy)
 {
     return WaveFileName(userName, sayAAsAy) + ".QO";
 }

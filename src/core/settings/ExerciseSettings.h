@@ -11,6 +11,7 @@
 #include "core/common/LoadResult.h"
 #include "core/common/UserMessages.h"
 
+#include <QFlags>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -47,10 +48,14 @@ static_assert(Options == 190 && StartStory == 194);
 static_assert(slotStory(SlotCount) + StartStorySize == kSettingsRecordSize);
 } // namespace SettingsLayout
 
-// Options bits; the rest are 0 when this program writes them.
-inline constexpr std::int32_t kOptionNoOtherStories = 1; // File Open and Book are withheld
-inline constexpr std::int32_t kOptionHearOnDemand = 2;
-inline constexpr std::int32_t kOptionHearNever = 4; // neither 2 nor 4: Hear always
+// The bits of the options field; the rest are 0 when this program makes the field afresh.
+enum class ExerciseOption : std::int32_t {
+    NoOtherStories = 1, // File, Open and Book are withheld
+    HearOnDemand = 2,   // the choices are said only when Hear is pressed
+    HearNever = 4,      // no Hear, nothing said by itself; neither 2 nor 4: Hear always
+};
+Q_DECLARE_FLAGS(ExerciseOptions, ExerciseOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ExerciseOptions)
 
 // The record as the program holds it (`Settings` and `SettingsBuffer`). Text fields keep their
 // full width as read; trim them where they are used. Copying the record copies its unused
@@ -59,15 +64,17 @@ struct ExerciseSettings
 {
     ExerciseSettings();
 
-    std::string FontName;      // 50 characters
-    std::int16_t FontBold = 0; // bold when not 0
-    std::int16_t FontItalic = 0;
-    std::int16_t SayAAsAy = 0; // -1: "a" is said AY, else UH
-    std::int32_t Options = 0;
+    std::string FontName; // 50 characters
+    bool FontBold = false;
+    bool FontItalic = false;
+    bool SayAAsAy = false; // "a" is said AY, else UH
+    // Bits this program doesn't know are kept as read.
+    ExerciseOptions Options;
     std::string StartStory; // 8 characters
 
-    // All 214 bytes as last read; the fields above take the place of their bytes on writing.
-    // A new record has spaces in its text fields and zeros elsewhere.
+    // All 214 bytes as last read; the fields above take the place of their bytes on writing,
+    // and a flag whose value is unchanged keeps the file's own form of true. A new record has
+    // spaces in its text fields and zeros elsewhere.
     std::string Record;
 };
 
@@ -89,6 +96,6 @@ bool SaveSettings(const std::string& appDir, std::string_view fileName,
 
 // The file of a user's own settings: the user name as a sound-file name, then ".QO"
 // ("Class 2B" has CLASSB.QO; "Teacher" shares TEACHER.QO).
-std::string userSettingsFileName(std::string_view userName, std::int16_t sayAAsAy);
+std::string userSettingsFileName(std::string_view userName, bool sayAAsAy);
 
 } // namespace tandle

@@ -76,6 +76,18 @@ void writeLe16(std::string& bytes, std::size_t offset, std::int16_t value)
     bytes[offset + 1] = static_cast<char>(u >> 8);
 }
 
+bool readFlag16(std::string_view bytes, std::size_t offset)
+{
+    return readLe16(bytes, offset) != 0;
+}
+
+void writeFlag16(std::string& bytes, std::size_t offset, bool value)
+{
+    if (bytes.size() >= offset + 2 && readFlag16(bytes, offset) == value)
+        return;
+    writeLe16(bytes, offset, value ? -1 : 0);
+}
+
 void writeLe32(std::string& bytes, std::size_t offset, std::int32_t value)
 {
     const auto u = static_cast<std::uint32_t>(value);

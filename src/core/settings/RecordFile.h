@@ -48,6 +48,12 @@ std::int32_t readLe32(std::string_view bytes, std::size_t offset);
 void writeLe16(std::string& bytes, std::size_t offset, std::int16_t value);
 void writeLe32(std::string& bytes, std::size_t offset, std::int32_t value);
 
+// A 16-bit flag of a record: 0 is false, anything else true (the program writes True as -1).
+bool readFlag16(std::string_view bytes, std::size_t offset);
+// Writes the flag as -1 or 0, unless the bytes there already say the same: a record saved
+// without changing the flag keeps the file's own form of true.
+void writeFlag16(std::string& bytes, std::size_t offset, bool value);
+
 // A left-aligned, space-padded text field of width bytes written at offset.
 void writeText(std::string& bytes, std::size_t offset, std::size_t width, std::string_view text);
 

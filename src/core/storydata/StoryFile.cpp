@@ -231,7 +231,7 @@ std::variant<StoryDocument, StoryError> readStoryDocument(std::string_view bytes
 StoryModel storyModelFrom(const StoryDocument& document, bool curlyQuotes)
 {
     StoryModel model;
-    model.FrameCount = static_cast<std::int16_t>(
+    model.FrameCount = static_cast<int>(
         std::min<std::size_t>(document.frames.size(), std::numeric_limits<std::int16_t>::max()));
     model.MaxPictures = numberOf(document.maxPictures);
     model.MaxLines = numberOf(document.maxLines);
@@ -247,7 +247,7 @@ StoryModel storyModelFrom(const StoryDocument& document, bool curlyQuotes)
         frame.lines.resize(lineSlots);
         frame.pictures.resize(pictureSlots);
 
-        std::int16_t QuoteState = 0;
+        bool insideQuote = false; // each frame starts outside a quotation
         for (std::size_t i = 0; i < std::min(lineSlots, source.lines.size()); ++i) {
             const DocumentLine& from = source.lines[i];
             LineSlot& slot = frame.lines[i];
@@ -256,7 +256,7 @@ StoryModel storyModelFrom(const StoryDocument& document, bool curlyQuotes)
             slot.LineBoxWidth = numberOf(from.boxWidth);
             slot.LineHeight = numberOf(from.height);
             slot.LineLeft = numberOf(from.left);
-            slot.LineText = ConvertQuoteMarks(from.text, QuoteState, curlyQuotes);
+            slot.LineText = ConvertQuoteMarks(from.text, insideQuote, curlyQuotes);
         }
         for (std::size_t i = 0; i < std::min(pictureSlots, source.pictures.size()); ++i) {
             const DocumentPicture& from = source.pictures[i];

@@ -34,7 +34,7 @@ bool usesCurlyQuotes(const TextMeasure& readerFont)
     return readerFont.font().name == "Arial";
 }
 
-std::int16_t fitFontSize(TextMeasure& readerFont, std::int16_t size, std::int16_t limit)
+int fitFontSize(TextMeasure& readerFont, int size, int limit)
 {
     FontSpec font = readerFont.font();
     for (;;) {

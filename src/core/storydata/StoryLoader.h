@@ -39,7 +39,7 @@ bool usesCurlyQuotes(const TextMeasure& readerFont);
 // The font fit: from size down, one point at a time, the first size at which the height of
 // "Ty" (in twips, rounded half to even) is at most limit; it never goes below 1 point, and a
 // size already at or below 1 is kept. The measuring font is left at the size returned.
-std::int16_t fitFontSize(TextMeasure& readerFont, std::int16_t size, std::int16_t limit);
+int fitFontSize(TextMeasure& readerFont, int size, int limit);
 
 // Loads the story StoryCode from DataDir into model: on success StoryCode, the counts and the
 // tables are replaced, TextFontSize is the fitted size and readerFont holds the settings' font

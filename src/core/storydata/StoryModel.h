@@ -2,10 +2,10 @@
 
 // The story model: the in-memory form of one story data file, owned by the reader from one
 // load to the next. Frames and slots are numbered from 1, as the reader and its tables count
-// them. Texts are code page 1252 bytes; positions and sizes are design twips of the 9600 by
+// them (a frame's number is the page number the child and the log see); the containers are
+// indexed from 0. The story file's 16-bit numbers are plain ints here. Texts are code page 1252 bytes; positions and sizes are design twips of the 9600 by
 // 6630 reading area.
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,11 +14,11 @@ namespace tandle {
 // One text-line slot. In use only when LineBoxLeft > 0.
 struct LineSlot
 {
-    std::int16_t LineBoxLeft = 0;
-    std::int16_t LineTop = 0;
-    std::int16_t LineBoxWidth = 0;
-    std::int16_t LineHeight = 0;
-    std::int16_t LineLeft = 0;
+    int LineBoxLeft = 0;
+    int LineTop = 0;
+    int LineBoxWidth = 0;
+    int LineHeight = 0;
+    int LineLeft = 0;
     std::string LineText; // quotation marks already converted
 
     bool operator==(const LineSlot&) const = default;
@@ -27,10 +27,10 @@ struct LineSlot
 // One picture slot. In use only when PicLeft > 0.
 struct PictureSlot
 {
-    std::int16_t PicLeft = 0;
-    std::int16_t PicTop = 0;
-    std::int16_t PicWidth = 0;
-    std::int16_t PicHeight = 0;
+    int PicLeft = 0;
+    int PicTop = 0;
+    int PicWidth = 0;
+    int PicHeight = 0;
     std::string PicName; // base name under BMPS\<StoryCode>
 
     bool operator==(const PictureSlot&) const = default;
@@ -52,32 +52,32 @@ struct StoryModel
     // Set by the callers of LoadStory (StoryCode is also stored by a successful load).
     std::string StoryCode;
     std::string StoryTitle;
-    std::int16_t CurrentFrame = 0;
+    int CurrentFrame = 0; // the frame shown, from 1; 0 before the first
     std::string ShownNextPic;
 
     // Filled by a load.
-    std::int16_t FrameCount = 0;
-    std::int16_t MaxPictures = 0;
-    std::int16_t MaxLines = 0;
-    std::int16_t MaxMarks = 0;
-    std::int16_t TextFontSize = 0;  // after the font fit
+    int FrameCount = 0;
+    int MaxPictures = 0;
+    int MaxLines = 0;
+    int MaxMarks = 0;
+    int TextFontSize = 0;  // after the font fit
     std::vector<StoryFrame> frames; // frames[0] is frame 1
 
     // Slot f, i (both from 1). Outside the tables a slot reads as unused: zeros and empty text.
     const LineSlot& line(int frame, int slot) const;
     const PictureSlot& picture(int frame, int slot) const;
 
-    std::int16_t LineBoxLeft(int frame, int slot) const { return line(frame, slot).LineBoxLeft; }
-    std::int16_t LineTop(int frame, int slot) const { return line(frame, slot).LineTop; }
-    std::int16_t LineBoxWidth(int frame, int slot) const { return line(frame, slot).LineBoxWidth; }
-    std::int16_t LineHeight(int frame, int slot) const { return line(frame, slot).LineHeight; }
-    std::int16_t LineLeft(int frame, int slot) const { return line(frame, slot).LineLeft; }
+    int LineBoxLeft(int frame, int slot) const { return line(frame, slot).LineBoxLeft; }
+    int LineTop(int frame, int slot) const { return line(frame, slot).LineTop; }
+    int LineBoxWidth(int frame, int slot) const { return line(frame, slot).LineBoxWidth; }
+    int LineHeight(int frame, int slot) const { return line(frame, slot).LineHeight; }
+    int LineLeft(int frame, int slot) const { return line(frame, slot).LineLeft; }
     const std::string& LineText(int frame, int slot) const { return line(frame, slot).LineText; }
 
-    std::int16_t PicLeft(int frame, int slot) const { return picture(frame, slot).PicLeft; }
-    std::int16_t PicTop(int frame, int slot) const { return picture(frame, slot).PicTop; }
-    std::int16_t PicWidth(int frame, int slot) const { return picture(frame, slot).PicWidth; }
-    std::int16_t PicHeight(int frame, int slot) const { return picture(frame, slot).PicHeight; }
+    int PicLeft(int frame, int slot) const { return picture(frame, slot).PicLeft; }
+    int PicTop(int frame, int slot) const { return picture(frame, slot).PicTop; }
+    int PicWidth(int frame, int slot) const { return picture(frame, slot).PicWidth; }
+    int PicHeight(int frame, int slot) const { return picture(frame, slot).PicHeight; }
     const std::string& PicName(int frame, int slot) const { return picture(frame, slot).PicName; }
 
     // Empty for a frame outside the story.

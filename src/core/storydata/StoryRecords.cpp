@@ -121,7 +121,7 @@ std::string NextField(std::string& DataRecord)
     return field;
 }
 
-std::string ConvertQuoteMarks(std::string_view text, std::int16_t& QuoteState, bool curlyMarks)
+std::string ConvertQuoteMarks(std::string_view text, bool& insideQuote, bool curlyMarks)
 {
     const char opening = curlyMarks ? static_cast<char>(147) : '"';
     const char closing = curlyMarks ? static_cast<char>(148) : '"';
@@ -129,8 +129,8 @@ std::string ConvertQuoteMarks(std::string_view text, std::int16_t& QuoteState, b
     for (char& ch : out) {
         if (ch != '@')
             continue;
-        QuoteState = static_cast<std::int16_t>((QuoteState + 1) % 2);
-        ch = QuoteState == 1 ? opening : closing;
+        insideQuote = !insideQuote;
+        ch = insideQuote ? opening : closing;
     }
     return out;
 }

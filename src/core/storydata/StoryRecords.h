@@ -79,10 +79,10 @@ private:
 // and the CR LF after it.
 std::string NextField(std::string& DataRecord);
 
-// Replaces each "@" of a line of story text by a quotation mark: QuoteState flips with each
-// one, and a mark that makes it 1 opens, one that makes it 0 closes. The caller sets
-// QuoteState to 0 at the start of each frame. Curly marks are the code page's 147 and 148;
+// Replaces each "@" of a line of story text by a quotation mark: insideQuote flips with each
+// one, and a mark that makes it true opens, one that makes it false closes. The caller sets
+// insideQuote to false at the start of each frame. Curly marks are the code page's 147 and 148;
 // otherwise both are the straight double quote.
-std::string ConvertQuoteMarks(std::string_view text, std::int16_t& QuoteState, bool curlyMarks);
+std::string ConvertQuoteMarks(std::string_view text, bool& insideQuote, bool curlyMarks);
 
 } // namespace tandle

@@ -224,13 +224,13 @@ void TandleApp::prepareSession()
     }
     const bool fewColours = s.colourBits < 8;
     if (fewColours) {
-        if (g.OmitColourWarning == 0)
+        if (g.colourWarning == ColourWarning::Shown)
             showWarning(WarningKind::Colour);
-    } else if (g.OmitColourWarning == -1) {
-        g.OmitColourWarning = 0;
+    } else if (g.colourWarning == ColourWarning::OmittedWhileFewColours) {
+        g.colourWarning = ColourWarning::Shown;
         SaveGlobalSettings(s.appDir, g, 0, *m_services.messages);
     }
-    if (g.OmitFontWarning == 0 && m_services.fontIsAvailable &&
+    if (!g.omitFontWarning && m_services.fontIsAvailable &&
         !m_services.fontIsAvailable("Arial"))
         showWarning(WarningKind::Font);
 
@@ -262,7 +262,7 @@ void TandleApp::loadSettingsFile()
         fatalError(loaded.failure().path, loaded.failure().kind);
     m_state.settingsBuffer = loaded.value();
     m_state.settings = m_state.settingsBuffer;
-    m_session->setOptions(exerciseOptions(m_state.settings.Options));
+    m_session->setOptions(m_state.settings.Options);
 }
 
 void TandleApp::showWarning(WarningKind kind)
@@ -351,7 +351,7 @@ void TandleApp::openSettings()
 
 void TandleApp::closeSettings()
 {
-    m_session->setOptions(exerciseOptions(m_state.settings.Options));
+    m_session->setOptions(m_state.settings.Options);
     m_session->closeSettings();
     openReader();
     if (m_settingsWindow) {

@@ -74,12 +74,12 @@ std::string WarningWindow::messageText(WarningKind kind, long colourBits)
 void WarningWindow::onOmitClicked()
 {
     m_changed = true;
-    const std::int16_t value = omitCheck->isChecked() ? -1 : 0;
+    const bool omit = omitCheck->isChecked();
     auto& globals = m_app.state().globals;
     if (m_kind == WarningKind::Colour)
-        globals.OmitColourWarning = value;
+        globals.colourWarning = omit ? ColourWarning::OmittedWhileFewColours : ColourWarning::Shown;
     else
-        globals.OmitFontWarning = value;
+        globals.omitFontWarning = omit;
 }
 
 void WarningWindow::onProceedClicked()

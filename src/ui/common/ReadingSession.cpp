@@ -6,11 +6,6 @@
 
 namespace tandle {
 
-ExerciseOptions exerciseOptions(long field)
-{
-    return ExerciseOptions::fromInt(static_cast<int>(field) & 7);
-}
-
 ReadingSession::ReadingSession(QObject* parent) : QObject(parent) {}
 
 void ReadingSession::update(const std::function<void()>& change)
@@ -34,7 +29,10 @@ void ReadingSession::setUserName(const std::string& name)
 
 void ReadingSession::setOptions(ExerciseOptions options)
 {
-    update([&] { m_options = options; });
+    // Other bits are kept in the file, not used here.
+    const ExerciseOptions known =
+        ExerciseOption::NoOtherStories | ExerciseOption::HearOnDemand | ExerciseOption::HearNever;
+    update([&] { m_options = options & known; });
 }
 
 void ReadingSession::openStory(const std::string& code, const std::string& title, int frameCount)

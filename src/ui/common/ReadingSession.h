@@ -7,6 +7,7 @@
 // one place, so no restore, settings round trip or re-layout can leave them out of step.
 
 #include "core/session/ReadingRecord.h"
+#include "core/settings/ExerciseSettings.h"
 
 #include <QFlags>
 #include <QObject>
@@ -15,18 +16,6 @@
 #include <string>
 
 namespace tandle {
-
-// The exercise settings' option bits in force.
-enum class ExerciseOption {
-    NoOtherStories = 1, // File, Open and Book are withheld
-    HearOnDemand = 2,   // the choices are said only when Hear is pressed
-    HearNever = 4,      // no Hear, nothing said by itself
-};
-Q_DECLARE_FLAGS(ExerciseOptions, ExerciseOption)
-Q_DECLARE_OPERATORS_FOR_FLAGS(ExerciseOptions)
-
-// The options of a settings record's field (other bits are kept in the file, not used here).
-ExerciseOptions exerciseOptions(long field);
 
 // Which of the reader's margin buttons show.
 struct MarginButtons

@@ -134,8 +134,7 @@ void ReaderWindow::loadStory()
 {
     AppState& st = m_app.state();
     m_nextPagePictures.clear(); // a story opened again reads its files again
-    const StoryFont font{st.settings.FontName, st.settings.FontBold != 0,
-                         st.settings.FontItalic != 0};
+    const StoryFont font{st.settings.FontName, st.settings.FontBold, st.settings.FontItalic};
     if (auto error = LoadStory(st.story, st.session.dataDir, st.story.StoryCode, font, *m_measure))
         m_app.fatalError(error->path, error->kind);
     st.story.CurrentFrame = 1;

@@ -238,7 +238,7 @@ void RhymeExercise::showChoicesNow(bool withKeyboard)
         return;
     }
     const RhymeQuestion& q = st.page.question;
-    const int count = q.ChoiceCount;
+    const int count = q.choiceCount();
 
     // The rows in bold Arial at the size of the page text, measured in that font.
     QFont font(QStringLiteral("Arial"));

@@ -155,9 +155,8 @@ void SettingsWindow::buildMenus()
 
 std::string SettingsWindow::editedFile() const
 {
-    const std::int16_t mode = m_app.state().globals.NamesMode;
-    if (mode == 3)
-        return userSettingsFileName(m_editedUser, 0);
+    if (individualSettings(m_app.state().globals))
+        return userSettingsFileName(m_editedUser, false);
     return kTeacherSettingsFile;
 }
 
@@ -178,21 +177,20 @@ void SettingsWindow::load(const std::optional<QStringList>& readerStories)
     m_loading = true;
     m_altered = false;
     layOutControls();
-    const std::int16_t mode = st.globals.NamesMode;
-    if (mode >= 0 && mode <= 2) {
+    if (!individualSettings(st.globals)) {
         m_ownerLabel->setText(QStringLiteral("Settings for Teacher"));
         m_scopeLabel->setText(QStringLiteral("These settings apply to everyone."));
         showOwner();
         m_openAction->setEnabled(false);
         m_saveAsAction->setEnabled(false);
         loadInto(kTeacherSettingsFile);
-    } else if (mode == 3) {
+    } else {
         m_ownerLabel->setText(QStringLiteral("Settings for ") + toQString(m_editedUser));
         m_scopeLabel->setText(QStringLiteral("Individual settings are being used."));
         showOwner();
         m_openAction->setEnabled(true);
         m_saveAsAction->setEnabled(true);
-        loadInto(userSettingsFileName(m_editedUser, 0));
+        loadInto(userSettingsFileName(m_editedUser, false));
     }
 
     // The blue-level books of the data folder that the catalogue knows.
@@ -233,7 +231,7 @@ void SettingsWindow::showSettings()
     }
     if (m_storyCombo->count() > 0)
         m_storyCombo->setCurrentIndex(chosen);
-    const ExerciseOptions options = exerciseOptions(s.Options);
+    const ExerciseOptions options = s.Options;
     m_otherStoriesCheck->setChecked(!options.testFlag(ExerciseOption::NoOtherStories));
     // Neither hear bit: Always; on demand alone: Only on demand; anything else: Never.
     const ExerciseOptions hear =
@@ -261,7 +259,7 @@ void SettingsWindow::takeSettings()
         options |= ExerciseOption::HearOnDemand;
     if (m_hearOptions[2]->isChecked())
         options |= ExerciseOption::HearNever;
-    s.Options = options.toInt();
+    s.Options = options;
 }
 
 void SettingsWindow::onOpen()
@@ -284,7 +282,7 @@ void SettingsWindow::onOpen()
     m_altered = false;
     m_editedUser = user;
     m_loading = true;
-    loadInto(userSettingsFileName(m_editedUser, 0));
+    loadInto(userSettingsFileName(m_editedUser, false));
     m_ownerLabel->setText(QStringLiteral("Settings for ") + toQString(m_editedUser));
     showOwner();
     showSettings();
@@ -294,7 +292,7 @@ void SettingsWindow::onOpen()
 bool SettingsWindow::settingsFileFor(const std::string& user)
 {
     AppState& st = m_app.state();
-    std::string file = userSettingsFileName(user, 0);
+    std::string file = userSettingsFileName(user, false);
     if (fileExists(PathJoin(st.session.appDir, file)))
         return true;
     UserMessages& messages = *m_app.services().messages;
@@ -329,7 +327,7 @@ void SettingsWindow::onSaveAs()
         NameWindow::ask(m_app, NameWindow::Purpose::SaveSettingsAs).value_or(st.session.userName);
     takeSettings();
     st.settingsBuffer = st.settings;
-    SaveSettings(st.session.appDir, userSettingsFileName(m_editedUser, 0), st.settingsBuffer, 1,
+    SaveSettings(st.session.appDir, userSettingsFileName(m_editedUser, false), st.settingsBuffer, 1,
                  *m_app.services().messages);
     m_ownerLabel->setText(QStringLiteral("Settings for \n") + toQString(m_editedUser));
     showOwner();
@@ -384,8 +382,8 @@ void SettingsWindow::finish()
     AppState& st = m_app.state();
     m_app.services().messages->setBusy(true);
     // The program goes on with the current user's own settings.
-    const bool own = st.globals.NamesMode == 3 && st.session.userName != "Unknown";
-    loadInto(own ? userSettingsFileName(st.session.userName, 0)
+    const bool own = individualSettings(st.globals) && st.session.userName != "Unknown";
+    loadInto(own ? userSettingsFileName(st.session.userName, false)
                  : std::string(kTeacherSettingsFile));
     st.session.settingsOpen = false;
     m_app.closeSettings();

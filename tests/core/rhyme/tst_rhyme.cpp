@@ -18,36 +18,33 @@ private slots:
     void waveFileName_data()
     {
         QTest::addColumn<QByteArray>("word");
-        QTest::addColumn<int>("sayAAsAy");
+        QTest::addColumn<bool>("sayAAsAy");
         QTest::addColumn<QByteArray>("name");
         // clang-format off
-        QTest::newRow("plain")          << QByteArray("Duck") << 0 << QByteArray("DUCK");
-        QTest::newRow("comma")          << QByteArray("Mum, ") << 0 << QByteArray("MUM");
-        QTest::newRow("apostrophe")     << QByteArray("can't") << 0 << QByteArray("CANT");
-        QTest::newRow("I'm")            << QByteArray("I'm") << 0 << QByteArray("IM");
-        QTest::newRow("long")           << QByteArray("grandmother") << 0 << QByteArray("GRANDM27");
-        QTest::newRow("eight letters")  << QByteArray("elephant") << 0 << QByteArray("ELEPHANT");
-        QTest::newRow("nine letters")   << QByteArray("elephants") << 0 << QByteArray("ELEPHA76");
-        QTest::newRow("a as uh")        << QByteArray("a") << 0 << QByteArray("UH");
-        QTest::newRow("A as ay")        << QByteArray("A ") << -1 << QByteArray("AY");
-        QTest::newRow("ay needs -1")    << QByteArray("a") << 1 << QByteArray("UH");
-        QTest::newRow("digits")         << QByteArray("123") << 0 << QByteArray("123");
-        QTest::newRow("digits cut")     << QByteArray(" 1234567890 ") << 0 << QByteArray("12345678");
-        QTest::newRow("empty")          << QByteArray("") << 0 << QByteArray("");
-        QTest::newRow("accent dropped") << QByteArray("caf\xe9") << 0 << QByteArray("CAF");
-        QTest::newRow("user name")      << QByteArray("Class 2B") << 0 << QByteArray("CLASSB");
-        QTest::newRow("no way out")     << QByteArray("1/../2") << 0 << QByteArray("1..2");
-        QTest::newRow("dots only")      << QByteArray("..") << 0 << QByteArray("");
+        QTest::newRow("plain")          << QByteArray("Duck") << false << QByteArray("DUCK");
+        QTest::newRow("comma")          << QByteArray("Mum, ") << false << QByteArray("MUM");
+        QTest::newRow("apostrophe")     << QByteArray("can't") << false << QByteArray("CANT");
+        QTest::newRow("I'm")            << QByteArray("I'm") << false << QByteArray("IM");
+        QTest::newRow("long")           << QByteArray("grandmother") << false << QByteArray("GRANDM27");
+        QTest::newRow("eight letters")  << QByteArray("elephant") << false << QByteArray("ELEPHANT");
+        QTest::newRow("nine letters")   << QByteArray("elephants") << false << QByteArray("ELEPHA76");
+        QTest::newRow("a as uh")        << QByteArray("a") << false << QByteArray("UH");
+        QTest::newRow("A as ay")        << QByteArray("A ") << true  << QByteArray("AY");
+        QTest::newRow("digits")         << QByteArray("123") << false << QByteArray("123");
+        QTest::newRow("digits cut")     << QByteArray(" 1234567890 ") << false << QByteArray("12345678");
+        QTest::newRow("empty")          << QByteArray("") << false << QByteArray("");
+        QTest::newRow("accent dropped") << QByteArray("caf\xe9") << false << QByteArray("CAF");
+        QTest::newRow("user name")      << QByteArray("Class 2B") << false << QByteArray("CLASSB");
+        QTest::newRow("no way out")     << QByteArray("1/../2") << false << QByteArray("1..2");
+        QTest::newRow("dots only")      << QByteArray("..") << false << QByteArray("");
         // clang-format on
     }
     void waveFileName()
     {
         QFETCH(QByteArray, word);
-        QFETCH(int, sayAAsAy);
+        QFETCH(bool, sayAAsAy);
         QFETCH(QByteArray, name);
-        QCOMPARE(QByteArray::fromStdString(
-                     WaveFileName(word.toStdString(), static_cast<std::int16_t>(sayAAsAy))),
-                 name);
+        QCOMPARE(QByteArray::fromStdString(WaveFileName(word.toStdString(), sayAAsAy)), name);
     }
 
     void tableShape()
@@ -96,13 +93,13 @@ private slots:
         FixedRandom random({0.0});
         RhymeQuestion q;
         q.RhymeWord = "old";
-        SetRhymeQuestion(q, code.toStdString(), static_cast<std::int16_t>(frame), false, random);
+        SetRhymeQuestion(q, code.toStdString(), frame, false, random);
         QCOMPARE(QString::fromStdString(q.RhymeWord), word);
         QCOMPARE(random.draws(), std::size_t(0));
         if (!q.hasQuestion())
             return;
         QCOMPARE(QString::fromStdString(q.ChoiceEnd), end);
-        QCOMPARE(int(q.ChoiceCount), starts.last().isEmpty() ? 2 : 3);
+        QCOMPARE(q.choiceCount(), starts.last().isEmpty() ? 2 : 3);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(QString::fromStdString(q.ChoiceStarts[std::size_t(i)]), starts[i]);
     }
@@ -134,7 +131,7 @@ private slots:
         QFETCH(QStringList, order);
         FixedRandom random({r1, r2});
         RhymeQuestion q;
-        SetRhymeQuestion(q, "33duck", static_cast<std::int16_t>(frame), true, random);
+        SetRhymeQuestion(q, "33duck", frame, true, random);
         QCOMPARE(int(q.RightChoice), right);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(QString::fromStdString(q.ChoiceStarts[std::size_t(i)]), order[i]);

@@ -1,6 +1,7 @@
 #include "SessionTestFiles.h"
 #include "core/session/GlobalSettings.h"
 #include "core/session/Password.h"
+#include "core/settings/RecordFile.h"
 #include "fakes/DiskFull.h"
 #include "fakes/FakeMessages.h"
 
@@ -9,6 +10,14 @@ using namespace tandle;
 namespace {
 const QString kFixture = QStringLiteral("GLOBSET-distinct.QO");
 const QString kFile = QStringLiteral("GLOBSET.QO");
+
+// A new record with one 16-bit field as another program may have written it.
+GlobalSettings withFileValue(std::size_t offset, int value)
+{
+    std::string record = encodeGlobalSettings(GlobalSettings());
+    writeLe16(record, offset, std::int16_t(value));
+    return *decodeGlobalSettings(record);
+}
 } // namespace
 
 class TestGlobalSettings : public QObject
@@ -20,11 +29,11 @@ private slots:
     {
         const auto s = decodeGlobalSettings(fixtureBytes(kFixture).toStdString());
         QVERIFY(s);
-        QCOMPARE(s->OmitColourWarning, std::int16_t(-1));
-        QCOMPARE(s->OmitFontWarning, std::int16_t(0x1234));
+        QCOMPARE(s->colourWarning, ColourWarning::OmittedWhileFewColours); // -1
+        QCOMPARE(s->omitFontWarning, true);                                // 0x1234
         QCOMPARE(storedPassword(*s), std::string("CAT42"));
-        QCOMPARE(s->NamesMode, std::int16_t(3));
-        QCOMPARE(s->TrackingMode, std::int16_t(-1));
+        QCOMPARE(s->namesMode, NamesMode::AskedWithOwnSettings); // 3
+        QCOMPARE(s->tracking, false);                            // -1
         QCOMPARE(dataFolder(*s), std::string("/srv/tandle/donn\xe9"
                                              "es"));
         QCOMPARE(s->DataFolder.size(), size_t(255));
@@ -52,7 +61,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         // clang-format off
         QTest::newRow("OmitColourWarning") << "colour"  << 0  << QByteArray("\x00\x00", 2);
-        QTest::newRow("OmitFontWarning")   << "font"    << 4  << QByteArray("\xff\xff", 2);
+        QTest::newRow("OmitFontWarning")   << "font"    << 4  << QByteArray("\x00\x00", 2);
         QTest::newRow("NamesMode")         << "names"   << 54 << QByteArray("\x01\x00", 2);
         QTest::newRow("TrackingMode")      << "track"   << 56 << QByteArray("\x01\x00", 2);
         QTest::newRow("DataFolder")        << "folder"  << 58 << QByteArray("D:\\QO").append(250, ' ');
@@ -70,13 +79,13 @@ private slots:
         QVERIFY(loaded);
         GlobalSettings& s = loaded.value();
         if (field == QLatin1String("colour"))
-            s.OmitColourWarning = 0;
+            s.colourWarning = ColourWarning::Shown;
         else if (field == QLatin1String("font"))
-            s.OmitFontWarning = -1;
+            s.omitFontWarning = false;
         else if (field == QLatin1String("names"))
-            s.NamesMode = 1;
+            s.namesMode = NamesMode::Asked;
         else if (field == QLatin1String("track"))
-            s.TrackingMode = 1;
+            s.tracking = true;
         else
             s.DataFolder = "D:\\QO";
 
@@ -85,6 +94,65 @@ private slots:
         QByteArray expected = original;
         expected.replace(offset, bytes.size(), bytes);
         QCOMPARE(fileBytes(dir.filePath(kFile)), expected);
+    }
+
+    // A setting keeps the file's own number while its meaning stays; a changed setting is
+    // written in the program's form.
+    void valuesKeptWhileTheirMeaningStays_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<QString>("change"); // empty: saved unchanged
+        QTest::addColumn<int>("after");
+        // clang-format off
+        QTest::newRow("colour 1 kept")          << 0  << 1  << ""          << 1;
+        QTest::newRow("colour 1 cleared")       << 0  << 1  << "shown"     << 0;
+        QTest::newRow("colour 0 ticked")        << 0  << 0  << "omitted"   << -1;
+        QTest::newRow("font 7 kept")            << 4  << 7  << ""          << 7;
+        QTest::newRow("font 7 unticked")        << 4  << 7  << "fontOff"   << 0;
+        QTest::newRow("font 0 ticked")          << 4  << 0  << "fontOn"    << -1;
+        QTest::newRow("names 5 kept")           << 54 << 5  << ""          << 5;
+        QTest::newRow("names 5 still asked")    << 54 << 5  << "asked"     << 5;
+        QTest::newRow("names 5 to own files")   << 54 << 5  << "own"       << 3;
+        QTest::newRow("names 2 kept")           << 54 << 2  << ""          << 2;
+        QTest::newRow("names 3 to none")        << 54 << 3  << "notAsked"  << 0;
+        QTest::newRow("tracking -1 kept")       << 56 << -1 << ""          << -1;
+        QTest::newRow("tracking -1 still off")  << 56 << -1 << "trackOff"  << -1;
+        QTest::newRow("tracking 2 switched on") << 56 << 2  << "trackOn"   << 1;
+        QTest::newRow("tracking 1 switched off")<< 56 << 1  << "trackOff"  << 0;
+        // clang-format on
+    }
+    void valuesKeptWhileTheirMeaningStays()
+    {
+        QFETCH(int, offset);
+        QFETCH(int, before);
+        QFETCH(QString, change);
+        QFETCH(int, after);
+        GlobalSettings s = withFileValue(std::size_t(offset), before);
+        if (change == QLatin1String("shown"))
+            s.colourWarning = ColourWarning::Shown;
+        else if (change == QLatin1String("omitted"))
+            s.colourWarning = ColourWarning::OmittedWhileFewColours;
+        else if (change == QLatin1String("fontOff"))
+            s.omitFontWarning = false;
+        else if (change == QLatin1String("fontOn"))
+            s.omitFontWarning = true;
+        else if (change == QLatin1String("asked"))
+            s.namesMode = NamesMode::Asked;
+        else if (change == QLatin1String("own"))
+            s.namesMode = NamesMode::AskedWithOwnSettings;
+        else if (change == QLatin1String("notAsked"))
+            s.namesMode = NamesMode::NotAsked;
+        else if (change == QLatin1String("trackOn"))
+            s.tracking = true;
+        else if (change == QLatin1String("trackOff"))
+            s.tracking = false;
+        const std::string bytes = encodeGlobalSettings(s);
+        QCOMPARE(int(readLe16(bytes, std::size_t(offset))), after);
+        // Every other byte is as a new record has it.
+        std::string expected = encodeGlobalSettings(GlobalSettings());
+        writeLe16(expected, std::size_t(offset), std::int16_t(after));
+        QCOMPARE(bytesOf(bytes), bytesOf(expected));
     }
 
     void loadFailures_data()
@@ -200,11 +268,12 @@ private slots:
         QFETCH(bool, asked);
         QFETCH(QByteArray, settingsFile);
         QFETCH(bool, tracked);
-        GlobalSettings s;
-        s.NamesMode = std::int16_t(namesMode);
-        s.TrackingMode = std::int16_t(trackingMode);
+        std::string record = encodeGlobalSettings(GlobalSettings());
+        writeLe16(record, GlobalLayout::NamesMode, std::int16_t(namesMode));
+        writeLe16(record, GlobalLayout::TrackingMode, std::int16_t(trackingMode));
+        const GlobalSettings s = *decodeGlobalSettings(record);
         QCOMPARE(namesAsked(s), asked);
-        QCOMPARE(bytesOf(settingsFileFor(s, "Class 2B", 0)), settingsFile);
+        QCOMPARE(bytesOf(settingsFileFor(s, "Class 2B", false)), settingsFile);
         QCOMPARE(trackingOn(s), tracked);
     }
 

@@ -291,7 +291,7 @@ void SharedFileTest::fullDisk()
     bool saved = false;
     if (fileName == QStringLiteral("GLOBSET.QO")) {
         GlobalSettings settings;
-        settings.OmitFontWarning = -1;
+        settings.omitFontWarning = true;
         saved = SaveGlobalSettings(folder, settings, 0, messages);
     } else if (fileName == QStringLiteral("LOG.QO")) {
         saved = WriteTrackingLog(folder, "an entry\r\nits second line\r\n", "Ann", messages) ==

@@ -1,4 +1,5 @@
 #include "core/settings/ExerciseSettings.h"
+#include "core/settings/RecordFile.h"
 #include "fakes/DiskFull.h"
 #include "fakes/FakeMessages.h"
 
@@ -55,10 +56,10 @@ private slots:
         const auto settings = decodeSettings(fixtureBytes(kFixture).toStdString());
         QVERIFY(settings);
         QCOMPARE(settings->FontName, std::string("Comic Sans MS") + std::string(37, ' '));
-        QCOMPARE(settings->FontBold, std::int16_t(-1));
-        QCOMPARE(settings->FontItalic, std::int16_t(0));
-        QCOMPARE(settings->SayAAsAy, std::int16_t(-1));
-        QCOMPARE(settings->Options, kOptionNoOtherStories | kOptionHearNever);
+        QCOMPARE(settings->FontBold, true);   // -1
+        QCOMPARE(settings->FontItalic, false); // 0
+        QCOMPARE(settings->SayAAsAy, true);    // -1
+        QCOMPARE(settings->Options, ExerciseOption::NoOtherStories | ExerciseOption::HearNever);
         QCOMPARE(settings->StartStory, std::string("35frog  "));
     }
 
@@ -70,7 +71,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         // clang-format off
         QTest::newRow("FontName")   << "FontName"   << 8   << QByteArray("Arial").append(45, ' ');
-        QTest::newRow("FontBold")   << "FontBold"   << 58  << QByteArray("\x01\x00", 2);
+        QTest::newRow("FontBold")   << "FontBold"   << 58  << QByteArray("\x00\x00", 2);
         QTest::newRow("FontItalic") << "FontItalic" << 60  << QByteArray("\xff\xff", 2);
         QTest::newRow("SayAAsAy")   << "SayAAsAy"   << 106 << QByteArray("\x00\x00", 2);
         QTest::newRow("Options")    << "Options"    << 190 << QByteArray("\x04\x03\x02\x81", 4);
@@ -92,13 +93,13 @@ private slots:
         if (field == QLatin1String("FontName"))
             s.FontName = "Arial";
         else if (field == QLatin1String("FontBold"))
-            s.FontBold = 1;
+            s.FontBold = false;
         else if (field == QLatin1String("FontItalic"))
-            s.FontItalic = -1;
+            s.FontItalic = true;
         else if (field == QLatin1String("SayAAsAy"))
-            s.SayAAsAy = 0;
+            s.SayAAsAy = false;
         else if (field == QLatin1String("Options"))
-            s.Options = std::int32_t(0x81020304u);
+            s.Options = ExerciseOptions::fromInt(std::int32_t(0x81020304u));
         else
             s.StartStory = "33duck";
 
@@ -108,6 +109,46 @@ private slots:
         expected.replace(offset, bytes.size(), bytes);
         QCOMPARE(fileBytes(dir.filePath(QStringLiteral("TEACHER.QO"))), expected);
         QVERIFY(messages.shown.empty());
+    }
+
+    // A flag keeps the file's own number while its value stays; a changed flag is written as
+    // True (-1) or 0. "a" is said AY for True itself only.
+    void flagsKeptWhileTheirValueStays_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<int>("set"); // -1: left as read, else the new value
+        QTest::addColumn<int>("after");
+        // clang-format off
+        QTest::newRow("bold 1 kept")        << 58  << 1  << true  << -1 << 1;
+        QTest::newRow("bold 1 set again")   << 58  << 1  << true  << 1  << 1;
+        QTest::newRow("bold 1 cleared")     << 58  << 1  << true  << 0  << 0;
+        QTest::newRow("bold 0 set")         << 58  << 0  << false << 1  << -1;
+        QTest::newRow("italic 9 kept")      << 60  << 9  << true  << -1 << 9;
+        QTest::newRow("AY for -1 only")     << 106 << 1  << false << -1 << 1;
+        QTest::newRow("UH 1 set to AY")     << 106 << 1  << false << 1  << -1;
+        QTest::newRow("AY set to UH")       << 106 << -1 << true  << 0  << 0;
+        // clang-format on
+    }
+    void flagsKeptWhileTheirValueStays()
+    {
+        QFETCH(int, offset);
+        QFETCH(int, before);
+        QFETCH(bool, read);
+        QFETCH(int, set);
+        QFETCH(int, after);
+        std::string record = encodeSettings(ExerciseSettings());
+        writeLe16(record, std::size_t(offset), std::int16_t(before));
+        ExerciseSettings s = *decodeSettings(record);
+        bool& flag = offset == 58 ? s.FontBold : offset == 60 ? s.FontItalic : s.SayAAsAy;
+        QCOMPARE(flag, read);
+        if (set >= 0)
+            flag = set == 1;
+        const std::string bytes = encodeSettings(s);
+        QCOMPARE(int(readLe16(bytes, std::size_t(offset))), after);
+        writeLe16(record, std::size_t(offset), std::int16_t(after));
+        QCOMPARE(bytesOf(bytes), bytesOf(record));
     }
 
     void loadAndSaveKeepEveryByte()
@@ -135,7 +176,7 @@ private slots:
         ExerciseSettings s;
         s.FontName = "Arial";
         s.StartStory = "33duck";
-        s.Options = kOptionHearOnDemand;
+        s.Options = ExerciseOption::HearOnDemand;
         FakeMessages messages;
         QVERIFY(SaveSettings(dirOf(dir), kTeacherSettingsFile, s, 1, messages));
         const QByteArray bytes = fileBytes(dir.filePath(QStringLiteral("TEACHER.QO")));
@@ -280,24 +321,24 @@ private slots:
     void userFileName_data()
     {
         QTest::addColumn<QByteArray>("user");
-        QTest::addColumn<int>("sayAAsAy");
+        QTest::addColumn<bool>("sayAAsAy");
         QTest::addColumn<QByteArray>("fileName");
         // clang-format off
-        QTest::newRow("class")        << QByteArray("Class 2B")    << 0  << QByteArray("CLASSB.QO");
-        QTest::newRow("teacher")      << QByteArray("Teacher")     << 0  << QByteArray("TEACHER.QO");
-        QTest::newRow("long name")    << QByteArray("Christopher") << 0  << QByteArray("CHRIST43.QO");
-        QTest::newRow("accent")       << QByteArray("Zo\xeb")      << 0  << QByteArray("ZO.QO");
-        QTest::newRow("path letters") << QByteArray("../etc/x")    << 0  << QByteArray("ETCX.QO");
-        QTest::newRow("no letters")   << QByteArray("1/../2")      << 0  << QByteArray("1..2.QO");
-        QTest::newRow("A as AY")      << QByteArray("A")           << -1 << QByteArray("AY.QO");
+        QTest::newRow("class")        << QByteArray("Class 2B")    << false << QByteArray("CLASSB.QO");
+        QTest::newRow("teacher")      << QByteArray("Teacher")     << false << QByteArray("TEACHER.QO");
+        QTest::newRow("long name")    << QByteArray("Christopher") << false << QByteArray("CHRIST43.QO");
+        QTest::newRow("accent")       << QByteArray("Zo\xeb")      << false << QByteArray("ZO.QO");
+        QTest::newRow("path letters") << QByteArray("../etc/x")    << false << QByteArray("ETCX.QO");
+        QTest::newRow("no letters")   << QByteArray("1/../2")      << false << QByteArray("1..2.QO");
+        QTest::newRow("A as AY")      << QByteArray("A")           << true  << QByteArray("AY.QO");
         // clang-format on
     }
     void userFileName()
     {
         QFETCH(QByteArray, user);
-        QFETCH(int, sayAAsAy);
+        QFETCH(bool, sayAAsAy);
         QFETCH(QByteArray, fileName);
-        const std::string name = userSettingsFileName(user.toStdString(), std::int16_t(sayAAsAy));
+        const std::string name = userSettingsFileName(user.toStdString(), sayAAsAy);
         QCOMPARE(bytesOf(name), fileName);
         QVERIFY(name.find('/') == std::string::npos && name.find('\\') == std::string::npos);
     }

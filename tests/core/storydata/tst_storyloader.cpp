@@ -142,7 +142,7 @@ private slots:
         QFETCH(int, fitted);
         FakeTextMeasure measure(twipsPerPoint);
         QCOMPARE(
-            fitFontSize(measure, static_cast<std::int16_t>(size), static_cast<std::int16_t>(limit)),
+            fitFontSize(measure, size, limit),
             fitted);
         QCOMPARE(measure.font().pointSize, double(fitted));
     }

@@ -182,10 +182,10 @@ private slots:
         QFETCH(QList<QByteArray>, lines);
         QFETCH(bool, curly);
         QFETCH(QList<QByteArray>, converted);
-        std::int16_t QuoteState = 0;
+        bool insideQuote = false;
         QList<QByteArray> out;
         for (const QByteArray& line : lines)
-            out.append(qbytes(ConvertQuoteMarks(bytes(line), QuoteState, curly)));
+            out.append(qbytes(ConvertQuoteMarks(bytes(line), insideQuote, curly)));
         QCOMPARE(out, converted);
     }
 };

@@ -3,6 +3,7 @@
 #include "core/session/Password.h"
 #include "core/session/UserNames.h"
 #include "core/settings/ExerciseSettings.h"
+#include "core/settings/RecordFile.h"
 #include "fakes/DiskFull.h"
 
 #include <QDir>
@@ -133,10 +134,11 @@ private slots:
             decodeGlobalSettings(bytes(fileBytes(dir, QStringLiteral("GLOBSET.QO"))));
         QVERIFY(global);
         QCOMPARE(fileBytes(dir, QStringLiteral("GLOBSET.QO")).size(), 313);
-        QCOMPARE(global->NamesMode, std::int16_t(0));
-        QCOMPARE(global->TrackingMode, std::int16_t(1));
-        QCOMPARE(global->OmitColourWarning, std::int16_t(0));
-        QCOMPARE(global->OmitFontWarning, std::int16_t(0));
+        const std::string globset = bytes(fileBytes(dir, QStringLiteral("GLOBSET.QO")));
+        QCOMPARE(readLe16(globset, GlobalLayout::NamesMode), std::int16_t(0));
+        QCOMPARE(readLe16(globset, GlobalLayout::TrackingMode), std::int16_t(1));
+        QCOMPARE(readLe16(globset, GlobalLayout::OmitColourWarning), std::int16_t(0));
+        QCOMPARE(readLe16(globset, GlobalLayout::OmitFontWarning), std::int16_t(0));
         QVERIFY(storedPassword(*global).empty());
         QVERIFY(dataFolder(*global).empty());
 
@@ -145,7 +147,7 @@ private slots:
         const auto teacher = decodeSettings(bytes(teacherBytes));
         QCOMPARE(teacher->FontName, std::string("Arial").append(45, ' '));
         QCOMPARE(teacher->StartStory, std::string("33duck  "));
-        QCOMPARE(teacher->Options, 0); // other stories allowed, Hear always
+        QCOMPARE(teacher->Options, ExerciseOptions()); // other stories allowed, Hear always
 
         QCOMPARE(fileBytes(dir, QStringLiteral("USERS.QO")), userRecord("0"));
         QCOMPARE(fileBytes(dir, QStringLiteral("LOG.QO")), QByteArray("\x00\x00", 2));
@@ -168,8 +170,9 @@ private slots:
             decodeGlobalSettings(bytes(fileBytes(dir, QStringLiteral("GLOBSET.QO"))));
         QCOMPARE(dataFolder(*global), std::string("/srv/donn\xe9"
                                                   "es"));
-        QCOMPARE(global->NamesMode, std::int16_t(3));
-        QCOMPARE(global->TrackingMode, std::int16_t(0));
+        const std::string globset = bytes(fileBytes(dir, QStringLiteral("GLOBSET.QO")));
+        QCOMPARE(readLe16(globset, GlobalLayout::NamesMode), std::int16_t(3));
+        QCOMPARE(readLe16(globset, GlobalLayout::TrackingMode), std::int16_t(0));
         QCOMPARE(storedPassword(*global), std::string("CAT42"));
         QCOMPARE(fileBytes(dir, QStringLiteral("USERS.QO")),
                  userRecord("2") + userRecord("Ann") + userRecord("Zo\xeb Smith"));

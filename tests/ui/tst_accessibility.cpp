@@ -241,7 +241,7 @@ private slots:
         QVERIFY(word);
         QCOMPARE(word->role(), QAccessible::Button);
         QCOMPARE(word->text(QAccessible::Name),
-                 QString::fromLatin1(f.app->state().page.words.WordText[1].c_str()));
+                 QString::fromLatin1(f.app->state().page.words[0].text.c_str()));
     }
 };
 

@@ -194,29 +194,34 @@ private slots:
         QTRY_VERIFY(f.app->rhyme()->choices()->isActiveWindow());
         f.app->shell()->activateWindow();
         QTRY_VERIFY(f.app->shell()->isActiveWindow());
-        const WordTables& w = f.app->state().page.words;
-        QVERIFY(w.WordCount >= 3);
+        const PageWords& w = f.app->state().page.words;
+        QVERIFY(w.size() >= 3);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(reader->wordButton));
         QVERIFY(!reader->wordButton->outlineShown());
 
         type(f, Qt::Key_Tab); // shows where the keyboard is: the first word
         QVERIFY(reader->wordButton->outlineShown());
-        QCOMPARE(reader->focusedWord(), 1);
+        QCOMPARE(reader->focusedWord(), std::optional<int>(0));
         type(f, Qt::Key_Tab);
         type(f, Qt::Key_Right);
-        QCOMPARE(reader->focusedWord(), 3);
+        QCOMPARE(reader->focusedWord(), std::optional<int>(2));
         type(f, Qt::Key_Left);
-        QCOMPARE(reader->focusedWord(), 2);
-        QCOMPARE(reader->wordButton->accessibleName(), QString::fromLatin1(w.WordText[2].c_str()));
+        QCOMPARE(reader->focusedWord(), std::optional<int>(1));
+        QCOMPARE(reader->wordButton->accessibleName(), QString::fromLatin1(w[1].text.c_str()));
+        // A listener counts the words from 1.
+        const QString second = f.app->state().page.rhymeWordIndex == 1
+                                   ? QStringLiteral("The boxed word, 2 of %1")
+                                   : QStringLiteral("Word 2 of %1");
+        QCOMPARE(reader->wordButton->accessibleDescription(), second.arg(w.size()));
         // The frame sits round the word's ink.
         const Twips& t = reader->twips();
         QVERIFY(reader->wordButton->geometry().contains(
-            QPoint(int(t.toPixels(w.WordInkLeft[2] + w.WordInkWidth[2] / 2)),
-                   int(t.toPixels(w.WordTop[2] + w.WordHeight[2] / 2)))));
+            QPoint(int(t.toPixels(w[1].inkLeft + w[1].inkWidth / 2)),
+                   int(t.toPixels(w[1].top + w[1].height / 2)))));
 
         f.words.played.clear();
         type(f, Qt::Key(sayKey));
-        const std::vector<std::string> said{soundOf(f, w.WordText[2])};
+        const std::vector<std::string> said{soundOf(f, w[1].text)};
         QCOMPARE(f.words.played, said);
 
         // Back from the first word: the margin buttons that show, last first.

@@ -271,12 +271,12 @@ private slots:
         QCOMPARE(!f.words.played.empty(), saidAtOnce);
         // Page words are said whatever the option.
         f.words.played.clear();
-        const WordTables& w = f.app->state().page.words;
-        QVERIFY(w.WordCount > 0);
+        const PageWords& w = f.app->state().page.words;
+        QVERIFY(!w.empty());
         const Twips& t = f.app->reader()->twips();
-        f.app->rhyme()->onLinePressed(int(t.toPixels(w.WordLeft[1] + 30)),
-                                      int(t.toPixels(w.WordTop[1] + 30)));
-        const std::vector<std::string> said{soundOf(f, w.WordText[1])};
+        f.app->rhyme()->onLinePressed(int(t.toPixels(w[0].left + 30)),
+                                      int(t.toPixels(w[0].top + 30)));
+        const std::vector<std::string> said{soundOf(f, w[0].text)};
         QCOMPARE(f.words.played, said);
     }
 
@@ -351,14 +351,14 @@ private slots:
                                       line->y() + line->height() / 2);
         QVERIFY(f.words.played.empty());
 
-        const WordTables& w = f.app->state().page.words;
+        const PageWords& w = f.app->state().page.words;
         const Twips& t = reader->twips();
         f.words.playReadings = 3;
         bool barShown = false;
         QTimer::singleShot(0, reader, [&] { barShown = reader->sayingBar->isVisible(); });
-        f.app->rhyme()->onLinePressed(int(t.toPixels(w.WordLeft[2] + 20)),
-                                      int(t.toPixels(w.WordTop[2] + 20)));
-        const std::vector<std::string> said{soundOf(f, w.WordText[2])};
+        f.app->rhyme()->onLinePressed(int(t.toPixels(w[1].left + 20)),
+                                      int(t.toPixels(w[1].top + 20)));
+        const std::vector<std::string> said{soundOf(f, w[1].text)};
         QCOMPARE(f.words.played, said);
         QVERIFY(barShown);
         QVERIFY(!reader->sayingBar->isVisible());
@@ -379,10 +379,10 @@ private slots:
         f.app->reader()->showFrame();
         const RhymeQuestion q = st.page.question;
         QVERIFY(q.hasQuestion());
-        const WordTables& w = st.page.words;
-        QVERIFY(w.WordCount > 0);
-        const std::string clicked = w.WordText[1];
-        f.app->rhyme()->sayWord(1);
+        const PageWords& w = st.page.words;
+        QVERIFY(!w.empty());
+        const std::string clicked = w[0].text;
+        f.app->rhyme()->sayWord(0);
         QTRY_VERIFY(f.app->rhyme()->choices()->isVisible());
         f.app->rhyme()->onRowChosen((q.RightChoice + 1) % q.choiceCount());
         f.app->rhyme()->onRowChosen(q.RightChoice);

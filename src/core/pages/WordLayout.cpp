@@ -7,7 +7,8 @@ namespace tandle {
 
 namespace {
 
-std::int16_t measured(double value)
+// A measure in whole twips, held to what a page can span.
+int measured(double value)
 {
     return toInt16(value).value_or(value < 0 ? INT16_MIN : INT16_MAX);
 }
@@ -16,8 +17,8 @@ bool blanksOnly(const std::string& text) { return trimBlanks(text).empty(); }
 
 // Lays out one label's words; false when the font had to shrink. At the smallest size a
 // line that still does not fit is laid out as it is.
-bool LayoutLineWords(const LineLabel& label, TextMeasure& measure, std::int16_t maxMarks,
-                     WordTables& words)
+bool LayoutLineWords(const LineLabel& label, TextMeasure& measure, int maxMarks,
+                     PageWords& words)
 {
     std::string text = label.caption;
     long top = measured(label.top);
@@ -33,8 +34,8 @@ bool LayoutLineWords(const LineLabel& label, TextMeasure& measure, std::int16_t 
             line = text;
             text.clear();
         }
-        const std::int16_t h = measured(measure.textHeight(line));
-        const std::int16_t w = measured(measure.textWidth(trimBlanks(line)));
+        const int h = measured(measure.textHeight(line));
+        const int w = measured(measure.textWidth(trimBlanks(line)));
         if (w > label.width && font.pointSize - 2 >= kSmallestPageFont) {
             // Shrink: 2 points at a time until the whole line fits, or the smallest size.
             FontSpec smaller = font;
@@ -58,32 +59,33 @@ bool LayoutLineWords(const LineLabel& label, TextMeasure& measure, std::int16_t 
                 x = static_cast<long>(roundHalfEven(static_cast<double>(x) + measure.textWidth(word)));
                 continue;
             }
-            if (words.WordCount >= maxMarks) // the tables do not grow: further words are cut
+            // A page holds at most the story's marks: further words are cut.
+            if (static_cast<long>(words.size()) >= maxMarks)
                 continue;
-            const auto n = static_cast<std::size_t>(++words.WordCount);
-            words.WordText[n] = word;
-            words.WordLeft[n] = static_cast<std::int16_t>(x);
-            words.WordWidth[n] = measured(measure.textWidth(word));
-            words.WordTop[n] = static_cast<std::int16_t>(top);
-            words.WordHeight[n] = h;
-            words.WordInkLeft[n] = static_cast<std::int16_t>(x);
-            x = x + words.WordWidth[n] - adj;
+            PageWord& laid = words.emplace_back();
+            laid.text = word;
+            laid.left = static_cast<int>(x);
+            laid.width = measured(measure.textWidth(word));
+            laid.top = static_cast<int>(top);
+            laid.height = h;
+            laid.inkLeft = static_cast<int>(x);
+            x = x + laid.width - adj;
 
             std::string s = word;
-            long inkLeft = words.WordInkLeft[n];
+            long inkLeft = laid.inkLeft;
             while (!s.empty() && !isLetterOrDigit(s.front())) {
                 inkLeft += measured(measure.textWidth(s.substr(0, 1)));
                 s.erase(0, 1);
             }
             if (s.empty()) {
-                words.WordInkLeft[n] = words.WordLeft[n];
-                words.WordInkWidth[n] = measured(measure.textWidth(trimBlanks(word)));
+                laid.inkLeft = laid.left;
+                laid.inkWidth = measured(measure.textWidth(trimBlanks(word)));
                 continue;
             }
-            words.WordInkLeft[n] = measured(static_cast<double>(inkLeft));
+            laid.inkLeft = measured(static_cast<double>(inkLeft));
             while (!s.empty() && !isLetterOrDigit(s.back()))
                 s.pop_back();
-            words.WordInkWidth[n] = measured(measure.textWidth(s));
+            laid.inkWidth = measured(measure.textWidth(s));
         }
         top += h;
     }
@@ -92,30 +94,17 @@ bool LayoutLineWords(const LineLabel& label, TextMeasure& measure, std::int16_t 
 
 } // namespace
 
-void WordTables::reset(std::int16_t maxMarks)
-{
-    const auto size = static_cast<std::size_t>(maxMarks > 0 ? maxMarks : 0) + 1;
-    WordCount = 0;
-    WordText.assign(size, {});
-    WordLeft.assign(size, 0);
-    WordWidth.assign(size, 0);
-    WordTop.assign(size, 0);
-    WordHeight.assign(size, 0);
-    WordInkLeft.assign(size, 0);
-    WordInkWidth.assign(size, 0);
-}
-
 bool isLetterOrDigit(char c)
 {
     const char u = upperChar(c);
     return (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
 }
 
-bool LayoutWords(const std::vector<LineLabel>& labels, TextMeasure& measure, std::int16_t maxMarks,
-                 WordTables& words)
+bool LayoutWords(const std::vector<LineLabel>& labels, TextMeasure& measure, int maxMarks,
+                 PageWords& words)
 {
     bool result = true;
-    words.reset(maxMarks);
+    words.clear();
     for (const LineLabel& label : labels) {
         if (!LayoutLineWords(label, measure, maxMarks, words))
             result = false;
@@ -123,8 +112,8 @@ bool LayoutWords(const std::vector<LineLabel>& labels, TextMeasure& measure, std
     return result;
 }
 
-void LayoutPage(const std::vector<LineLabel>& labels, TextMeasure& measure, std::int16_t maxMarks,
-                WordTables& words)
+void LayoutPage(const std::vector<LineLabel>& labels, TextMeasure& measure, int maxMarks,
+                PageWords& words)
 {
     // Every false pass made the font at least 2 points smaller, so this ends.
     while (!LayoutWords(labels, measure, maxMarks, words)) {

@@ -6,26 +6,27 @@
 
 #include "core/common/TextMeasure.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace tandle {
 
-// Word tables, indexed from 1 in reading order (index 0 unused); sized MaxMarks + 1.
-struct WordTables
+// One laid-out word of the page, in present twips: its text with the blank after it, the box
+// a click finds it in, and the letters and digits alone (where the rhyme box and the saying
+// bar go).
+struct PageWord
 {
-    std::int16_t WordCount = 0;
-    std::vector<std::string> WordText;
-    std::vector<std::int16_t> WordLeft;
-    std::vector<std::int16_t> WordWidth;
-    std::vector<std::int16_t> WordTop;
-    std::vector<std::int16_t> WordHeight;
-    std::vector<std::int16_t> WordInkLeft;
-    std::vector<std::int16_t> WordInkWidth;
-
-    void reset(std::int16_t maxMarks);
+    std::string text;
+    int left = 0;
+    int width = 0;
+    int top = 0;
+    int height = 0;
+    int inkLeft = 0;
+    int inkWidth = 0;
 };
+
+// The page's words in reading order; at most the story's MaxMarks.
+using PageWords = std::vector<PageWord>;
 
 // One visible text-line label as placed on the page, in present twips.
 struct LineLabel
@@ -42,13 +43,13 @@ constexpr double kSmallestPageFont = 6.0;
 
 // One pass over the visible labels at the measurer's present font. False when a line did
 // not fit and the font was made 2 points smaller (the caller lays out again).
-bool LayoutWords(const std::vector<LineLabel>& labels, TextMeasure& measure, std::int16_t maxMarks,
-                 WordTables& words);
+bool LayoutWords(const std::vector<LineLabel>& labels, TextMeasure& measure, int maxMarks,
+                 PageWords& words);
 
 // Passes until every line fits (or the smallest font is reached); the font left in the
 // measurer is the page font to give every label.
-void LayoutPage(const std::vector<LineLabel>& labels, TextMeasure& measure, std::int16_t maxMarks,
-                WordTables& words);
+void LayoutPage(const std::vector<LineLabel>& labels, TextMeasure& measure, int maxMarks,
+                PageWords& words);
 
 // A letter or digit: a character whose capital is A to Z, or 0 to 9.
 bool isLetterOrDigit(char c);

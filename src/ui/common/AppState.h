@@ -10,7 +10,7 @@
 #include "core/settings/ExerciseSettings.h"
 #include "core/storydata/StoryModel.h"
 
-#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tandle {
@@ -44,8 +44,8 @@ struct LayoutState
 struct PageState
 {
     RhymeQuestion question;
-    WordTables words;
-    std::int16_t rhymeWordIndex = 0; // the page word boxed as the rhyme word, from 1
+    PageWords words;
+    std::optional<int> rhymeWordIndex; // the page word boxed as the rhyme word
     std::string startupStoryCode;
 };
 

@@ -25,21 +25,23 @@ int px(double value)
 void ReaderWindow::placeWordButton(int index, bool withOutline)
 {
     const AppState& st = m_app.state();
-    const WordTables& w = st.page.words;
-    if (index < 1 || index > w.WordCount)
+    const PageWords& words = st.page.words;
+    if (index < 0 || static_cast<std::size_t>(index) >= words.size())
         return;
     m_focusWord = index;
-    const auto n = static_cast<std::size_t>(index);
+    const PageWord& w = words[static_cast<std::size_t>(index)];
     const double scaleMin = st.layout.scales.ScaleMin;
     const double margin = 45.0 * scaleMin;
-    place(wordButton, {w.WordInkLeft[n] - margin, w.WordTop[n] - margin,
-                       w.WordInkWidth[n] + 2 * margin, w.WordHeight[n] + 2 * margin});
+    place(wordButton,
+          {w.inkLeft - margin, w.top - margin, w.inkWidth + 2 * margin, w.height + 2 * margin});
     wordButton->setOutlineWidth(px(m_twips.toPixels(30.0 * scaleMin)));
-    wordButton->setAccessibleName(toQString(w.WordText[n]));
+    wordButton->setAccessibleName(toQString(w.text));
+    // Counted from 1 for the listener.
+    const auto count = static_cast<qsizetype>(words.size());
     wordButton->setAccessibleDescription(
         index == st.page.rhymeWordIndex && rhymeBoxShown()
-            ? QStringLiteral("The boxed word, %1 of %2").arg(index).arg(w.WordCount)
-            : QStringLiteral("Word %1 of %2").arg(index).arg(w.WordCount));
+            ? QStringLiteral("The boxed word, %1 of %2").arg(index + 1).arg(count)
+            : QStringLiteral("Word %1 of %2").arg(index + 1).arg(count));
     wordButton->show();
     wordButton->raise();
     if (withOutline) {
@@ -50,7 +52,7 @@ void ReaderWindow::placeWordButton(int index, bool withOutline)
 
 void ReaderWindow::takePageFocus()
 {
-    if (m_focusWord > 0 && wordButton->isVisibleTo(this)) {
+    if (m_focusWord && wordButton->isVisibleTo(this)) {
         wordButton->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -66,7 +68,7 @@ void ReaderWindow::takePageFocus()
 bool ReaderWindow::focusNextPrevChild(bool next)
 {
     // Tab goes through the page's words, then the margin buttons that show, and round again.
-    const int words = m_app.state().page.words.WordCount;
+    const auto words = static_cast<int>(m_app.state().page.words.size());
     std::vector<QToolButton*> buttons;
     for (QToolButton* button : {startButton, nextButton, hearButton, bookButton}) {
         if (button->isVisibleTo(this))
@@ -77,12 +79,12 @@ bool ReaderWindow::focusNextPrevChild(bool next)
         return QWidget::focusNextPrevChild(next);
     const QWidget* focus = focusWidget();
     int current = -1;
-    if (focus == wordButton && m_focusWord >= 1) {
+    if (focus == wordButton && m_focusWord) {
         if (!wordButton->outlineShown()) {
             wordButton->setOutlineShown(true); // first Tab: show where the keyboard is
             return true;
         }
-        current = m_focusWord - 1;
+        current = *m_focusWord;
     }
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (focus == buttons[i])
@@ -91,7 +93,7 @@ bool ReaderWindow::focusNextPrevChild(bool next)
     const int target =
         current < 0 ? (next ? 0 : total - 1) : (current + (next ? 1 : total - 1)) % total;
     if (target < words)
-        placeWordButton(target + 1, true);
+        placeWordButton(target, true);
     else
         buttons[static_cast<std::size_t>(target - words)]->setFocus(next ? Qt::TabFocusReason
                                                                          : Qt::BacktabFocusReason);

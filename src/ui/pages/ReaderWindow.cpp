@@ -142,13 +142,13 @@ ReaderWindow::ReaderWindow(WindowHost& app, QWidget* parent)
     wordButton = new PageWordButton(this);
     wordButton->hide();
     connect(wordButton, &PageWordButton::clicked, this, [this] {
-        if (m_focusWord > 0)
-            emit wordChosen(m_focusWord);
+        if (m_focusWord)
+            emit wordChosen(*m_focusWord);
     });
     connect(wordButton, &PageWordButton::stepWanted, this, [this](int step) {
-        const int count = m_app.state().page.words.WordCount;
+        const int count = static_cast<int>(m_app.state().page.words.size());
         if (count > 0)
-            placeWordButton((m_focusWord - 1 + step + count) % count + 1, true);
+            placeWordButton((m_focusWord.value_or(0) + step + count) % count, true);
     });
     // Alt+1 to Alt+3 answer from anywhere on the page, as they do in the Choices window.
     for (int row = 0; row < 3; ++row) {
@@ -409,25 +409,27 @@ void ReaderWindow::showFrame()
     for (std::size_t i = 1; i < lineLabels.size(); ++i)
         lineLabels[i]->setFont(m_measure->qFont());
 
-    // The box goes round the last word of the page that says the rhyme word.
+    // The box goes round the last word of the page that says the rhyme word; a page without
+    // it has no boxed word, whatever the page before had.
     bool boxed = false;
+    st.page.rhymeWordIndex.reset();
     if (question) {
         const std::string key = WaveFileName(st.page.question.RhymeWord, st.settings.SayAAsAy);
-        const WordTables& w = st.page.words;
-        for (int k = story.MaxMarks; k >= 1; --k) {
-            const auto n = static_cast<std::size_t>(k);
-            if (n >= w.WordText.size() || WaveFileName(w.WordText[n], st.settings.SayAAsAy) != key)
+        const PageWords& words = st.page.words;
+        for (auto k = static_cast<int>(words.size()) - 1; k >= 0; --k) {
+            const PageWord& w = words[static_cast<std::size_t>(k)];
+            if (WaveFileName(w.text, st.settings.SayAAsAy) != key)
                 continue;
             const double margin = 30.0 * scales.ScaleMin;
             rhymeBox->setBorderColour(consoleColour(open ? 9 : 11));
             rhymeBox->setFillColour(open ? QColor() : consoleColour(11));
-            place(rhymeBox, {w.WordInkLeft[n] - margin, w.WordTop[n] - margin,
-                             w.WordInkWidth[n] + 2 * margin, w.WordHeight[n] + 2 * margin});
+            place(rhymeBox, {w.inkLeft - margin, w.top - margin, w.inkWidth + 2 * margin,
+                             w.height + 2 * margin});
             if (open)
                 rhymeBox->raise();
             else
                 rhymeBox->lower(); // filled, behind its word
-            st.page.rhymeWordIndex = static_cast<std::int16_t>(k);
+            st.page.rhymeWordIndex = k;
             boxed = true;
             break;
         }
@@ -441,16 +443,17 @@ void ReaderWindow::showFrame()
     }
     namePictures();
     // The keyboard's word: the first of a new page, the same one after a resize.
-    const int wordCount = st.page.words.WordCount;
+    const int wordCount = static_cast<int>(st.page.words.size());
     if (wordCount == 0) {
-        m_focusWord = 0;
+        m_focusWord.reset();
         const bool hadFocus = wordButton->hasFocus();
         wordButton->hide();
         if (hadFocus)
             takePageFocus();
     } else {
-        const int word =
-            st.layout.resizing && m_focusWord >= 1 && m_focusWord <= wordCount ? m_focusWord : 1;
+        const int word = st.layout.resizing && m_focusWord && *m_focusWord < wordCount
+                             ? *m_focusWord
+                             : 0;
         placeWordButton(word, false);
         // A page that nothing on it has the keyboard for gives it to its first word.
         const QWidget* focus = QApplication::focusWidget();

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,7 @@ public:
     // has no words.
     void takePageFocus();
     // The word the keyboard is on, from 1; 0 when none.
-    int focusedWord() const { return m_focusWord; }
+    std::optional<int> focusedWord() const { return m_focusWord; }
 
     // The measuring font of the page: the window's own.
     QtTextMeasure& measure() { return *m_measure; }
@@ -121,7 +122,7 @@ signals:
     void hearWanted();
     // A text line was pressed, at x, y pixels on the page.
     void linePressed(int x, int y);
-    // A word of the page chosen from the keyboard or a screen reader (index from 1).
+    // A word of the page chosen from the keyboard or a screen reader (index from 0).
     void wordChosen(int index);
     // Alt with 1, 2 or 3 on the page: that row of the Choices window.
     void choiceKey(int row);
@@ -182,7 +183,7 @@ private:
     QStringList m_storyFiles;
     int m_pictureReads = 0;
     bool m_hiddenButtonsDrawn = false; // since the margin was last laid out
-    int m_focusWord = 0;
+    std::optional<int> m_focusWord; // the page word the keyboard is on
     QMenu* m_settingsMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
 };

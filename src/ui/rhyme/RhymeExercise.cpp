@@ -428,37 +428,39 @@ void RhymeExercise::onLinePressed(int x, int y)
     const Twips& twips = m_reader.twips();
     const long cx = std::lround(twips.fromPixels(x));
     const long cy = std::lround(twips.fromPixels(y));
-    const WordTables& w = st.page.words;
-    int hit = 0;
-    for (int i = 1; i <= w.WordCount; ++i) {
-        const auto n = static_cast<std::size_t>(i);
-        if (w.WordLeft[n] <= cx && cx <= w.WordLeft[n] + w.WordWidth[n] && w.WordTop[n] <= cy &&
-            cy <= w.WordTop[n] + w.WordHeight[n])
-            hit = i;
+    const PageWords& words = st.page.words;
+    // Where boxes overlap, the later word is the one clicked.
+    std::optional<int> hit;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const PageWord& w = words[i];
+        if (w.left <= cx && cx <= w.left + w.width && w.top <= cy && cy <= w.top + w.height)
+            hit = static_cast<int>(i);
     }
-    if (hit != 0)
-        sayWord(hit);
+    if (hit)
+        sayWord(*hit);
 }
 
-void RhymeExercise::sayWord(int hit)
+void RhymeExercise::sayWord(int index)
 {
     AppState& st = m_app.state();
-    const WordTables& w = st.page.words;
-    if (hit < 1 || hit > w.WordCount || m_reader.sayingBarShown())
+    const PageWords& words = st.page.words;
+    if (index < 0 || static_cast<std::size_t>(index) >= words.size() || m_reader.sayingBarShown())
         return;
-    if (hit == st.page.rhymeWordIndex && questionOpen() && m_choices && !m_choices->isVisible())
+    if (index == st.page.rhymeWordIndex && questionOpen() && m_choices && !m_choices->isVisible())
         restoreChoices();
     const Twips& twips = m_reader.twips();
-    const auto n = static_cast<std::size_t>(hit);
+    const PageWord& w = words[static_cast<std::size_t>(index)];
     const double scaleMin = st.layout.scales.ScaleMin;
-    const double top = w.WordTop[n] + w.WordHeight[n] - 105 * scaleMin;
-    m_reader.showSayingBar(QRect(px(twips.toPixels(w.WordInkLeft[n])), px(twips.toPixels(top)),
-                                 px(twips.toPixels(w.WordInkWidth[n])),
+    const double top = w.top + w.height - 105 * scaleMin;
+    m_reader.showSayingBar(QRect(px(twips.toPixels(w.inkLeft)), px(twips.toPixels(top)),
+                                 px(twips.toPixels(w.inkWidth)),
                                  std::max(2, px(twips.toPixels(90 * scaleMin)))));
     // The word is started first and the bar drawn as soon as the wait below begins: the sound
     // takes longer to reach the ear than the bar the eye, and the word waits for no painting.
-    playWord(w.WordText[n]);
-    m_app.session().hearWord(w.WordText[n]);
+    // A copy: the page may be laid out again while the word plays.
+    const std::string text = w.text;
+    playWord(text);
+    m_app.session().hearWord(text);
     QPointer<ReaderWindow> reader(&m_reader);
     WavePlayer* player = m_app.services().wordPlayer;
     m_waits.waitWhile([player] { return player && player->isPlaying(); });

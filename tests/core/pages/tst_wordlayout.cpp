@@ -17,16 +17,16 @@ class TestWordLayout : public QObject
         int left, width, inkLeft, inkWidth;
     };
 
-    static void expectWords(const WordTables& t, std::initializer_list<Word> expected)
+    static void expectWords(const PageWords& t, std::initializer_list<Word> expected)
     {
-        QCOMPARE(int(t.WordCount), int(expected.size()));
-        std::size_t i = 1;
+        QCOMPARE(t.size(), expected.size());
+        std::size_t i = 0;
         for (const Word& w : expected) {
-            QCOMPARE(QByteArray::fromStdString(t.WordText[i]), QByteArray(w.text));
-            QCOMPARE(int(t.WordLeft[i]), w.left);
-            QCOMPARE(int(t.WordWidth[i]), w.width);
-            QCOMPARE(int(t.WordInkLeft[i]), w.inkLeft);
-            QCOMPARE(int(t.WordInkWidth[i]), w.inkWidth);
+            QCOMPARE(QByteArray::fromStdString(t[i].text), QByteArray(w.text));
+            QCOMPARE(t[i].left, w.left);
+            QCOMPARE(t[i].width, w.width);
+            QCOMPARE(t[i].inkLeft, w.inkLeft);
+            QCOMPARE(t[i].inkWidth, w.inkWidth);
             ++i;
         }
     }
@@ -35,7 +35,7 @@ private slots:
     void punctuationAndBlanks()
     {
         FakeTextMeasure m;
-        WordTables t;
+        PageWords t;
         const std::vector<LineLabel> labels{{"\"Ted, a  red - kite.", 1000, 500, 10000}};
         QVERIFY(LayoutWords(labels, m, 40, t));
         expectWords(t, {
@@ -46,41 +46,41 @@ private slots:
                            {"- ", 2440, 240, 2440, 120}, // punctuation only: ink is the word
                            {"kite.", 2680, 600, 2680, 480},
                        });
-        QCOMPARE(int(t.WordTop[1]), 500);
-        QCOMPARE(int(t.WordHeight[1]), 240);
+        QCOMPARE(t[0].top, 500);
+        QCOMPARE(t[0].height, 240);
     }
 
     void msFontsOverlapWords()
     {
         FakeTextMeasure m;
         m.setFont({"MS Sans Serif", 12, false, false});
-        WordTables t;
+        PageWords t;
         QVERIFY(LayoutWords({{"ab cd ef", 0, 0, 10000}}, m, 40, t));
-        QCOMPARE(int(t.WordLeft[2]), 360 - 30);
-        QCOMPARE(int(t.WordLeft[3]), 720 - 60);
+        QCOMPARE(t[1].left, 360 - 30);
+        QCOMPARE(t[2].left, 720 - 60);
     }
 
     void linesOfALabelAndReadingOrder()
     {
         FakeTextMeasure m;
-        WordTables t;
+        PageWords t;
         const std::vector<LineLabel> labels{{"one\r\n   \r\ntwo", 0, 100, 5000},
                                             {"three", 0, 2000, 5000}};
         QVERIFY(LayoutWords(labels, m, 40, t));
-        QCOMPARE(int(t.WordCount), 3);
-        QCOMPARE(int(t.WordTop[1]), 100);
-        QCOMPARE(int(t.WordTop[2]), 100 + 240 + 240); // the blank line still moves down
-        QCOMPARE(QByteArray::fromStdString(t.WordText[3]), QByteArray("three"));
-        QCOMPARE(int(t.WordTop[3]), 2000);
+        QCOMPARE(int(t.size()), 3);
+        QCOMPARE(t[0].top, 100);
+        QCOMPARE(t[1].top, 100 + 240 + 240); // the blank line still moves down
+        QCOMPARE(QByteArray::fromStdString(t[2].text), QByteArray("three"));
+        QCOMPARE(t[2].top, 2000);
     }
 
     void wordsBeyondTheTablesAreCut()
     {
         FakeTextMeasure m;
-        WordTables t;
+        PageWords t;
         QVERIFY(LayoutWords({{"a b c d e", 0, 0, 10000}}, m, 3, t));
-        QCOMPARE(int(t.WordCount), 3);
-        QCOMPARE(t.WordText.size(), std::size_t(4));
+        QCOMPARE(t.size(), std::size_t(3));
+        QCOMPARE(QByteArray::fromStdString(t.back().text), QByteArray("c "));
     }
 
     void shrink_data()
@@ -101,14 +101,14 @@ private slots:
         QFETCH(double, finalSize);
         QFETCH(int, passes);
         FakeTextMeasure m;
-        WordTables t;
+        PageWords t;
         const std::vector<LineLabel> labels{{"abcdefghij", 0, 0, labelWidth}};
         int count = 1;
         while (!LayoutWords(labels, m, 40, t))
             ++count;
         QCOMPARE(count, passes);
         QCOMPARE(m.font().pointSize, finalSize);
-        QCOMPARE(int(t.WordCount), 1); // laid out at the final size, even if it never fits
+        QCOMPARE(int(t.size()), 1); // laid out at the final size, even if it never fits
 
         FakeTextMeasure again;
         LayoutPage(labels, again, 40, t);

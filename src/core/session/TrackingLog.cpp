@@ -88,15 +88,15 @@ void tellTeacher(UserMessages& messages, const char* problem, MessageIcon icon)
 }
 } // namespace
 
-std::string MinutesText(float start, float end, std::int16_t longForm)
+std::string MinutesText(float start, float end, bool longForm)
 {
     // A session that crossed midnight ends on the next day.
     if (end < start)
         end += kSecondsPerDay;
     const float v = end - start + 50.0f;
-    const auto minutes = static_cast<std::int16_t>(static_cast<long>(roundHalfEven(v)) / 60);
+    const long minutes = static_cast<long>(roundHalfEven(v)) / 60;
     std::string text = std::to_string(minutes) + " min";
-    if (longForm != 0)
+    if (longForm)
         text += "ute";
     if (minutes != 1)
         text += "s";
@@ -124,8 +124,8 @@ std::string sessionStamp(const LocalDateTime& start)
 std::string trackingEntry(std::string_view sessionStamp, float start, float end)
 {
     const std::string line1 =
-        std::string(sessionStamp) + "Session time: " + MinutesText(start, end, 1) + ".";
-    std::string shortForm = MinutesText(start, end, 0);
+        std::string(sessionStamp) + "Session time: " + MinutesText(start, end, true) + ".";
+    std::string shortForm = MinutesText(start, end, false);
     const double number = numericPrefix(shortForm);
     // Keeps the column of the short forms even up to three digits.
     if (number < 9)

@@ -29,7 +29,7 @@ inline constexpr int kLogAttemptsPerRound = 6;
 // A session's length from two readings of the seconds-since-midnight clock, counting up at
 // 10 seconds past each full minute: "12 minutes" (long form) or "12 mins". An end before the
 // start means the session crossed midnight.
-std::string MinutesText(float start, float end, std::int16_t longForm);
+std::string MinutesText(float start, float end, bool longForm);
 
 // The start of an entry's first line, taken when the session starts (`SessionStamp`):
 // "3:05 pm, 4 December 2026." and two spaces.

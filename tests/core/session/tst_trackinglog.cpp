@@ -84,8 +84,8 @@ private slots:
         QFETCH(float, end);
         QFETCH(QByteArray, longForm);
         QFETCH(QByteArray, shortForm);
-        QCOMPARE(bytesOf(MinutesText(start, end, 1)), longForm);
-        QCOMPARE(bytesOf(MinutesText(start, end, 0)), shortForm);
+        QCOMPARE(bytesOf(MinutesText(start, end, true)), longForm);
+        QCOMPARE(bytesOf(MinutesText(start, end, false)), shortForm);
     }
 
     void stamp_data()

@@ -28,7 +28,6 @@
 #include "ui/storydata/MissingDataDialog.h"
 #include "ui/storydata/StoryChooser.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -314,7 +313,7 @@ void TandleApp::openReader()
     m_reader = reader;
     m_shell->addChild(reader, reader->menus());
     m_rhyme = new RhymeExercise(*this, *reader, *m_waits);
-    connect(reader->settingsAction, &QAction::triggered, this, &TandleApp::openSettings);
+    connect(reader, &ReaderWindow::settingsWanted, this, &TandleApp::openSettings);
     reader->startReader();
 }
 

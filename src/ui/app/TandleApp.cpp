@@ -36,7 +36,6 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QMdiArea>
 #include <QScreen>
 #include <QTimer>
 #include <csignal>
@@ -276,7 +275,7 @@ void TandleApp::onShellShown()
     if (m_state.layout.scalesReady || !m_shell)
         return;
     m_shell->maximise();
-    const QSize inner = m_shell->mdiArea()->viewport()->size();
+    const QSize inner = m_shell->childAreaSize();
     const Twips twips = Twips::forScreen(m_shell->screen());
     m_state.layout.scales =
         computeScales(twips.fromPixels(inner.width()), twips.fromPixels(inner.height()));

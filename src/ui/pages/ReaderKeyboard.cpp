@@ -32,31 +32,31 @@ void ReaderWindow::placeWordButton(int index, bool withOutline)
     const PageWord& w = words[static_cast<std::size_t>(index)];
     const double scaleMin = st.layout.scales.ScaleMin;
     const double margin = 45.0 * scaleMin;
-    place(wordButton,
+    place(m_wordButton,
           {w.inkLeft - margin, w.top - margin, w.inkWidth + 2 * margin, w.height + 2 * margin});
-    wordButton->setOutlineWidth(px(m_twips.toPixels(30.0 * scaleMin)));
-    wordButton->setAccessibleName(toQString(w.text));
+    m_wordButton->setOutlineWidth(px(m_twips.toPixels(30.0 * scaleMin)));
+    m_wordButton->setAccessibleName(toQString(w.text));
     // Counted from 1 for the listener.
     const auto count = static_cast<qsizetype>(words.size());
-    wordButton->setAccessibleDescription(
+    m_wordButton->setAccessibleDescription(
         index == st.page.rhymeWordIndex && rhymeBoxShown()
             ? QStringLiteral("The boxed word, %1 of %2").arg(index + 1).arg(count)
             : QStringLiteral("Word %1 of %2").arg(index + 1).arg(count));
-    wordButton->show();
-    wordButton->raise();
+    m_wordButton->show();
+    m_wordButton->raise();
     if (withOutline) {
-        wordButton->setOutlineShown(true);
-        wordButton->setFocus(Qt::TabFocusReason);
+        m_wordButton->setOutlineShown(true);
+        m_wordButton->setFocus(Qt::TabFocusReason);
     }
 }
 
 void ReaderWindow::takePageFocus()
 {
-    if (m_focusWord && wordButton->isVisibleTo(this)) {
-        wordButton->setFocus(Qt::OtherFocusReason);
+    if (m_focusWord && m_wordButton->isVisibleTo(this)) {
+        m_wordButton->setFocus(Qt::OtherFocusReason);
         return;
     }
-    for (QToolButton* button : {nextButton, startButton, hearButton, bookButton}) {
+    for (QToolButton* button : {m_nextButton, m_startButton, m_hearButton, m_bookButton}) {
         if (button->isVisibleTo(this)) {
             button->setFocus(Qt::OtherFocusReason);
             return;
@@ -70,7 +70,7 @@ bool ReaderWindow::focusNextPrevChild(bool next)
     // Tab goes through the page's words, then the margin buttons that show, and round again.
     const auto words = static_cast<int>(m_app.state().page.words.size());
     std::vector<QToolButton*> buttons;
-    for (QToolButton* button : {startButton, nextButton, hearButton, bookButton}) {
+    for (QToolButton* button : {m_startButton, m_nextButton, m_hearButton, m_bookButton}) {
         if (button->isVisibleTo(this))
             buttons.push_back(button);
     }
@@ -79,9 +79,9 @@ bool ReaderWindow::focusNextPrevChild(bool next)
         return QWidget::focusNextPrevChild(next);
     const QWidget* focus = focusWidget();
     int current = -1;
-    if (focus == wordButton && m_focusWord) {
-        if (!wordButton->outlineShown()) {
-            wordButton->setOutlineShown(true); // first Tab: show where the keyboard is
+    if (focus == m_wordButton && m_focusWord) {
+        if (!m_wordButton->outlineShown()) {
+            m_wordButton->setOutlineShown(true); // first Tab: show where the keyboard is
             return true;
         }
         current = *m_focusWord;
@@ -124,11 +124,11 @@ void ReaderWindow::updateMenuKeys()
     // A menu's letter gives way to the button of the same letter while it shows; F10 and Alt
     // alone still open the menus.
     if (m_settingsMenu)
-        m_settingsMenu->setTitle(startButton->isVisibleTo(this) ? QStringLiteral("Settings")
-                                                                : QStringLiteral("&Settings"));
+        m_settingsMenu->setTitle(m_startButton->isVisibleTo(this) ? QStringLiteral("Settings")
+                                                                  : QStringLiteral("&Settings"));
     if (m_helpMenu)
-        m_helpMenu->setTitle(hearButton->isVisibleTo(this) ? QStringLiteral("Help")
-                                                           : QStringLiteral("&Help"));
+        m_helpMenu->setTitle(m_hearButton->isVisibleTo(this) ? QStringLiteral("Help")
+                                                             : QStringLiteral("&Help"));
 }
 
 } // namespace tandle

@@ -38,7 +38,8 @@ std::vector<std::string> ReaderWindow::findPagePictures()
 {
     const StoryModel& story = m_app.state().story;
     const int f = story.CurrentFrame;
-    std::vector<std::string> paths(static_cast<std::size_t>(std::max(0, int{story.MaxPictures})) + 1);
+    // Slot n's path at n - 1; empty where the slot is unused or read ahead.
+    std::vector<std::string> paths(static_cast<std::size_t>(std::max(0, story.MaxPictures)));
     auto relative = [&](int slot) {
         return "BMPS\\" + story.StoryCode + "\\" + story.PicName(f, slot) + ".BMP";
     };
@@ -47,8 +48,9 @@ std::vector<std::string> ReaderWindow::findPagePictures()
         const bool used = slot == 1 ? story.PicLeft(f, 1) >= 1 : story.PicLeft(f, slot) > 0;
         if (!used || pictureReadAhead(slot))
             continue;
-        paths[static_cast<std::size_t>(slot)] = findDataFile(relative(slot), false);
-        if (paths[static_cast<std::size_t>(slot)].empty())
+        std::string& path = paths[static_cast<std::size_t>(slot - 1)];
+        path = findDataFile(relative(slot), false);
+        if (path.empty())
             missing.push_back(slot);
     }
     if (missing.empty())
@@ -56,7 +58,7 @@ std::vector<std::string> ReaderWindow::findPagePictures()
     // Asked for over an empty page, not over what the page before left.
     clearPage();
     for (const int slot : missing)
-        paths[static_cast<std::size_t>(slot)] = findDataFile(relative(slot), true);
+        paths[static_cast<std::size_t>(slot - 1)] = findDataFile(relative(slot), true);
     return paths;
 }
 
@@ -66,7 +68,7 @@ void ReaderWindow::loadFramePicture(int slot, const std::string& path)
     const StoryModel& story = st.story;
     const int f = story.CurrentFrame;
     const std::string& name = story.PicName(f, slot);
-    PictureBox* picture = m_pictures[static_cast<std::size_t>(slot)];
+    PictureBox* picture = pictureBox(slot);
     if (pictureReadAhead(slot)) {
         picture->setPixmap(m_nextPicture);
         return;
@@ -132,16 +134,16 @@ void ReaderWindow::prepareNextPage()
     m_nextPagePictures = std::move(ready);
 
     // Its slots are polished now (style, palette, font), not as they first show.
-    for (std::size_t i = 1; i < m_lineLabels.size(); ++i)
-        m_lineLabels[i]->ensurePolished();
-    for (std::size_t i = 1; i < m_pictures.size(); ++i)
-        m_pictures[i]->ensurePolished();
+    for (QLabel* label : m_lineLabels)
+        label->ensurePolished();
+    for (PictureBox* picture : m_pictures)
+        picture->ensurePolished();
     // The line slots and the rhyme box are shown now, empty, so that the turn shows none.
-    for (std::size_t i = 1; i < m_lineLabels.size(); ++i) {
-        if (m_lineLabels[i]->isHidden()) {
-            m_lineLabels[i]->setGeometry(QRect());
-            m_lineLabels[i]->setProperty("accessibleHidden", true);
-            m_lineLabels[i]->show();
+    for (QLabel* label : m_lineLabels) {
+        if (label->isHidden()) {
+            label->setGeometry(QRect());
+            label->setProperty("accessibleHidden", true);
+            label->show();
         }
     }
     if (m_rhymeBox->isHidden()) {
@@ -164,11 +166,11 @@ void ReaderWindow::prepareNextPage()
 
     // The letters of its lines, in this page's font (a page whose line is too wide comes out
     // smaller and makes its own).
-    if (m_lineLabels.size() > 1) {
+    if (!m_lineLabels.empty()) {
         const QFont font = m_measure->qFont();
         for (int i = 1; i <= story.MaxLines; ++i) {
             if (story.LineBoxLeft(next, i) > 0)
-                m_glyphMasks.prepare(toQString(story.LineText(next, i)), font, *m_lineLabels[1]);
+                m_glyphMasks.prepare(toQString(story.LineText(next, i)), font, *m_lineLabels.front());
         }
     }
 }
@@ -189,7 +191,7 @@ void ReaderWindow::placePicture(int slot, bool titleAdjust, const std::string& p
     const AppState& st = m_app.state();
     const StoryModel& story = st.story;
     const int f = story.CurrentFrame;
-    PictureBox* picture = m_pictures[static_cast<std::size_t>(slot)];
+    PictureBox* picture = pictureBox(slot);
     place(picture,
           pictureRect(story.PicLeft(f, slot), story.PicTop(f, slot), story.PicWidth(f, slot),
                       story.PicHeight(f, slot), st.layout.scales, titleAdjust && f == 1));

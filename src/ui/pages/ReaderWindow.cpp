@@ -100,8 +100,6 @@ ReaderWindow::ReaderWindow(WindowHost& app, QWidget* parent)
     m_rhymeBox->setBorderWidth(3);
     m_rhymeBox->hide();
 
-    m_pictures.push_back(nullptr);
-    m_lineLabels.push_back(nullptr);
     growSlots(1, 1);
 
     m_creditsLabel = makeLabel(this, QStringLiteral("creditsLabel"));
@@ -218,7 +216,7 @@ QRect ReaderWindow::rhymeBoxRect() const
 
 double ReaderWindow::pageTextPointSize() const
 {
-    return m_lineLabels.size() > 1 ? m_lineLabels[1]->font().pointSizeF() : 0;
+    return m_lineLabels.empty() ? 0 : m_lineLabels.front()->font().pointSizeF();
 }
 
 void ReaderWindow::showSayingBar(const QRect& place)
@@ -283,16 +281,17 @@ void ReaderWindow::buildMenus()
 
 void ReaderWindow::growSlots(int pictureCount, int lineCount)
 {
-    while (static_cast<int>(m_pictures.size()) <= pictureCount) {
+    // Named by their slots, from 1.
+    while (static_cast<int>(m_pictures.size()) < pictureCount) {
         auto* picture = new PictureBox(this);
-        picture->setObjectName(QStringLiteral("picture%1").arg(m_pictures.size()));
+        picture->setObjectName(QStringLiteral("picture%1").arg(m_pictures.size() + 1));
         picture->hide();
         picture->lower();
         m_pictures.push_back(picture);
     }
-    while (static_cast<int>(m_lineLabels.size()) <= lineCount) {
+    while (static_cast<int>(m_lineLabels.size()) < lineCount) {
         QLabel* label =
-            makeLabel(this, QStringLiteral("line%1").arg(m_lineLabels.size()), &m_glyphMasks);
+            makeLabel(this, QStringLiteral("line%1").arg(m_lineLabels.size() + 1), &m_glyphMasks);
         label->installEventFilter(this);
         m_lineLabels.push_back(label);
     }
@@ -345,32 +344,30 @@ void ReaderWindow::showFrame()
     // a larger story made too. Showing a widget asks the display where the pointer is, a round
     // trip a page turn need not wait for: a slot the page fills stays shown, and a line slot it
     // leaves empty stays shown too, with no size and no text.
-    for (std::size_t i = 1; i < m_pictures.size(); ++i) {
-        const int slot = static_cast<int>(i);
+    for (int slot = 1; slot <= static_cast<int>(m_pictures.size()); ++slot) {
         const bool used = slot <= story.MaxPictures &&
                           (slot == 1 ? story.PicLeft(f, 1) >= 1 : story.PicLeft(f, slot) > 0);
         if (!used)
-            m_pictures[i]->hide();
+            pictureBox(slot)->hide();
     }
     if (f != 1)
         m_creditsLabel->hide();
     QFont credits(QStringLiteral("Arial"));
     credits.setPointSizeF(24.0 * scales.ScaleMin > 1 ? 24.0 * scales.ScaleMin : 1);
     m_creditsLabel->setFont(credits);
-    for (std::size_t i = 1; i < m_lineLabels.size(); ++i) {
-        const int line = static_cast<int>(i);
+    for (int line = 1; line <= static_cast<int>(m_lineLabels.size()); ++line) {
         if (line > story.MaxLines || story.LineBoxLeft(f, line) <= 0)
-            emptyLine(m_lineLabels[i]); // the font of those used is set once the words are laid out
+            emptyLine(lineLabel(line)); // the font of those used is set once the words are laid out
     }
 
     if (story.PicLeft(f, 1) >= 1)
-        placePicture(1, true, picturePaths[1]);
+        placePicture(1, true, picturePaths[0]);
 
     std::vector<LineLabel> lines;
     for (int i = 1; i <= story.MaxLines; ++i) {
         if (story.LineBoxLeft(f, i) <= 0)
             continue;
-        QLabel* label = m_lineLabels[static_cast<std::size_t>(i)];
+        QLabel* label = lineLabel(i);
         label->setText(toQString(story.LineText(f, i)));
         TwipRect rect =
             lineLabelRect(story.LineBoxLeft(f, i), story.LineTop(f, i), story.LineBoxWidth(f, i),
@@ -391,7 +388,7 @@ void ReaderWindow::showFrame()
     }
     for (int i = 2; i <= story.MaxPictures; ++i) {
         if (story.PicLeft(f, i) > 0)
-            placePicture(i, false, picturePaths[static_cast<std::size_t>(i)]);
+            placePicture(i, false, picturePaths[static_cast<std::size_t>(i - 1)]);
     }
     m_marginShape->show();
     m_marginLine->show();
@@ -407,8 +404,8 @@ void ReaderWindow::showFrame()
 
     // The words, in the page font; a line too wide makes the whole page smaller.
     LayoutPage(lines, *m_measure, story.MaxMarks, st.page.words);
-    for (std::size_t i = 1; i < m_lineLabels.size(); ++i)
-        m_lineLabels[i]->setFont(m_measure->qFont());
+    for (QLabel* label : m_lineLabels)
+        label->setFont(m_measure->qFont());
 
     // The box goes round the last word of the page that says the rhyme word; a page without
     // it has no boxed word, whatever the page before had.
@@ -468,10 +465,10 @@ void ReaderWindow::showFrame()
 
 void ReaderWindow::clearPage()
 {
-    for (std::size_t i = 1; i < m_lineLabels.size(); ++i)
-        emptyLine(m_lineLabels[i]);
-    for (std::size_t i = 1; i < m_pictures.size(); ++i)
-        m_pictures[i]->hide();
+    for (QLabel* label : m_lineLabels)
+        emptyLine(label);
+    for (PictureBox* picture : m_pictures)
+        picture->hide();
     m_creditsLabel->hide();
     m_sayingBar->hide();
     setRhymeBoxShown(false);
@@ -513,8 +510,8 @@ void ReaderWindow::namePictures()
             text << toQString(story.LineText(story.CurrentFrame, i)).trimmed();
     }
     const QString name = QStringLiteral("Picture: ") + text.join(QLatin1Char(' '));
-    for (std::size_t i = 1; i < m_pictures.size(); ++i)
-        m_pictures[i]->setAccessibleName(name);
+    for (PictureBox* picture : m_pictures)
+        picture->setAccessibleName(name);
 }
 
 void ReaderWindow::layOutControls()
@@ -602,10 +599,10 @@ bool ReaderWindow::eventFilter(QObject* watched, QEvent* event)
         (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         updateMenuKeys();
     if (event->type() == QEvent::MouseButtonPress) {
-        for (std::size_t i = 1; i < m_lineLabels.size(); ++i) {
-            if (watched == m_lineLabels[i]) {
+        for (QLabel* label : m_lineLabels) {
+            if (watched == label) {
                 const auto* press = static_cast<QMouseEvent*>(event);
-                const QPoint at = m_lineLabels[i]->mapToParent(press->position().toPoint());
+                const QPoint at = label->mapToParent(press->position().toPoint());
                 emit linePressed(at.x(), at.y());
                 return true;
             }

@@ -129,12 +129,15 @@ private:
     void setRhymeBoxShown(bool shown);
     void buildMenus();
     void growSlots(int pictureCount, int lineCount);
+    // The controls of a picture or line slot, counted from 1.
+    PictureBox* pictureBox(int slot) const { return m_pictures[static_cast<std::size_t>(slot - 1)]; }
+    QLabel* lineLabel(int slot) const { return m_lineLabels[static_cast<std::size_t>(slot - 1)]; }
     void place(QWidget* widget, const TwipRect& rect);
     std::string findDataFile(std::string relativePath, bool prompt);
     // The page's picture in the slot was read ahead for it.
     bool pictureReadAhead(int slot) const;
-    // The paths of the page's pictures by slot (empty where read ahead or unused), asking
-    // for any that is missing.
+    // The paths of the page's pictures, slot n's at n - 1 (empty where read ahead or unused),
+    // asking for any that is missing.
     std::vector<std::string> findPagePictures();
     void loadFramePicture(int slot, const std::string& path);
     void fetchNextPicture();
@@ -145,8 +148,8 @@ private:
     void setButtonPicture(QToolButton* button, int cell, bool big);
     bool fillFileList();
 
-    // The page's controls. The picture and line slots are indexed from 1 (index 0 unused)
-    // and only grow.
+    // The page's controls. The picture and line slots only grow: one per slot of the largest
+    // story read so far, slot n (from 1, as the story counts them) at n - 1.
     std::vector<PictureBox*> m_pictures;
     std::vector<QLabel*> m_lineLabels;
     QLabel* m_creditsLabel = nullptr;

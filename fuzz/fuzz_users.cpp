@@ -16,14 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto names = tandle::decodeUserNames(bytes);
     if (!names)
         return 0;
-    FUZZ_CHECK(!names->empty());
-    FUZZ_CHECK(names->size() - 1 <= size / tandle::kUserRecordSize);
-    const std::vector<std::string> people(names->begin() + 1, names->end());
+    FUZZ_CHECK(names->size() <= size / tandle::kUserRecordSize);
+    const std::vector<std::string>& people = *names;
     for (const std::string& name : people)
         FUZZ_CHECK(name.size() <= tandle::kUserRecordSize);
     const auto again = tandle::decodeUserNames(tandle::encodeUserNames(people));
     FUZZ_CHECK(again.has_value());
-    FUZZ_CHECK(again->size() == names->size());
-    FUZZ_CHECK(std::vector<std::string>(again->begin() + 1, again->end()) == people);
+    FUZZ_CHECK(*again == people);
     return 0;
 }

@@ -199,7 +199,7 @@ std::optional<UsersFile> decodeUsersFile(const std::string& bytes)
     if (!decoded)
         return std::nullopt;
     UsersFile users;
-    users.names.assign(decoded->begin() + 1, decoded->end());
+    users.names = *decoded;
     const std::size_t used = kUserRecordSize * (users.names.size() + 1);
     if (bytes.size() > used)
         users.rest = bytes.substr(used);

@@ -176,7 +176,7 @@ int logRead(AdminContext& ctx, const std::string& action, const CommandLine& o)
         std::set<std::string> read;
         for (const LogSession& s : sessions)
             read.insert(s.name);
-        for (std::size_t i = 1; listed && i < listed->size(); ++i) {
+        for (std::size_t i = 0; listed && i < listed->size(); ++i) {
             const std::string& name = (*listed)[i];
             if (name.empty() || name == "Teacher" || read.count(name) != 0 ||
                 (!names.empty() && names.count(name) == 0))

@@ -51,7 +51,7 @@ int Permissions::execute(AdminContext& ctx, const CommandLine& o)
         const auto everyone = LoadSettings(ctx.dir, kTeacherSettingsFile);
         const bool sayAAsAy = everyone && everyone.value().SayAAsAy;
         if (names) {
-            const std::vector<std::string> list(names.value().begin() + 1, names.value().end());
+            const std::vector<std::string>& list = names.value();
             for (const std::string& name : list) {
                 // A name whose file is the program's own or another child's gets no file.
                 if (const auto refusal = settingsFileRefusal(name, list, sayAAsAy)) {

@@ -114,7 +114,7 @@ int Set::setGlobal(AdminContext& ctx, const CommandLine& o)
     const auto names = LoadUserNames(ctx.dir);
     if (individualSettings(checked) && names) {
         const bool sayAAsAy = everyone && everyone.value().SayAAsAy;
-        const std::vector<std::string> list(names.value().begin() + 1, names.value().end());
+        const std::vector<std::string>& list = names.value();
         for (const std::string& name : list) {
             if (const auto refusal = settingsFileRefusal(name, list, sayAAsAy)) {
                 refused.push_back(cp1252ToUtf8(*refusal));

@@ -108,8 +108,8 @@ int Show::execute(AdminContext& ctx, const CommandLine& o)
         }
         if (names) {
             QJsonArray list;
-            for (std::size_t i = 1; i < names.value().size(); ++i)
-                list.append(qs(names.value()[i]));
+            for (const std::string& name : names.value())
+                list.append(qs(name));
             root[QStringLiteral("UserNames")] = list;
         } else {
             root[QStringLiteral("UserNames")] = QJsonValue::Null;
@@ -161,9 +161,9 @@ int Show::execute(AdminContext& ctx, const CommandLine& o)
                 << "  StartStory: " << cp1252ToUtf8(trimBlanks(t.StartStory)) << "\n";
     }
     if (names) {
-        ctx.out << kUsersFile << " (" << names.value().size() - 1 << " names)\n";
-        for (std::size_t i = 1; i < names.value().size(); ++i)
-            ctx.out << "  " << cp1252ToUtf8(names.value()[i]) << "\n";
+        ctx.out << kUsersFile << " (" << names.value().size() << " names)\n";
+        for (const std::string& name : names.value())
+            ctx.out << "  " << cp1252ToUtf8(name) << "\n";
     }
     if (logText) {
         ctx.out << kLogFile << ": " << logText->size() << " characters, " << logSessions

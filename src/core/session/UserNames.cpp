@@ -24,7 +24,7 @@ std::optional<std::vector<std::string>> decodeUserNames(std::string_view bytes)
     if (!count)
         return std::nullopt;
 
-    std::vector<std::string> names{trimBlanks(first)};
+    std::vector<std::string> names;
     for (int i = 1; i <= *count; ++i) {
         const std::size_t at = kUserRecordSize * static_cast<std::size_t>(i);
         if (at >= bytes.size())

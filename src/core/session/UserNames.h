@@ -19,8 +19,7 @@ namespace tandle {
 inline constexpr std::size_t kUserRecordSize = 16;
 inline constexpr const char* kUsersFile = "USERS.QO";
 
-// `UserNames`: element 0 is record 1 trimmed (the count as text), then the names trimmed, in
-// file order. A count larger than the records in the file gives names only for the records
+// `UserNames`: the names trimmed, in file order (the count record is not among them). A count larger than the records in the file gives names only for the records
 // there (a short last record counts, padded); a negative count or text that is no number
 // gives none. Nothing when the count does not fit a 16-bit integer.
 std::optional<std::vector<std::string>> decodeUserNames(std::string_view bytes);

@@ -66,7 +66,7 @@ public:
     // The keyboard on the page: its current word, or the first margin button when the page
     // has no words.
     void takePageFocus();
-    // The word the keyboard is on, from 1; 0 when none.
+    // The word the keyboard is on: its index in the page's words, from 0.
     std::optional<int> focusedWord() const { return m_focusWord; }
 
     // The measuring font of the page: the window's own.

@@ -98,8 +98,8 @@ void NameWindow::listNames()
     if (!names)
         m_app.fatalError(names.failure().path, names.failure().kind);
     m_names = names.value();
-    for (std::size_t i = 1; i < m_names.size(); ++i)
-        m_nameList->addItem(toQString(m_names[i]));
+    for (const std::string& name : m_names)
+        m_nameList->addItem(toQString(name));
     m_nameList->clearSelection();
     m_okButton->hide();
 }
@@ -108,13 +108,13 @@ void NameWindow::onOkClicked()
 {
     const QList<QListWidgetItem*> selected = m_nameList->selectedItems();
     const int row = selected.isEmpty() ? -1 : m_nameList->row(selected.front());
-    if (row < 0 || static_cast<std::size_t>(row) + 1 >= m_names.size())
+    if (row < 0 || static_cast<std::size_t>(row) >= m_names.size())
         return;
-    const std::string& name = m_names[static_cast<std::size_t>(row) + 1];
+    const std::string& name = m_names[static_cast<std::size_t>(row)];
     // A name whose own settings file would be one of the program's files, or another child's,
     // never gets it: the file is not loaded or saved as this child's settings.
     if (m_purpose != Purpose::Startup || individualSettings(m_app.state().globals)) {
-        const std::vector<std::string> others(m_names.begin() + 1, m_names.end());
+        const std::vector<std::string>& others = m_names;
         if (const auto refusal = settingsFileRefusal(name, others, 0)) {
             m_app.services().messages->showMessage(
                 "Tandle",

@@ -51,7 +51,7 @@ private:
 
     WindowHost& m_app;
     Purpose m_purpose = Purpose::Startup;
-    std::vector<std::string> m_names; // UserNames: element 0 the count, then the names
+    std::vector<std::string> m_names; // the list's names, in its order
     std::optional<std::string> m_chosen;
 };
 

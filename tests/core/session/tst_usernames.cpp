@@ -26,24 +26,24 @@ private slots:
     void load_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<QByteArrayList>("names"); // element 0: the count record trimmed
+        QTest::addColumn<QByteArrayList>("names");
         // clang-format off
         QTest::newRow("three, one ignored") << fixtureBytes(QStringLiteral("USERS-three.QO"))
-            << QByteArrayList{"3", "Ann", "Anne", "Teacher"};
+            << QByteArrayList{"Ann", "Anne", "Teacher"};
         QTest::newRow("count past the end") << fixtureBytes(QStringLiteral("USERS-short.QO"))
-            << QByteArrayList{"5", "Zo\xeb", "Sam", "Bo"};
+            << QByteArrayList{"Zo\xeb", "Sam", "Bo"};
         QTest::newRow("count 0")            << record("0") + record("Ann")
-            << QByteArrayList{"0"};
+            << QByteArrayList{};
         QTest::newRow("negative count")     << record("-2") + record("Ann")
-            << QByteArrayList{"-2"};
+            << QByteArrayList{};
         QTest::newRow("no number")          << record("twelve") + record("Ann")
-            << QByteArrayList{"twelve"};
+            << QByteArrayList{};
         QTest::newRow("count with text")    << record(" 2 names") + record("Ann") + record("Bob")
-            << QByteArrayList{"2 names", "Ann", "Bob"};
+            << QByteArrayList{"Ann", "Bob"};
         QTest::newRow("largest count")      << record("32767") + record("Ann")
-            << QByteArrayList{"32767", "Ann"};
+            << QByteArrayList{"Ann"};
         QTest::newRow("count record only")  << QByteArray("4")
-            << QByteArrayList{"4"};
+            << QByteArrayList{};
         // clang-format on
     }
     void load()
@@ -93,7 +93,7 @@ private slots:
                  record("3") + record("Ann") + record("Zo\xeb") + record("Sixteen letters!"));
         const auto back = decodeUserNames(bytes);
         QVERIFY(back);
-        QCOMPARE(listOf(*back), (QByteArrayList{"3", "Ann", "Zo\xeb", "Sixteen letters!"}));
+        QCOMPARE(listOf(*back), (QByteArrayList{"Ann", "Zo\xeb", "Sixteen letters!"}));
     }
 
     // A name never gets a file of the program's own, or another child's, as its settings.

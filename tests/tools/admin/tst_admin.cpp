@@ -523,7 +523,7 @@ private slots:
         }
         const auto names = decodeUserNames(bytes(fileBytes(dir, QStringLiteral("USERS.QO"))));
         QVERIFY(names);
-        QCOMPARE(names->size(), size_t(1 + 3 + 12)); // the count, the fixture's three, the new
+        QCOMPARE(names->size(), size_t(3 + 12)); // the fixture's three, the new
         for (int i = 0; i < 12; ++i)
             QVERIFY(std::count(names->begin(), names->end(),
                                childName(i).toStdString()) == 1);

@@ -861,8 +861,8 @@ private slots:
             decodeUserNames(fileBytes(dir, QStringLiteral("USERS.QO")).toStdString());
         QVERIFY(names);
         QStringList list;
-        for (std::size_t i = 1; i < names->size(); ++i)
-            list << QString::fromLatin1((*names)[i].c_str());
+        for (const std::string& name : *names)
+            list << QString::fromLatin1(name.c_str());
         QCOMPARE(list, QStringList({QStringLiteral("Ann"), QStringLiteral("Anne"),
                                     QStringLiteral("Teacher")}) +
                            added);

@@ -71,6 +71,8 @@ private slots:
         QTest::newRow("names asked, one file")  << 1 << "Amy"     << "TEACHER.QO" << "Settings for Teacher";
         QTest::newRow("names not asked")        << 2 << "Unknown" << "TEACHER.QO" << "Settings for Teacher";
         QTest::newRow("each child's own")       << 3 << "Amy"     << "AMY.QO"     << "Settings for Amy";
+        // Another program may leave more bits set: asked, and the settings for everyone.
+        QTest::newRow("names asked, bit 2 too") << 5 << "Amy"     << "TEACHER.QO" << "Settings for Teacher";
         // clang-format on
     }
     void saveByNamesMode()

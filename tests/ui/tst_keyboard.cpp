@@ -220,9 +220,8 @@ private slots:
         QCOMPARE(word->accessibleDescription(), second.arg(w.size()));
         // The frame sits round the word's ink.
         const Twips& t = reader->twips();
-        QVERIFY(word->geometry().contains(
-            QPoint(int(t.toPixels(w[1].inkLeft + w[1].inkWidth / 2)),
-                   int(t.toPixels(w[1].top + w[1].height / 2)))));
+        QVERIFY(word->geometry().contains(QPoint(int(t.toPixels(w[1].inkLeft + w[1].inkWidth / 2)),
+                                                 int(t.toPixels(w[1].top + w[1].height / 2)))));
 
         f.words.played.clear();
         type(f, Qt::Key(sayKey));

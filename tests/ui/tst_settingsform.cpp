@@ -175,7 +175,8 @@ private slots:
         if (giveFile) {
             auto ben = LoadSettings(f.appDir(), "BEN.QO");
             QVERIFY(ben.ok());
-            QCOMPARE(ben.value().Options & (ExerciseOption::HearOnDemand | ExerciseOption::HearNever),
+            QCOMPARE(ben.value().Options &
+                         (ExerciseOption::HearOnDemand | ExerciseOption::HearNever),
                      ExerciseOptions(ExerciseOption::HearNever)); // the settings that were shown
         }
         QVERIFY(widgetNamed<QRadioButton>(form, QStringLiteral("hearOption2"))->isChecked());

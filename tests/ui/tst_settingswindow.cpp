@@ -116,7 +116,8 @@ private slots:
         QVERIFY(!st.session.settingsOpen);
         QVERIFY(f.app->reader());
         if (ok) {
-            QCOMPARE(saved.value().Options, ExerciseOption::NoOtherStories | ExerciseOption::HearNever);
+            QCOMPARE(saved.value().Options,
+                     ExerciseOption::NoOtherStories | ExerciseOption::HearNever);
             QCOMPARE(saved.value().StartStory, std::string("40kate  "));
             QCOMPARE(st.story.StoryCode, std::string("40kate"));
             QVERIFY(!widgetNamed<QToolButton>(f.app->reader(), QStringLiteral("bookButton"))

@@ -107,7 +107,7 @@ std::string namesModeText(NamesMode mode)
 std::string optionsText(ExerciseOptions options)
 {
     std::string text = options.testFlag(ExerciseOption::NoOtherStories) ? "other stories locked"
-                                                                         : "other stories allowed";
+                                                                        : "other stories allowed";
     if (options.testFlag(ExerciseOption::HearNever))
         text += ", Hear never";
     else if (options.testFlag(ExerciseOption::HearOnDemand))

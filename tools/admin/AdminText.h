@@ -16,7 +16,6 @@
 
 namespace tandle {
 
-
 // The defaults of a new installation.
 inline constexpr NamesMode kDefaultNamesMode = NamesMode::NotAsked;
 inline constexpr bool kDefaultTracking = true; // sessions logged

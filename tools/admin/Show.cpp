@@ -89,7 +89,7 @@ int Show::execute(AdminContext& ctx, const CommandLine& o)
                 {QStringLiteral("PasswordSet"), !storedPassword(g).empty()},
                 {QStringLiteral("NamesMode"), readLe16(file, GL::NamesMode)},
                 {QStringLiteral("TrackingMode"), readLe16(file, GL::TrackingMode)},
-                            {QStringLiteral("DataFolder"), qs(dataFolder(g))}};
+                {QStringLiteral("DataFolder"), qs(dataFolder(g))}};
         } else {
             root[QStringLiteral("GlobalSettings")] = QJsonValue::Null;
         }
@@ -156,8 +156,7 @@ int Show::execute(AdminContext& ctx, const CommandLine& o)
                 << "  FontBold:   " << readLe16(file, SL::FontBold) << "\n"
                 << "  FontItalic: " << readLe16(file, SL::FontItalic) << "\n"
                 << "  SayAAsAy:   " << readLe16(file, SL::SayAAsAy) << "\n"
-                << "  Options:    " << t.Options.toInt() << " (" << optionsText(t.Options)
-                << ")\n"
+                << "  Options:    " << t.Options.toInt() << " (" << optionsText(t.Options) << ")\n"
                 << "  StartStory: " << cp1252ToUtf8(trimBlanks(t.StartStory)) << "\n";
     }
     if (names) {

@@ -58,8 +58,8 @@ double marginLineBottom(const Scales& s) { return 6660.0 * s.ScaleY; }
 
 bool bigButtons(const Scales& s) { return s.ScaleMin > 0.74f; }
 
-TwipRect lineLabelRect(int lineBoxLeft, int lineTop, int lineBoxWidth,
-                       int lineHeight, int lineLeft, const Scales& s)
+TwipRect lineLabelRect(int lineBoxLeft, int lineTop, int lineBoxWidth, int lineHeight, int lineLeft,
+                       const Scales& s)
 {
     const int width = lineBoxLeft + lineBoxWidth - lineLeft;
     return TwipRect{lineLeft * static_cast<double>(s.ScaleX),
@@ -67,8 +67,7 @@ TwipRect lineLabelRect(int lineBoxLeft, int lineTop, int lineBoxWidth,
                     lineHeight * static_cast<double>(s.ScaleY)};
 }
 
-TwipRect titleLabelRect(int measuredWidth, int lineTop, int lineHeight,
-                        const Scales& s)
+TwipRect titleLabelRect(int measuredWidth, int lineTop, int lineHeight, const Scales& s)
 {
     const double left = roundHalfEven(5160.0 * s.ScaleX - (measuredWidth / 2));
     return TwipRect{left, lineTop * static_cast<double>(s.ScaleY), static_cast<double>(measuredWidth),
@@ -80,8 +79,8 @@ TwipRect creditsRect(const Scales& s)
     return TwipRect{3000.0 * s.ScaleX, 5850.0 * s.ScaleY, 4350.0 * s.ScaleX, 660.0 * s.ScaleY};
 }
 
-TwipRect pictureRect(int picLeft, int picTop, int picWidth,
-                     int picHeight, const Scales& s, bool titleAdjust)
+TwipRect pictureRect(int picLeft, int picTop, int picWidth, int picHeight, const Scales& s,
+                     bool titleAdjust)
 {
     TwipRect r{picLeft * static_cast<double>(s.ScaleX), picTop * static_cast<double>(s.ScaleY),
                picWidth * static_cast<double>(s.ScaleMin), picHeight * static_cast<double>(s.ScaleMin)};

@@ -56,12 +56,11 @@ double marginLineBottom(const Scales& scales);
 bool bigButtons(const Scales& scales);
 
 // A text line's label: from the line's left to the right edge of its text block.
-TwipRect lineLabelRect(int lineBoxLeft, int lineTop, int lineBoxWidth,
-                       int lineHeight, int lineLeft, const Scales& scales);
+TwipRect lineLabelRect(int lineBoxLeft, int lineTop, int lineBoxWidth, int lineHeight, int lineLeft,
+                       const Scales& scales);
 
 // The title line of frame 1, centred on x = 5160 design twips at its measured width.
-TwipRect titleLabelRect(int measuredWidth, int lineTop, int lineHeight,
-                        const Scales& scales);
+TwipRect titleLabelRect(int measuredWidth, int lineTop, int lineHeight, const Scales& scales);
 
 // The credits label of the title page.
 TwipRect creditsRect(const Scales& scales);
@@ -69,7 +68,7 @@ TwipRect creditsRect(const Scales& scales);
 // A picture keeps its shape (both sides by ScaleMin) while its place follows the window.
 // On the title page the first picture is shifted so that its centre stays where a picture
 // stretched by ScaleX would have it.
-TwipRect pictureRect(int picLeft, int picTop, int picWidth,
-                     int picHeight, const Scales& scales, bool titleAdjust);
+TwipRect pictureRect(int picLeft, int picTop, int picWidth, int picHeight, const Scales& scales,
+                     bool titleAdjust);
 
 } // namespace tandle

@@ -17,8 +17,7 @@ bool blanksOnly(const std::string& text) { return trimBlanks(text).empty(); }
 
 // Lays out one label's words; false when the font had to shrink. At the smallest size a
 // line that still does not fit is laid out as it is.
-bool LayoutLineWords(const LineLabel& label, TextMeasure& measure, int maxMarks,
-                     PageWords& words)
+bool LayoutLineWords(const LineLabel& label, TextMeasure& measure, int maxMarks, PageWords& words)
 {
     std::string text = label.caption;
     long top = measured(label.top);

@@ -255,8 +255,8 @@ int rhymeFrameCount(int bookNumber)
     return 0;
 }
 
-void SetRhymeQuestion(RhymeQuestion& question, std::string_view storyCode,
-                      int currentFrame, bool shuffle, RandomSource& random)
+void SetRhymeQuestion(RhymeQuestion& question, std::string_view storyCode, int currentFrame,
+                      bool shuffle, RandomSource& random)
 {
     question.RhymeWord = "*NONE*";
     const std::string code = toLower(storyCode);

@@ -42,7 +42,7 @@ int rhymeFrameCount(int bookNumber);
 // Looks up the question of storyCode's frame currentFrame into question. With shuffle the
 // starts are put in random order and RightChoice set; without, they stay in table order and
 // RightChoice is left as it was.
-void SetRhymeQuestion(RhymeQuestion& question, std::string_view storyCode,
-                      int currentFrame, bool shuffle, RandomSource& random);
+void SetRhymeQuestion(RhymeQuestion& question, std::string_view storyCode, int currentFrame,
+                      bool shuffle, RandomSource& random);
 
 } // namespace tandle

@@ -39,9 +39,9 @@ static_assert(DataFolder + DataFolderSize == kGlobalSettingsSize);
 // The colour warning at start-up. The file's True (-1) is the teacher's "don't show it", which
 // lapses once the display has enough colours; any other non-zero value omits it for good.
 enum class ColourWarning {
-    Shown,                    // 0
-    OmittedWhileFewColours,   // -1
-    Omitted,                  // any other value
+    Shown,                  // 0
+    OmittedWhileFewColours, // -1
+    Omitted,                // any other value
 };
 
 // Whether names are asked at start-up, and whose exercise settings are loaded then.
@@ -62,8 +62,8 @@ struct GlobalSettings
     std::string Password;         // 8 bytes, scrambled (see Password.h)
     std::string Reserved14;       // 40 bytes, never interpreted
     NamesMode namesMode = NamesMode::NotAsked;
-    bool tracking = false;        // every session is logged (the file's value exactly 1)
-    std::string DataFolder;       // 255 characters; all spaces: not chosen yet
+    bool tracking = false;  // every session is logged (the file's value exactly 1)
+    std::string DataFolder; // 255 characters; all spaces: not chosen yet
 
     // All 313 bytes as last read: a setting whose meaning is unchanged is written back as the
     // file held it (a names mode of 5, a tracking mode of -1), so a save never alters what it

@@ -59,9 +59,8 @@ std::string encodeUserNames(const std::vector<std::string>& names)
 
 namespace tandle {
 
-std::optional<std::string> settingsFileRefusal(std::string_view name,
-                                               const std::vector<std::string>& others,
-                                               bool sayAAsAy)
+std::optional<std::string>
+settingsFileRefusal(std::string_view name, const std::vector<std::string>& others, bool sayAAsAy)
 {
     const std::string file = userSettingsFileName(name, sayAAsAy);
     const std::string quoted = "\"" + std::string(name) + "\"";

@@ -19,9 +19,10 @@ namespace tandle {
 inline constexpr std::size_t kUserRecordSize = 16;
 inline constexpr const char* kUsersFile = "USERS.QO";
 
-// `UserNames`: the names trimmed, in file order (the count record is not among them). A count larger than the records in the file gives names only for the records
-// there (a short last record counts, padded); a negative count or text that is no number
-// gives none. Nothing when the count does not fit a 16-bit integer.
+// `UserNames`: the names trimmed, in file order (the count record is not among them). A count
+// larger than the records in the file gives names only for the records there (a short last record
+// counts, padded); a negative count or text that is no number gives none. Nothing when the count
+// does not fit a 16-bit integer.
 std::optional<std::vector<std::string>> decodeUserNames(std::string_view bytes);
 
 // Reads "USERS.QO". Missing, empty, unreadable or with a count that does not fit: the "file"
@@ -42,8 +43,7 @@ namespace tandle {
 // own) and not the file of another name on the list (others may hold the name itself), and it
 // must be a usable file name. Files are compared in any case, as they are found. The
 // text is in code page 1252, to be told with the name.
-std::optional<std::string> settingsFileRefusal(std::string_view name,
-                                               const std::vector<std::string>& others,
-                                               bool sayAAsAy);
+std::optional<std::string>
+settingsFileRefusal(std::string_view name, const std::vector<std::string>& others, bool sayAAsAy);
 
 } // namespace tandle

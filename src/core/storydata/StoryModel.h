@@ -3,8 +3,8 @@
 // The story model: the in-memory form of one story data file, owned by the reader from one
 // load to the next. Frames and slots are numbered from 1, as the reader and its tables count
 // them (a frame's number is the page number the child and the log see); the containers are
-// indexed from 0. The story file's 16-bit numbers are plain ints here. Texts are code page 1252 bytes; positions and sizes are design twips of the 9600 by
-// 6630 reading area.
+// indexed from 0. The story file's 16-bit numbers are plain ints here. Texts are code page 1252
+// bytes; positions and sizes are design twips of the 9600 by 6630 reading area.
 
 #include <string>
 #include <vector>
@@ -60,7 +60,7 @@ struct StoryModel
     int MaxPictures = 0;
     int MaxLines = 0;
     int MaxMarks = 0;
-    int TextFontSize = 0;  // after the font fit
+    int TextFontSize = 0;           // after the font fit
     std::vector<StoryFrame> frames; // frames[0] is frame 1
 
     // Slot f, i (both from 1). Outside the tables a slot reads as unused: zeros and empty text.

@@ -228,8 +228,7 @@ void TandleApp::prepareSession()
         g.colourWarning = ColourWarning::Shown;
         SaveGlobalSettings(s.appDir, g, 0, *m_services.messages);
     }
-    if (!g.omitFontWarning && m_services.fontIsAvailable &&
-        !m_services.fontIsAvailable("Arial"))
+    if (!g.omitFontWarning && m_services.fontIsAvailable && !m_services.fontIsAvailable("Arial"))
         showWarning(WarningKind::Font);
 
     s.userName = "Unknown";

@@ -170,7 +170,8 @@ void ReaderWindow::prepareNextPage()
         const QFont font = m_measure->qFont();
         for (int i = 1; i <= story.MaxLines; ++i) {
             if (story.LineBoxLeft(next, i) > 0)
-                m_glyphMasks.prepare(toQString(story.LineText(next, i)), font, *m_lineLabels.front());
+                m_glyphMasks.prepare(toQString(story.LineText(next, i)), font,
+                                     *m_lineLabels.front());
         }
     }
 }

@@ -422,7 +422,7 @@ void ReaderWindow::showFrame()
             m_rhymeBox->setBorderColour(consoleColour(open ? 9 : 11));
             m_rhymeBox->setFillColour(open ? QColor() : consoleColour(11));
             place(m_rhymeBox, {w.inkLeft - margin, w.top - margin, w.inkWidth + 2 * margin,
-                             w.height + 2 * margin});
+                               w.height + 2 * margin});
             if (open)
                 m_rhymeBox->raise();
             else
@@ -449,9 +449,8 @@ void ReaderWindow::showFrame()
         if (hadFocus)
             takePageFocus();
     } else {
-        const int word = st.layout.resizing && m_focusWord && *m_focusWord < wordCount
-                             ? *m_focusWord
-                             : 0;
+        const int word =
+            st.layout.resizing && m_focusWord && *m_focusWord < wordCount ? *m_focusWord : 0;
         placeWordButton(word, false);
         // A page that nothing on it has the keyboard for gives it to its first word.
         const QWidget* focus = QApplication::focusWidget();

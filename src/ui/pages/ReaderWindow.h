@@ -130,7 +130,10 @@ private:
     void buildMenus();
     void growSlots(int pictureCount, int lineCount);
     // The controls of a picture or line slot, counted from 1.
-    PictureBox* pictureBox(int slot) const { return m_pictures[static_cast<std::size_t>(slot - 1)]; }
+    PictureBox* pictureBox(int slot) const
+    {
+        return m_pictures[static_cast<std::size_t>(slot - 1)];
+    }
     QLabel* lineLabel(int slot) const { return m_lineLabels[static_cast<std::size_t>(slot - 1)]; }
     void place(QWidget* widget, const TwipRect& rect);
     std::string findDataFile(std::string relativePath, bool prompt);
@@ -188,7 +191,7 @@ private:
     QStringList m_storyFiles;
     int m_pictureReads = 0;
     bool m_hiddenButtonsDrawn = false; // since the margin was last laid out
-    std::optional<int> m_focusWord; // the page word the keyboard is on
+    std::optional<int> m_focusWord;    // the page word the keyboard is on
     QMenu* m_settingsMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
 };

@@ -47,8 +47,8 @@ public:
     // A press on a text line (at x, y pixels on the page): the word under it is underlined
     // and said.
     void onLinePressed(int x, int y);
-    // A word of the page (its index in the page's words, from 0) said, with the bar under it; the boxed
-    // word also brings the Choices window back.
+    // A word of the page (its index in the page's words, from 0) said, with the bar under it; the
+    // boxed word also brings the Choices window back.
     void sayWord(int index);
 
     // Sound names through the data-file locator, without asking for missing files.

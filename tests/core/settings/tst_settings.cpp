@@ -56,7 +56,7 @@ private slots:
         const auto settings = decodeSettings(fixtureBytes(kFixture).toStdString());
         QVERIFY(settings);
         QCOMPARE(settings->FontName, std::string("Comic Sans MS") + std::string(37, ' '));
-        QCOMPARE(settings->FontBold, true);   // -1
+        QCOMPARE(settings->FontBold, true);    // -1
         QCOMPARE(settings->FontItalic, false); // 0
         QCOMPARE(settings->SayAAsAy, true);    // -1
         QCOMPARE(settings->Options, ExerciseOption::NoOtherStories | ExerciseOption::HearNever);

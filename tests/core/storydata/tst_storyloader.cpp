@@ -141,9 +141,7 @@ private slots:
         QFETCH(double, twipsPerPoint);
         QFETCH(int, fitted);
         FakeTextMeasure measure(twipsPerPoint);
-        QCOMPARE(
-            fitFontSize(measure, size, limit),
-            fitted);
+        QCOMPARE(fitFontSize(measure, size, limit), fitted);
         QCOMPARE(measure.font().pointSize, double(fitted));
     }
 

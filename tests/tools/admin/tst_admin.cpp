@@ -14,12 +14,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -31,10 +31,15 @@ QAudioFormat::SampleFormat sampleFormat(WaveSound::SampleKind kind)
 QtWavePlayer::QtWavePlayer()
 {
     m_endGuard.setSingleShot(true);
-    QObject::connect(&m_endGuard, &QTimer::timeout, &m_endGuard, [this] {
+    connect(&m_endGuard, &QTimer::timeout, this, [this] {
         if (m_output && m_output->state() == QAudio::ActiveState)
             m_output->stop();
+        watchEnd();
     });
+    // Precise: a coarse timer may come a little early, and the end is looked for again then.
+    m_endWatch.setSingleShot(true);
+    m_endWatch.setTimerType(Qt::PreciseTimer);
+    connect(&m_endWatch, &QTimer::timeout, this, &QtWavePlayer::watchEnd);
 }
 
 QtWavePlayer::~QtWavePlayer()
@@ -152,17 +157,22 @@ void QtWavePlayer::play()
             return; // no output can be opened: silence
     }
     m_started = true;
+    m_sounding = true;
     m_sincePlay.start();
     m_endGuard.start(static_cast<int>(m_lengthMs) + kEndSlackMs);
+    watchEnd();
 }
 
 void QtWavePlayer::replaceOutput(const QAudioDevice& device)
 {
     // The old one is let go once this call has returned (destroying it runs the event loop).
-    if (m_output)
+    if (m_output) {
+        m_output->disconnect(this);
         m_output.release()->deleteLater();
+    }
     m_output = std::make_unique<QAudioSink>(device, m_format);
     m_outputDevice = device;
+    connect(m_output.get(), &QAudioSink::stateChanged, this, &QtWavePlayer::watchEnd);
 }
 
 bool QtWavePlayer::startOutput()
@@ -187,6 +197,23 @@ void QtWavePlayer::stopOutput()
     m_started = false;
     if (m_output)
         m_output->stop();
+    watchEnd();
+}
+
+void QtWavePlayer::watchEnd()
+{
+    if (!m_sounding)
+        return;
+    if (!playingNow()) {
+        m_endWatch.stop();
+        m_sounding = false;
+        emit finished();
+        return;
+    }
+    // Still playing: at the latest its length, then the slack, decides.
+    const qint64 elapsed = m_sincePlay.elapsed();
+    const qint64 next = elapsed < m_lengthMs ? m_lengthMs : m_lengthMs + kEndSlackMs;
+    m_endWatch.start(static_cast<int>(next - elapsed) + 1);
 }
 
 bool QtWavePlayer::playingNow() const

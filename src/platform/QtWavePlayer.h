@@ -47,6 +47,9 @@ private:
     void play();
     void prev();
     void stopOutput();
+    // Sends finished once the sound that was started no longer plays, looking again when it
+    // may have ended (its length run, the output's state changed, the slack over).
+    void watchEnd();
     void replaceOutput(const QAudioDevice& device);
     bool startOutput(); // false when the output would not start
     bool playingNow() const;
@@ -68,6 +71,8 @@ private:
     bool m_started = false;
     QElapsedTimer m_sincePlay;
     QTimer m_endGuard;
+    QTimer m_endWatch;
+    bool m_sounding = false; // a sound was started and finished not yet sent
 };
 
 } // namespace tandle

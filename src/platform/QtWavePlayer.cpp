@@ -5,6 +5,7 @@
 #include "core/common/FileLookup.h"
 #include "platform/WaveSound.h"
 
+#include <QAudioDevice>
 #include <QAudioSink>
 #include <QMediaDevices>
 #include <variant>
@@ -26,9 +27,54 @@ QAudioFormat::SampleFormat sampleFormat(WaveSound::SampleKind kind)
     }
     return QAudioFormat::Unknown;
 }
+
+class QtSoundOutput final : public SoundOutput
+{
+public:
+    QtSoundOutput(const QAudioDevice& device, const QAudioFormat& format) : m_sink(device, format)
+    {
+        connect(&m_sink, &QAudioSink::stateChanged, this, &SoundOutput::stateChanged);
+    }
+
+    void start(QIODevice* source) override { m_sink.start(source); }
+    void stop() override { m_sink.stop(); }
+    QAudio::State state() const override { return m_sink.state(); }
+    QAudio::Error error() const override { return m_sink.error(); }
+
+private:
+    QAudioSink m_sink;
+};
+
+class QtSoundOutputs final : public SoundOutputs
+{
+public:
+    QByteArray deviceFor(const QAudioFormat& format) override
+    {
+        m_device = QMediaDevices::defaultAudioOutput();
+        if (m_device.isNull() || !m_device.isFormatSupported(format))
+            return {};
+        return m_device.id();
+    }
+    std::unique_ptr<SoundOutput> open(const QByteArray& device,
+                                      const QAudioFormat& format) override
+    {
+        if (m_device.id() != device)
+            deviceFor(format);
+        return std::make_unique<QtSoundOutput>(m_device, format);
+    }
+
+private:
+    QAudioDevice m_device; // the one deviceFor found last
+};
 } // namespace
 
-QtWavePlayer::QtWavePlayer()
+std::unique_ptr<SoundOutputs> systemSoundOutputs()
+{
+    return std::make_unique<QtSoundOutputs>();
+}
+
+QtWavePlayer::QtWavePlayer(std::unique_ptr<SoundOutputs> outputs)
+    : m_outputs(outputs ? std::move(outputs) : systemSoundOutputs())
 {
     m_endGuard.setSingleShot(true);
     connect(&m_endGuard, &QTimer::timeout, this, [this] {
@@ -143,12 +189,12 @@ void QtWavePlayer::play()
     if (m_frames.isEmpty())
         return;
 
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(m_format))
+    const QByteArray device = m_outputs->deviceFor(m_format);
+    if (device.isEmpty())
         return;
     // An output of another kind, for a device gone, or one that failed (a burst of plays can
     // leave the server's stream broken) is replaced; so is one that will not start, once.
-    if (!m_output || !(device == m_outputDevice) || m_output->format() != m_format ||
+    if (!m_output || device != m_outputDevice || m_outputFormat != m_format ||
         m_output->error() != QAudio::NoError)
         replaceOutput(device);
     if (!startOutput()) {
@@ -163,20 +209,23 @@ void QtWavePlayer::play()
     watchEnd();
 }
 
-void QtWavePlayer::replaceOutput(const QAudioDevice& device)
+void QtWavePlayer::replaceOutput(const QByteArray& device)
 {
     // The old one is let go once this call has returned (destroying it runs the event loop).
     if (m_output) {
         m_output->disconnect(this);
         m_output.release()->deleteLater();
     }
-    m_output = std::make_unique<QAudioSink>(device, m_format);
+    m_output = m_outputs->open(device, m_format);
     m_outputDevice = device;
-    connect(m_output.get(), &QAudioSink::stateChanged, this, &QtWavePlayer::watchEnd);
+    m_outputFormat = m_format;
+    connect(m_output.get(), &SoundOutput::stateChanged, this, &QtWavePlayer::watchEnd);
 }
 
 bool QtWavePlayer::startOutput()
 {
+    if (!m_output)
+        return false;
     // From the sound's start, every time.
     m_source.seek(0);
     m_output->start(&m_source);

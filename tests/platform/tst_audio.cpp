@@ -416,15 +416,19 @@ private slots:
         QFETCH(bool, moduleThere);
         LazyWavePlayer player(moduleThere ? QStringLiteral(TANDLE_AUDIO_MODULE)
                                           : m_dir.filePath(QStringLiteral("libmissing.so")));
+        QSignalSpy finished(&player, &WavePlayer::finished);
         openSound(player, m_sound);
         QCOMPARE(player.mode(), WavePlayer::kModeNotOpen); // nothing loaded yet
         player.command(WaveCommand::Prev);
         player.command(WaveCommand::Play);
         if (moduleThere && m_withOutput) {
             QCOMPARE(player.mode(), WavePlayer::kModePlaying);
-            QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), kEndTimeoutMs);
+            // The module's player says when the sound has ended, through this one.
+            QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kEndTimeoutMs);
+            QVERIFY(!player.isPlaying());
         } else {
             QVERIFY(!player.isPlaying());
+            QCOMPARE(finished.count(), 0);
         }
         // Once loaded, the sound it was given is open: it stops, not "not open".
         QCOMPARE(player.mode(), moduleThere ? WavePlayer::kModeStopped : WavePlayer::kModeNotOpen);

@@ -331,8 +331,10 @@ void TandleApp::openSettings()
     }
     s.settingsOpen = true;
     m_session->openSettings();
-    if (m_rhyme)
+    if (m_rhyme) {
+        m_rhyme->stopSpeaking(); // the reader goes: nothing of its Hear is said after it
         m_rhyme->hideChoices();
+    }
     auto* settings = new SettingsWindow(*this);
     m_settingsWindow = settings;
     // The reader, while it is still there, lists the stories.

@@ -55,8 +55,7 @@ public:
             return {};
         return m_device.id();
     }
-    std::unique_ptr<SoundOutput> open(const QByteArray& device,
-                                      const QAudioFormat& format) override
+    std::unique_ptr<SoundOutput> open(const QByteArray& device, const QAudioFormat& format) override
     {
         if (m_device.id() != device)
             deviceFor(format);

@@ -422,7 +422,8 @@ private slots:
                          ->palette()
                          .color(QPalette::Window),
                      consoleColour(14));
-        const std::size_t extra = what == QStringLiteral("answer") || what == QStringLiteral("pageword") ? 1 : 0;
+        const std::size_t extra =
+            what == QStringLiteral("answer") || what == QStringLiteral("pageword") ? 1 : 0;
         if (saysOn)
             QCOMPARE(f.words.played.size(), extra + 2);
         else

@@ -90,10 +90,10 @@ private:
     const QObject* m_choicesWindow = nullptr; // compared, never used
     bool m_hearBusy = false;
     QTimer m_hearPause;
-    int m_hearRow = 0;                // the row Hear pauses before or says
-    int m_litRow = -1;                // the row lit while its word is said
-    bool m_hearWaitsForWord = false;  // Hear goes on when the word player's sound ends
-    bool m_barWaitsForWord = false;   // the bar goes when the word player's sound ends
+    int m_hearRow = 0;               // the row Hear pauses before or says
+    int m_litRow = -1;               // the row lit while its word is said
+    bool m_hearWaitsForWord = false; // Hear goes on when the word player's sound ends
+    bool m_barWaitsForWord = false;  // the bar goes when the word player's sound ends
     bool m_choicesShown = false;
     bool m_shellWasMinimised = false;
     // A new question's window waits for the page's drawing (see showChoices).

@@ -344,28 +344,29 @@ private slots:
     }
 
     // Hear cut short or overtaken: whatever comes while a word is said or during a pause, no
-    // row stays lit, Hear ends (a later Hear runs again), and nothing more is said once the
-    // shell has closed.
+    // row stays lit, Hear ends (a later Hear runs again), the rows after it are said from the
+    // page's question as it then stands (none on the title page), and nothing more is said
+    // once the shell has closed.
     void hearInterrupted_data()
     {
         QTest::addColumn<QString>("what");
         QTest::addColumn<bool>("duringTheWord"); // else during the pause before the second
-        QTest::addColumn<bool>("saysOn");        // the rest of the rows are said after it
         // clang-format off
-        QTest::newRow("shell closed, word")         << "close" << true  << false;
-        QTest::newRow("shell closed, pause")        << "close" << false << false;
-        QTest::newRow("window closed, word")        << "window" << true  << true;
-        QTest::newRow("right answer, word")         << "answer" << true  << true;
-        QTest::newRow("title page, word")           << "start" << true  << false;
-        QTest::newRow("title page, pause")          << "start" << false << false;
-        QTest::newRow("page word said, word")       << "pageword" << true  << true;
+        QTest::newRow("shell closed, word")    << "close"    << true;
+        QTest::newRow("shell closed, pause")   << "close"    << false;
+        QTest::newRow("window closed, word")   << "window"   << true;
+        QTest::newRow("right answer, word")    << "answer"   << true;
+        QTest::newRow("next page, word")       << "next"     << true;
+        QTest::newRow("next page, pause")      << "next"     << false;
+        QTest::newRow("title page, word")      << "start"    << true;
+        QTest::newRow("title page, pause")     << "start"    << false;
+        QTest::newRow("page word said, word")  << "pageword" << true;
         // clang-format on
     }
     void hearInterrupted()
     {
         QFETCH(QString, what);
         QFETCH(bool, duringTheWord);
-        QFETCH(bool, saysOn);
         ReaderFixture f;
         f.setTeacherOptions(2);
         f.endThrows = false;
@@ -394,6 +395,9 @@ private slots:
             choices->close();
         } else if (what == QStringLiteral("answer")) {
             rhyme->onRowChosen(q.RightChoice);
+        } else if (what == QStringLiteral("next")) {
+            rhyme->onRowChosen(q.RightChoice);
+            f.app->reader()->onNextClicked();
         } else if (what == QStringLiteral("start")) {
             f.app->reader()->onStartClicked();
         } else if (what == QStringLiteral("pageword")) {
@@ -422,14 +426,16 @@ private slots:
                          ->palette()
                          .color(QPalette::Window),
                      consoleColour(14));
-        const std::size_t extra =
-            what == QStringLiteral("answer") || what == QStringLiteral("pageword") ? 1 : 0;
-        if (saysOn)
-            QCOMPARE(f.words.played.size(), extra + 2);
-        else
-            QCOMPARE(f.words.played.size(), extra);
+        // The right word or the page word, then the rows after the first.
+        const bool closed = what == QStringLiteral("close");
+        std::size_t expected =
+            what == QStringLiteral("window") || what == QStringLiteral("start") || closed ? 0 : 1;
+        const RhymeQuestion& now = f.app->state().page.question;
+        for (std::size_t i = 1; i < 3 && now.hasQuestion() && !closed; ++i)
+            expected += now.ChoiceStarts[i].empty() ? 0 : 1;
+        QCOMPARE(f.words.played.size(), expected);
         // A later Hear runs again where a question waits.
-        if (rhyme->questionOpen()) {
+        if (rhyme->questionOpen() && !closed) {
             f.words.played.clear();
             rhyme->hearChoices();
             QTRY_VERIFY(!rhyme->hearBusy());

@@ -48,6 +48,8 @@ private slots:
         QVERIFY(f.start());
         ReaderWindow* reader = f.app->reader();
         RhymeExercise* rhyme = f.app->rhyme();
+        const auto* next = widgetNamed<QToolButton>(reader, QStringLiteral("nextButton"));
+        const auto* box = widgetNamed<RectShape>(reader, QStringLiteral("rhymeBox"));
         AppState& st = f.app->state();
         const int frames = st.story.FrameCount;
         QCOMPARE(frames, 9);
@@ -56,14 +58,14 @@ private slots:
             const RhymeQuestion& q = st.page.question;
             if (!q.hasQuestion()) {
                 QVERIFY(!rhyme->choices()->isVisible());
-                QVERIFY(reader->nextButton->isVisible());
+                QVERIFY(next->isVisible());
                 reader->onNextClicked();
                 continue;
             }
             ChoicesWindow* choices = rhyme->choices();
             QTRY_VERIFY(choices->isVisible()); // once the page is drawn
-            QVERIFY(!reader->nextButton->isVisible());
-            QVERIFY(reader->rhymeBox->isVisible());
+            QVERIFY(!next->isVisible());
+            QVERIFY(box->isVisible());
             // Hear says every candidate word in the order shown, by itself once the page came.
             QVERIFY(rhyme->hearBusy());
             std::vector<std::string> heard;
@@ -86,7 +88,7 @@ private slots:
                                                     QStringLiteral("start%1").arg(q.RightChoice))),
                      QColor(Qt::black));
             QVERIFY(choices->isVisible());
-            QVERIFY(!reader->nextButton->isVisible());
+            QVERIFY(!next->isVisible());
             QVERIFY(f.words.played.empty());
 
             rhyme->onRowChosen(q.RightChoice);
@@ -94,15 +96,17 @@ private slots:
             QCOMPARE(f.words.played, said);
             f.words.played.clear();
             QVERIFY(!choices->isVisible());
-            QCOMPARE(reader->rhymeBox->fillColour(), consoleColour(11));
-            QVERIFY(!reader->hearButton->isVisible());
+            QCOMPARE(box->fillColour(), consoleColour(11));
+            QVERIFY(!widgetNamed<QToolButton>(reader, QStringLiteral("hearButton"))->isVisible());
             if (frame < frames) {
-                QVERIFY(reader->nextButton->isVisible());
+                QVERIFY(next->isVisible());
                 reader->onNextClicked();
             } else {
-                QVERIFY(!reader->nextButton->isVisible());
-                QVERIFY(reader->startButton->isVisible());
-                QVERIFY(reader->bookButton->isVisible());
+                QVERIFY(!next->isVisible());
+                QVERIFY(
+                    widgetNamed<QToolButton>(reader, QStringLiteral("startButton"))->isVisible());
+                QVERIFY(
+                    widgetNamed<QToolButton>(reader, QStringLiteral("bookButton"))->isVisible());
             }
         }
         reader->onStartClicked();
@@ -143,8 +147,10 @@ private slots:
             widgetNamed<QLabel>(choices, QStringLiteral("start%1").arg(0))->geometry().right() + 1);
 
         // The window goes just above the word when its rows then clear the lines of text.
-        const QRect box(f.app->reader()->mapToGlobal(f.app->reader()->rhymeBox->pos()),
-                        f.app->reader()->rhymeBox->size());
+        const QRect box(
+            f.app->reader()->mapToGlobal(
+                widgetNamed<RectShape>(f.app->reader(), QStringLiteral("rhymeBox"))->pos()),
+            widgetNamed<RectShape>(f.app->reader(), QStringLiteral("rhymeBox"))->size());
         QVERIFY(choices->frameGeometry().bottom() < box.top() ||
                 choices->frameGeometry().top() > box.bottom());
     }
@@ -181,7 +187,7 @@ private slots:
             QVERIFY(!f.app->rhyme()->questionOpen());
             QTest::qWait(50);
             QVERIFY(!choices->isVisible());
-            QVERIFY(reader->nextButton->isVisible());
+            QVERIFY(widgetNamed<QToolButton>(reader, QStringLiteral("nextButton"))->isVisible());
         } else {
             QTRY_VERIFY(choices->isVisible());
             QTRY_VERIFY(choices->isActiveWindow());
@@ -221,10 +227,13 @@ private slots:
                                           std::end(st.page.question.ChoiceStarts)),
                  starts);
         QCOMPARE(choices->isVisible(), !answered);
-        QCOMPARE(reader->nextButton->isVisible(), answered);
-        QCOMPARE(reader->hearButton->isVisible(), !answered);
-        QVERIFY(reader->rhymeBox->isVisible());
-        QCOMPARE(reader->rhymeBox->fillColour(), answered ? consoleColour(11) : QColor());
+        QCOMPARE(widgetNamed<QToolButton>(reader, QStringLiteral("nextButton"))->isVisible(),
+                 answered);
+        QCOMPARE(widgetNamed<QToolButton>(reader, QStringLiteral("hearButton"))->isVisible(),
+                 !answered);
+        QVERIFY(widgetNamed<RectShape>(reader, QStringLiteral("rhymeBox"))->isVisible());
+        QCOMPARE(widgetNamed<RectShape>(reader, QStringLiteral("rhymeBox"))->fillColour(),
+                 answered ? consoleColour(11) : QColor());
     }
 
     void keyboardChoice_data()
@@ -250,7 +259,8 @@ private slots:
         QTRY_VERIFY(choices->isVisible());
         QTest::keyClick(choices, Qt::Key(key), Qt::AltModifier);
         QVERIFY(!choices->isVisible());
-        QVERIFY(f.app->reader()->nextButton->isVisible());
+        QVERIFY(
+            widgetNamed<QToolButton>(f.app->reader(), QStringLiteral("nextButton"))->isVisible());
     }
 
     void hearOptions_data()
@@ -271,7 +281,9 @@ private slots:
         f.setTeacherOptions(options);
         QVERIFY(f.start());
         f.app->reader()->onNextClicked();
-        QCOMPARE(f.app->reader()->hearButton->isVisible(), hearShown);
+        QCOMPARE(
+            widgetNamed<QToolButton>(f.app->reader(), QStringLiteral("hearButton"))->isVisible(),
+            hearShown);
         QCOMPARE(f.app->rhyme()->hearBusy(), saidAtOnce);
         QTRY_VERIFY(!f.app->rhyme()->hearBusy());
         QCOMPARE(!f.words.played.empty(), saidAtOnce);
@@ -470,7 +482,7 @@ private slots:
         QVERIFY(f.start());
         f.app->reader()->onNextClicked();
         ReaderWindow* reader = f.app->reader();
-        QLabel* line = reader->lineLabels[1];
+        QLabel* line = widgetNamed<QLabel>(reader, QStringLiteral("line1"));
         f.words.played.clear();
         f.app->rhyme()->onLinePressed(line->x() + line->width() - 2,
                                       line->y() + line->height() / 2);
@@ -483,31 +495,32 @@ private slots:
             f.app->rhyme()->onLinePressed(int(t.toPixels(w.WordLeft[std::size_t(word)] + 20)),
                                           int(t.toPixels(w.WordTop[std::size_t(word)] + 20)));
         };
+        const RectShape* bar = widgetNamed<RectShape>(reader, QStringLiteral("sayingBar"));
         press(2);
         const std::vector<std::string> said{soundOf(f, w.WordText[2])};
         QCOMPARE(f.words.played, said);
-        QVERIFY(reader->sayingBar->isVisible());
+        QVERIFY(bar->isVisible());
         // Another word while this one is said: nothing.
         QTest::qWait(50);
         press(1);
         f.app->rhyme()->sayWord(1);
         QCOMPARE(f.words.played, said);
-        QVERIFY(reader->sayingBar->isVisible());
+        QVERIFY(bar->isVisible());
         f.words.finish();
-        QTRY_VERIFY(!reader->sayingBar->isVisible());
+        QTRY_VERIFY(!bar->isVisible());
 
         // Once it has ended, a word is said again.
         f.words.played.clear();
         press(1);
         QCOMPARE(f.words.played, std::vector<std::string>{soundOf(f, w.WordText[1])});
-        QVERIFY(reader->sayingBar->isVisible());
+        QVERIFY(bar->isVisible());
         f.words.finish();
-        QTRY_VERIFY(!reader->sayingBar->isVisible());
+        QTRY_VERIFY(!bar->isVisible());
 
         // A word with no sound shows no bar that stays.
         f.words.playMs = 0;
         press(2);
-        QVERIFY(!reader->sayingBar->isVisible());
+        QVERIFY(!bar->isVisible());
     }
 
     // With the reading record switched on, a session's page, the page word clicked and the

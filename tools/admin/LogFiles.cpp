@@ -4,9 +4,6 @@
 #include "core/session/TrackingLog.h"
 #include "core/settings/RecordFile.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <algorithm>
 #include <ostream>
 
@@ -96,30 +93,14 @@ std::optional<LogFile> readLog(const std::string& dir, std::ostream& err)
 std::vector<LogArchive> readLogArchives(const std::string& logPath,
                                         std::vector<std::string>& problems)
 {
-    const QFileInfo log(QFile::decodeName(logPath.c_str()));
-    static const QRegularExpression name(
-        QStringLiteral(R"(\.(\d{4}-\d\d-\d\d)(?:-(\d{1,4}))?\.archive$)"),
-        QRegularExpression::CaseInsensitiveOption);
-    std::vector<std::pair<std::pair<QString, int>, QString>> found; // (date, n), path
-    const QStringList entries = log.dir().entryList(
-        {log.fileName() + QStringLiteral(".*.") + QLatin1String(kArchiveExtension)}, QDir::Files);
-    for (const QString& entry : entries) {
-        const auto m = name.match(entry);
-        if (!m.hasMatch() || m.capturedStart() != log.fileName().size())
-            continue;
-        const int n = m.captured(2).isEmpty() ? 1 : m.captured(2).toInt();
-        found.push_back({{m.captured(1), n}, log.dir().filePath(entry)});
-    }
-    std::sort(found.begin(), found.end());
     std::vector<LogArchive> archives;
-    for (const auto& [order, path] : found) {
-        const std::string file = QFile::encodeName(path).toStdString();
-        const FileBytes bytes = readWholeProgramFile(file);
+    for (const std::string& path : logArchivePaths(logPath)) {
+        const FileBytes bytes = readWholeProgramFile(path);
         if (bytes.status != ReadStatus::Ok) {
-            problems.push_back(file + " cannot be read; its sessions are left out");
+            problems.push_back(path + " cannot be read; its sessions are left out");
             continue;
         }
-        archives.push_back({file, readLogBook(bytes.bytes)});
+        archives.push_back({path, readLogBook(bytes.bytes)});
     }
     return archives;
 }

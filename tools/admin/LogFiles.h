@@ -4,6 +4,7 @@
 // told, and the copy each change makes first.
 
 #include "Command.h"
+#include "core/session/LogArchives.h"
 #include "core/session/LogBook.h"
 
 #include <QDate>
@@ -48,11 +49,9 @@ std::string createDatedFile(const std::string& logPath, const char* extension,
 // empty when it could not be written (the tool then changes nothing).
 std::string backUpLog(AdminContext& ctx, const std::string& logPath, const std::string& bytes);
 
-// Archives: sessions moved out of the log by "log archive", kept beside it as plain text in
-// the log's own layout (sections, entries), code page 1252, without the length bytes or the
-// log's size limit. Their names end in ".archive", so no child's settings file (always
-// ".QO") can take one.
-inline constexpr const char* kArchiveExtension = "archive";
+// Archives (core/session/LogArchives.h): sessions moved out of the log by "log archive",
+// code page 1252, without the log's size limit.
+inline constexpr const char* kArchiveExtension = kLogArchiveExtension;
 struct LogArchive
 {
     std::string path;

@@ -1,7 +1,7 @@
 #include "core/session/TrackingLog.h"
 
 #include "core/common/SharedFile.h"
-#include "core/session/PendingLog.h"
+#include "core/session/LogArchives.h"
 #include "core/common/ByteText.h"
 #include "core/common/NumericPrefix.h"
 #include "core/settings/RecordFile.h"
@@ -205,7 +205,20 @@ int logFileEntryCopies(const std::string& path, std::string_view entry, std::str
 LogAddition addToTrackingLog(const std::string& appDir, std::string_view entry,
                              std::string_view name, UserMessages& messages, int copiesWanted)
 {
+    return addToTrackingLog(appDir, entry, name, messages, copiesWanted,
+                            logArchivePaths(programFilePath(appDir, kLogFile)));
+}
+
+LogAddition addToTrackingLog(const std::string& appDir, std::string_view entry,
+                             std::string_view name, UserMessages& messages, int copiesWanted,
+                             const std::vector<std::string>& knownArchives)
+{
     const std::string path = programFilePath(appDir, kLogFile);
+    // Sessions an archive took since knownArchives was listed are kept, just not in the log.
+    const auto archived = [&] {
+        return entryCopiesInNewArchives(path, knownArchives, entry, name);
+    };
+    const int archivedBefore = copiesWanted > 0 ? archived() : 0;
     // Decided while the log is locked; the teacher is told only once it is unlocked again, so
     // a message left on one screen never holds up the other PCs.
     enum class Outcome { Failed, Full, Added };
@@ -225,7 +238,7 @@ LogAddition addToTrackingLog(const std::string& appDir, std::string_view entry,
             if (!logText)
                 return std::nullopt;
             nearlyFull = logText->size() > kLogWarningLength;
-            copies = logEntryCopies(*logText, entry, name);
+            copies = logEntryCopies(*logText, entry, name) + archivedBefore;
             if (copiesWanted > 0 && copies >= copiesWanted) {
                 outcome = Outcome::Added; // there already
                 copies = copiesWanted;
@@ -253,7 +266,7 @@ LogAddition addToTrackingLog(const std::string& appDir, std::string_view entry,
         return {LogWrite::Failed, 0, result.error};
     // On a share whose locks don't reach other PCs, another PC that read the log before this
     // write may have put its own version in place since: the entry must be there now.
-    if (logFileEntryCopies(path, entry, name) < copies)
+    if (logFileEntryCopies(path, entry, name) + archived() < copies)
         return {LogWrite::Failed, copies, "The entry was removed by another computer's save"};
     if (nearlyFull && result.status == UpdateStatus::Written)
         tellTeacher(messages, "The tracking log file is nearly full.", MessageIcon::Information);
@@ -264,50 +277,6 @@ LogWrite WriteTrackingLog(const std::string& appDir, std::string_view entry, std
                           UserMessages& messages)
 {
     return addToTrackingLog(appDir, entry, name, messages, 0).result;
-}
-
-bool recordSession(const std::string& appDir, const std::string& pendingPath,
-                   std::string_view entry, std::string_view name, UserMessages& messages,
-                   Clock& clock, RandomSource& random)
-{
-    const std::string path = programFilePath(appDir, kLogFile);
-    int copiesWanted = 0; // how many copies of the entry the log holds once ours is in
-    for (;;) {
-        messages.setBusy(true);
-        bool written = false;
-        for (int attempt = 1; attempt <= kLogAttemptsPerRound; ++attempt) {
-            // Once written, an attempt adds the entry only if it is no longer there, so a
-            // look that could not tell never makes a second copy.
-            const LogAddition addition =
-                addToTrackingLog(appDir, entry, name, messages, copiesWanted);
-            if (addition.copies > 0)
-                copiesWanted = addition.copies;
-            if (addition.result == LogWrite::Written) {
-                clock.waitWithoutEvents(kLogSettleSeconds);
-                if (logFileEntryCopies(path, entry, name) >= copiesWanted) {
-                    written = true;
-                    break;
-                }
-                continue; // removed by another PC's save: written again at once
-            }
-            // A full log stays full however long we wait; the teacher has been told.
-            if (addition.result == LogWrite::Full)
-                break;
-            clock.waitWithoutEvents(0.3 + random.next());
-        }
-        if (written)
-            addPendingSessions(appDir, pendingPath);
-        messages.setBusy(false);
-        if (written)
-            return true;
-        if (!messages.askYesNo("Can't write to log",
-                               "It was not possible to update the tracking log file with details "
-                               "of this session.\r\n\r\nDo you want to try again?",
-                               MessageIcon::Exclamation)) {
-            keepPendingSession(pendingPath, appDir, {std::string(name), std::string(entry)});
-            return false;
-        }
-    }
 }
 
 } // namespace tandle

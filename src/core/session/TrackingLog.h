@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tandle {
 
@@ -83,19 +84,15 @@ struct LogAddition
 // written before, or pending).
 LogAddition addToTrackingLog(const std::string& appDir, std::string_view entry,
                              std::string_view name, UserMessages& messages, int copiesWanted);
+// The same, counting as kept the copies that archives of the log not in knownArchives took
+// ("tandle-admin log archive" moving the session out while it was being written), so a
+// session archived meanwhile is neither reported lost nor written a second time.
+LogAddition addToTrackingLog(const std::string& appDir, std::string_view entry,
+                             std::string_view name, UserMessages& messages, int copiesWanted,
+                             const std::vector<std::string>& knownArchives);
 
 // How long after a write the log is read again: a save by another PC that read the log before
 // ours has landed by then (on a share whose locks don't reach other PCs).
 inline constexpr double kLogSettleSeconds = 0.5;
-
-// Records a session at shutdown: rounds of up to six attempts with a pause of 0.3 to 1.3
-// seconds after each failed one, then the question "Do you want to try again?", until an
-// attempt succeeds or the answer is No. A written entry is looked for again after a short
-// pause and written again if another PC's save removed it. Once the entry is in the log, the
-// sessions pending in the account's file (PendingLog.h) are added too; a session that could
-// not be written (the answer No) is kept there. True when the entry was written.
-bool recordSession(const std::string& appDir, const std::string& pendingPath,
-                   std::string_view entry, std::string_view name, UserMessages& messages,
-                   Clock& clock, RandomSource& random);
 
 } // namespace tandle

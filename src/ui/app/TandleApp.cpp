@@ -6,6 +6,7 @@
 #include "core/common/UserMessages.h"
 #include "core/session/Password.h"
 #include "core/session/PendingLog.h"
+#include "core/session/SessionLogging.h"
 #include "core/session/TrackingLog.h"
 #include "platform/ConsoleMessages.h"
 #include "platform/HelpViewer.h"

@@ -1,5 +1,6 @@
 #include "SessionTestFiles.h"
 #include "core/session/PendingLog.h"
+#include "core/session/SessionLogging.h"
 #include "core/session/TrackingLog.h"
 #include "fakes/DiskFull.h"
 #include "fakes/FakeClock.h"
@@ -51,6 +52,25 @@ std::string pendingIn(const QTemporaryDir& folder)
 const std::string kFullText =
     "Message for teacher.\r\n\r\nThe tracking log file is full, so this session could not be "
     "added to it.\r\n\r\nPlease delete some of it.";
+
+// A clock whose first wait lets another PC act on the log (the pause after a write).
+class OtherPcClock final : public Clock
+{
+public:
+    explicit OtherPcClock(std::function<void()> onWait) : m_onWait(std::move(onWait)) {}
+    double secondsSinceMidnight() const override { return m_inner.secondsSinceMidnight(); }
+    LocalDateTime now() const override { return m_inner.now(); }
+    void waitWithoutEvents(double seconds) override
+    {
+        if (m_onWait)
+            std::exchange(m_onWait, nullptr)();
+        m_inner.waitWithoutEvents(seconds);
+    }
+    FakeClock m_inner;
+
+private:
+    std::function<void()> m_onWait;
+};
 } // namespace
 
 class TestTrackingLog : public QObject
@@ -463,23 +483,6 @@ private slots:
     {
         LogFolder log(QByteArray("\x00\x00", 2));
         QTemporaryDir pending;
-        class OtherPcClock final : public Clock
-        {
-        public:
-            explicit OtherPcClock(std::function<void()> onWait) : m_onWait(std::move(onWait)) {}
-            double secondsSinceMidnight() const override { return m_inner.secondsSinceMidnight(); }
-            LocalDateTime now() const override { return m_inner.now(); }
-            void waitWithoutEvents(double seconds) override
-            {
-                if (m_onWait)
-                    std::exchange(m_onWait, nullptr)();
-                m_inner.waitWithoutEvents(seconds);
-            }
-            FakeClock m_inner;
-
-        private:
-            std::function<void()> m_onWait;
-        };
         const QByteArray theirs = record(section("Zoe", kEntry + kCrLf));
         OtherPcClock clock([&] { QVERIFY(writeBytes(log.path(), theirs)); });
         FakeMessages messages;
@@ -488,6 +491,29 @@ private slots:
                               messages, clock, random));
         QCOMPARE(log.bytes(), record(section("Zoe", kEntry + kCrLf) + section("Ann", kEntry + kCrLf)));
         QCOMPARE(clock.m_inner.waits, (std::vector<double>{kLogSettleSeconds, kLogSettleSeconds}));
+    }
+
+    // "tandle-admin log archive" on another PC moves the sessions out of the log while ours is
+    // being checked: ours is in the archive, kept, and not written a second time.
+    void entryArchivedMeanwhileIsNotWrittenAgain()
+    {
+        LogFolder log(QByteArray("\x00\x00", 2));
+        QTemporaryDir pending;
+        const QString archive = log.path() + QStringLiteral(".2026-12-13.archive");
+        OtherPcClock clock([&] {
+            const auto text = decodeLogRecord(log.bytes().toStdString());
+            QVERIFY(text);
+            QVERIFY(writeBytes(archive, QByteArray::fromStdString(*text)));
+            QVERIFY(writeBytes(log.path(), QByteArray("\x00\x00", 2)));
+        });
+        FakeMessages messages;
+        FixedRandom random({0.5});
+        QVERIFY(recordSession(log.appDir(), pendingIn(pending), kEntry.toStdString(), "Ann",
+                              messages, clock, random));
+        QCOMPARE(log.bytes(), QByteArray("\x00\x00", 2));
+        QCOMPARE(fileBytes(archive), section("Ann", kEntry + kCrLf));
+        QCOMPARE(clock.m_inner.waits, std::vector<double>{kLogSettleSeconds});
+        QVERIFY(messages.shown.empty());
     }
 
     void entryCopies_data()

@@ -10,11 +10,18 @@ namespace {
 struct Pronunciation
 {
     const char* sound;
-    const char* festival;
+    const char* festival; // nullptr: the word as written
     const char* flite;
-    const char* espeak; // espeak-ng's [[...]] are its own phoneme names
+    const char* espeak;   // espeak-ng's [[...]] are its own phoneme names
+    double fliteStretch = 1.0; // flite's duration_stretch: above 1 slower than its own pace
+    bool sharpS = false;       // flite's s made sharp (sharpenHiss)
 };
 
+// The one table of what the engines are told for a word that they would say wrongly on their
+// own. The stretched words are those flite's rms voice says too quickly for their first sound
+// or vowel to be heard as itself: bench/intelligibility.sh measured each word at its own pace
+// and 1.1 to 1.5 times as long, and a word is slower here only where that was heard better in
+// the whole vocabulary, the rhyme questions and on its own, and nowhere worse.
 // clang-format off
 constexpr Pronunciation kPronunciations[] = {
     {"AY",   "a",    "a",     "[[eI]]"},  // "a" said as the letter's name
@@ -63,7 +70,7 @@ bool isVoiceName(std::string_view voice)
 }
 
 SpeakCommand speakCommand(Engine engine, const std::string& voice,
-                          const std::optional<int>& speed, const QString& output)
+                          const std::optional<int>& speed, const QString& output, double stretch)
 {
     const QString voiceName = QString::fromStdString(voice);
     if (engine == Engine::EspeakNg) {
@@ -73,11 +80,14 @@ SpeakCommand speakCommand(Engine engine, const std::string& voice,
                  QStringLiteral("--stdin")}};
     }
     // flite reads the text from its standard input when given none on the command line.
-    QStringList arguments{QStringLiteral("-voice"), voiceName, QStringLiteral("-o"), output};
-    if (speed) {
-        // its voices speak some 170 words a minute; a longer stretch is slower
+    QStringList arguments{QStringLiteral("-voice"), voiceName, QStringLiteral("-psdur"),
+                          QStringLiteral("-o"), output};
+    // its voices speak some 170 words a minute; a longer stretch is slower
+    if (speed)
+        stretch *= 170.0 / *speed;
+    if (stretch != 1.0) {
         arguments << QStringLiteral("--setf")
-                  << QStringLiteral("duration_stretch=%1").arg(170.0 / *speed, 0, 'f', 2);
+                  << QStringLiteral("duration_stretch=%1").arg(stretch, 0, 'f', 2);
     }
     return {QStringLiteral("flite"), arguments};
 }
@@ -132,12 +142,36 @@ std::string festivalScript(const std::string& voice, const std::optional<int>& r
 std::string textToSay(Engine engine, std::string_view sound, const std::string& spoken)
 {
     for (const Pronunciation& p : kPronunciations) {
-        if (sound == p.sound)
-            return engine == Engine::Festival ? p.festival
-                   : engine == Engine::Flite  ? p.flite
-                                              : p.espeak;
+        if (sound != p.sound)
+            continue;
+        const char* text = engine == Engine::Festival ? p.festival
+                           : engine == Engine::Flite  ? p.flite
+                                                      : p.espeak;
+        return text ? std::string(text) : spoken;
     }
     return spoken;
+}
+
+double wordStretch(Engine engine, std::string_view sound)
+{
+    if (engine != Engine::Flite)
+        return 1.0;
+    for (const Pronunciation& p : kPronunciations) {
+        if (sound == p.sound)
+            return p.fliteStretch;
+    }
+    return 1.0;
+}
+
+bool sharpS(Engine engine, std::string_view sound)
+{
+    if (engine != Engine::Flite)
+        return false;
+    for (const Pronunciation& p : kPronunciations) {
+        if (sound == p.sound)
+            return p.sharpS;
+    }
+    return false;
 }
 
 } // namespace tandle::soundgen

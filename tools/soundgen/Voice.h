@@ -36,9 +36,12 @@ struct SpeakCommand
 
 // The engine started to say one word into the wave file output; the word itself goes to its
 // standard input. speed is words a minute for espeak-ng; flite speaks at its voice's own pace
-// unless given one. Not for festival, which says many words in one run (festivalScript).
+// unless given one, times stretch (wordStretch), and prints the end of each of its phones on
+// its standard output (fliteSegments reads them). Not for festival, which says many words in
+// one run (festivalScript).
 SpeakCommand speakCommand(Engine engine, const std::string& voice,
-                          const std::optional<int>& speed, const QString& output);
+                          const std::optional<int>& speed, const QString& output,
+                          double stretch = 1.0);
 
 // festival reading its commands from its standard input, with a heap of a size that is
 // plenty for saying words (its own default takes a second to set up).
@@ -62,5 +65,13 @@ std::string festivalScript(const std::string& voice, const std::optional<int>& r
 // pronounces it wrongly on its own or the sound is not a plain word ("a" as AY and as UH).
 // Code page 1252.
 std::string textToSay(Engine engine, std::string_view sound, const std::string& spoken);
+
+// How much slower than its own pace flite says the word (1 for most): the few short words
+// whose first sound its own pace makes too short to be heard as itself.
+double wordStretch(Engine engine, std::string_view sound);
+
+// Whether the s of the word is made sharp (sharpenHiss): for the words that flite says with
+// an s heard as sh, and only those, as a sharper s makes others worse ("see" heard as "bee").
+bool sharpS(Engine engine, std::string_view sound);
 
 } // namespace tandle::soundgen

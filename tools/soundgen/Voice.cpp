@@ -10,18 +10,22 @@ namespace {
 struct Pronunciation
 {
     const char* sound;
-    const char* festival; // nullptr: the word as written
-    const char* flite;
-    const char* espeak;   // espeak-ng's [[...]] are its own phoneme names
-    double fliteStretch = 1.0; // flite's duration_stretch: above 1 slower than its own pace
-    bool sharpS = false;       // flite's s made sharp (sharpenHiss)
+    const char* festival = nullptr; // nullptr: the word as written
+    const char* flite = nullptr;
+    const char* espeak = nullptr; // espeak-ng's [[...]] are its own phoneme names
+    // how flite's rms voice says it (FliteSaying)
+    double fliteStretch = 1.0;
+    bool sharpS = false;
+    const char* flitePhones = nullptr;
 };
 
 // The one table of what the engines are told for a word that they would say wrongly on their
-// own. The stretched words are those flite's rms voice says too quickly for their first sound
-// or vowel to be heard as itself: bench/intelligibility.sh measured each word at its own pace
-// and 1.1 to 1.5 times as long, and a word is slower here only where that was heard better in
-// the whole vocabulary, the rhyme questions and on its own, and nowhere worse.
+// own. For flite's rms voice it also holds how the words are said that a listener took for
+// another word: bench/intelligibility.sh measured every word said at its own pace, 1.1 to 1.5
+// times as long, with a sharp s, and from its phones with the vowel stressed, each in the
+// whole vocabulary, in its rhyme questions and on its own; a word is said another way here
+// only where that was heard right more often than its own way. Every way is the same voice,
+// so a child hears one speaker.
 // clang-format off
 constexpr Pronunciation kPronunciations[] = {
     {"AY",   "a",    "a",     "[[eI]]"},  // "a" said as the letter's name
@@ -29,6 +33,66 @@ constexpr Pronunciation kPronunciations[] = {
     {"LIVE", "liv",  "liv",   "[[lIv]]"}, // "They live in a big tree": the verb, never the adjective
     {"FORT", "fort", "foart", "fort"},    // flite's f before "ort" is so short it is heard as port
     {"BE",   "be",   "bee",   "be"},      // flite's "be" is heard as "me"; "bee" is the same sounds
+    // flite's rms voice, for the words its own way is heard as another word
+    {.sound = "AND", .flitePhones = "pau ae1 n d pau"},
+    {.sound = "AT", .flitePhones = "pau ae1 t pau"},
+    {.sound = "BACK", .flitePhones = "pau b ae1 k pau"},
+    {.sound = "BANK", .fliteStretch = 1.20, .flitePhones = "pau b ae1 ng k pau"},
+    {.sound = "BENS", .fliteStretch = 1.35},
+    {.sound = "BID", .flitePhones = "pau b ih1 d pau"},
+    {.sound = "BIG", .flitePhones = "pau b ih1 g pau"},
+    {.sound = "BOOTS", .fliteStretch = 1.10, .sharpS = true},
+    {.sound = "CAR", .fliteStretch = 1.10},
+    {.sound = "COOKED", .flitePhones = "pau k uh1 k t pau"},
+    {.sound = "CUP", .flitePhones = "pau k ah1 p pau"},
+    {.sound = "DIM", .fliteStretch = 1.10},
+    {.sound = "DRAW", .fliteStretch = 1.10},
+    {.sound = "FAST", .fliteStretch = 1.10},
+    {.sound = "FELL", .fliteStretch = 1.50},
+    {.sound = "FIG", .flitePhones = "pau f ih1 g pau"},
+    {.sound = "FISH", .flitePhones = "pau f ih1 sh pau"},
+    {.sound = "GUM", .fliteStretch = 1.10},
+    {.sound = "HATS", .sharpS = true},
+    {.sound = "HOLE", .fliteStretch = 1.10},
+    {.sound = "HOME", .fliteStretch = 1.10},
+    {.sound = "HOPE", .fliteStretch = 1.10},
+    {.sound = "HOT", .fliteStretch = 1.10},
+    {.sound = "HOUSE", .flitePhones = "pau hh aw1 s pau"},
+    {.sound = "HUG", .fliteStretch = 1.10},
+    {.sound = "IN", .flitePhones = "pau ih1 n pau"},
+    {.sound = "LOOK", .fliteStretch = 1.35},
+    {.sound = "MAKE", .flitePhones = "pau m ey1 k pau"},
+    {.sound = "MAKES", .flitePhones = "pau m ey1 k s pau"},
+    {.sound = "MEAN", .flitePhones = "pau m iy1 n pau"},
+    {.sound = "MUST", .fliteStretch = 1.10, .sharpS = true},
+    {.sound = "NET", .fliteStretch = 1.10},
+    {.sound = "OFF", .fliteStretch = 1.10},
+    {.sound = "OH", .fliteStretch = 1.10},
+    {.sound = "ON", .fliteStretch = 1.50},
+    {.sound = "OUT", .flitePhones = "pau aw1 t pau"},
+    {.sound = "PARK", .fliteStretch = 1.35, .flitePhones = "pau p aa1 r k pau"},
+    {.sound = "POT", .fliteStretch = 1.10},
+    {.sound = "POTS", .fliteStretch = 1.35},
+    {.sound = "RATE", .flitePhones = "pau r ey1 t pau"},
+    {.sound = "ROPE", .fliteStretch = 1.20, .flitePhones = "pau r ow1 p pau"},
+    {.sound = "SACK", .sharpS = true},
+    {.sound = "SAID", .sharpS = true},
+    {.sound = "SEE", .fliteStretch = 1.20},
+    {.sound = "SKY", .fliteStretch = 1.35},
+    {.sound = "SNIFF", .sharpS = true},
+    {.sound = "THANK", .fliteStretch = 1.20, .flitePhones = "pau th ae1 ng k pau"},
+    {.sound = "THE", .fliteStretch = 1.10},
+    {.sound = "TO", .flitePhones = "pau t ax1 pau"},
+    {.sound = "TREE", .fliteStretch = 1.10},
+    {.sound = "TUCK", .fliteStretch = 1.20, .flitePhones = "pau t ah1 k pau"},
+    {.sound = "UP", .fliteStretch = 1.10},
+    {.sound = "WALL", .flitePhones = "pau w ao1 l pau"},
+    {.sound = "WE", .fliteStretch = 1.10},
+    {.sound = "WET", .fliteStretch = 1.35},
+    {.sound = "WHO", .fliteStretch = 1.35},
+    {.sound = "YES", .fliteStretch = 1.10},
+    {.sound = "YOUR", .flitePhones = "pau y ao1 r pau"},
+    {.sound = "YUM", .flitePhones = "pau y ah1 m pau"},
 };
 // clang-format on
 
@@ -70,7 +134,8 @@ bool isVoiceName(std::string_view voice)
 }
 
 SpeakCommand speakCommand(Engine engine, const std::string& voice,
-                          const std::optional<int>& speed, const QString& output, double stretch)
+                          const std::optional<int>& speed, const QString& output,
+                          const FliteSaying& saying)
 {
     const QString voiceName = QString::fromStdString(voice);
     if (engine == Engine::EspeakNg) {
@@ -83,12 +148,16 @@ SpeakCommand speakCommand(Engine engine, const std::string& voice,
     QStringList arguments{QStringLiteral("-voice"), voiceName, QStringLiteral("-psdur"),
                           QStringLiteral("-o"), output};
     // its voices speak some 170 words a minute; a longer stretch is slower
+    double stretch = saying.stretch;
     if (speed)
         stretch *= 170.0 / *speed;
     if (stretch != 1.0) {
         arguments << QStringLiteral("--setf")
                   << QStringLiteral("duration_stretch=%1").arg(stretch, 0, 'f', 2);
     }
+    // the phones are the table's own, never story text
+    if (!saying.phones.empty())
+        arguments << QStringLiteral("-p") << QString::fromStdString(saying.phones);
     return {QStringLiteral("flite"), arguments};
 }
 
@@ -152,26 +221,17 @@ std::string textToSay(Engine engine, std::string_view sound, const std::string& 
     return spoken;
 }
 
-double wordStretch(Engine engine, std::string_view sound)
+FliteSaying fliteSaying(std::string_view sound)
 {
-    if (engine != Engine::Flite)
-        return 1.0;
+    FliteSaying saying;
     for (const Pronunciation& p : kPronunciations) {
-        if (sound == p.sound)
-            return p.fliteStretch;
+        if (sound == p.sound) {
+            saying.stretch = p.fliteStretch;
+            saying.sharpS = p.sharpS;
+            saying.phones = p.flitePhones ? p.flitePhones : "";
+        }
     }
-    return 1.0;
-}
-
-bool sharpS(Engine engine, std::string_view sound)
-{
-    if (engine != Engine::Flite)
-        return false;
-    for (const Pronunciation& p : kPronunciations) {
-        if (sound == p.sound)
-            return p.sharpS;
-    }
-    return false;
+    return saying;
 }
 
 } // namespace tandle::soundgen

@@ -34,14 +34,25 @@ struct SpeakCommand
     QStringList arguments;
 };
 
+// How flite says a word whose own way is not heard as the word: slower than its own pace, with
+// a sharp s, or from its phones with every vowel stressed (the table in Voice.cpp).
+struct FliteSaying
+{
+    double stretch = 1.0; // flite's duration_stretch: above 1 slower
+    bool sharpS = false;  // each s made sharp (sharpenHiss)
+    std::string phones;   // flite's phone names, "pau m ey1 k pau"; empty for the text
+};
+
+FliteSaying fliteSaying(std::string_view sound);
+
 // The engine started to say one word into the wave file output; the word itself goes to its
-// standard input. speed is words a minute for espeak-ng; flite speaks at its voice's own pace
-// unless given one, times stretch (wordStretch), and prints the end of each of its phones on
-// its standard output (fliteSegments reads them). Not for festival, which says many words in
-// one run (festivalScript).
+// standard input (unless flite is given its phones). speed is words a minute for espeak-ng;
+// flite speaks at its voice's own pace unless given one, times the saying's stretch, and
+// prints the end of each of its phones on its standard output (fliteSegments reads them). Not
+// for festival, which says many words in one run (festivalScript).
 SpeakCommand speakCommand(Engine engine, const std::string& voice,
                           const std::optional<int>& speed, const QString& output,
-                          double stretch = 1.0);
+                          const FliteSaying& saying = {});
 
 // festival reading its commands from its standard input, with a heap of a size that is
 // plenty for saying words (its own default takes a second to set up).
@@ -65,13 +76,5 @@ std::string festivalScript(const std::string& voice, const std::optional<int>& r
 // pronounces it wrongly on its own or the sound is not a plain word ("a" as AY and as UH).
 // Code page 1252.
 std::string textToSay(Engine engine, std::string_view sound, const std::string& spoken);
-
-// How much slower than its own pace flite says the word (1 for most): the few short words
-// whose first sound its own pace makes too short to be heard as itself.
-double wordStretch(Engine engine, std::string_view sound);
-
-// Whether the s of the word is made sharp (sharpenHiss): for the words that flite says with
-// an s heard as sh, and only those, as a sharper s makes others worse ("see" heard as "bee").
-bool sharpS(Engine engine, std::string_view sound);
 
 } // namespace tandle::soundgen

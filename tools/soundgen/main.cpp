@@ -211,6 +211,7 @@ private:
     {
         Job job;
         QString output;
+        FliteSaying saying;
         std::unique_ptr<QProcess> process;
     };
 
@@ -221,13 +222,16 @@ private:
                    QStringLiteral(".wav");
         r.process = std::make_unique<QProcess>();
         r.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (m_settings.engine == Engine::Flite)
+            r.saying = fliteSaying(job.sound);
         const SpeakCommand command =
-            speakCommand(m_settings.engine, m_settings.voice, m_settings.speed, r.output,
-                         wordStretch(m_settings.engine, job.sound));
+            speakCommand(m_settings.engine, m_settings.voice, m_settings.speed, r.output, r.saying);
         r.process->start(command.program, command.arguments);
-        const std::string utf8 =
-            cp1252ToUtf8(textToSay(m_settings.engine, job.sound, job.spoken)) + "\n";
-        r.process->write(utf8.data(), static_cast<qint64>(utf8.size()));
+        if (r.saying.phones.empty()) {
+            const std::string utf8 =
+                cp1252ToUtf8(textToSay(m_settings.engine, job.sound, job.spoken)) + "\n";
+            r.process->write(utf8.data(), static_cast<qint64>(utf8.size()));
+        }
         r.process->closeWriteChannel();
         r.job = std::move(job);
         return r;
@@ -249,7 +253,8 @@ private:
         }
         // flite prints the phones it said, so each s can be made sharp
         const QByteArray printed = r.process->readAllStandardOutput();
-        const bool sharp = m_settings.sharpEveryS || sharpS(m_settings.engine, r.job.sound);
+        const bool sharp = m_settings.engine == Engine::Flite &&
+                           (m_settings.sharpEveryS || r.saying.sharpS);
         return install(r.job, r.output, engine,
                        sharp ? fliteSegments(std::string_view(
                                    printed.constData(), static_cast<std::size_t>(printed.size())))

@@ -57,6 +57,7 @@ constexpr Pronunciation kPronunciations[] = {
     {.sound = "HOME", .fliteStretch = 1.10},
     {.sound = "HOPE", .fliteStretch = 1.10},
     {.sound = "HOT", .fliteStretch = 1.10},
+    {.sound = "HOW", .flite = "hau"}, // the same sounds; flite says "how" as an unstressed word
     {.sound = "HOUSE", .flitePhones = "pau hh aw1 s pau"},
     {.sound = "HUG", .fliteStretch = 1.10},
     {.sound = "IN", .flitePhones = "pau ih1 n pau"},

@@ -80,7 +80,7 @@ int main(int argc, char** argv)
     if (mode == QStringLiteral("first-paint")) {
         FirstPaint watcher;
         app.startNow();
-        app.reader()->lineLabels[1]->installEventFilter(&watcher);
+        app.reader()->findChild<QLabel*>(QStringLiteral("line1"))->installEventFilter(&watcher);
         return QApplication::exec();
     }
 

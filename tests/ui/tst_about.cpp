@@ -62,11 +62,13 @@ private slots:
         QAction* about = nullptr;
         SettingsWindow* settings = nullptr;
         if (window == QStringLiteral("shell")) {
-            about = aboutItem(shell->ownMenus());
+            // The shell's own menus, shown while no window inside it is active.
+            about = aboutItem(shell->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
         } else if (window == QStringLiteral("reader")) {
             about = aboutItem(reader->menus());
         } else {
-            reader->settingsAction->trigger(); // no password set: straight in
+            // No password set: straight in.
+            QVERIFY(triggerEnabled(widgetNamed<QAction>(reader, QStringLiteral("settingsAction"))));
             settings = shell->findChild<SettingsWindow*>();
             QVERIFY(settings);
             widgetNamed<QComboBox>(settings, QStringLiteral("storyCombo"))
@@ -88,15 +90,18 @@ private slots:
         const std::size_t wordsBefore = f.words.log.size();
         const std::size_t waitsBefore = f.clock.waits.size();
         const int frameBefore = st.story.CurrentFrame;
-        QMdiSubWindow* activeBefore = shell->mdiArea()->activeSubWindow();
+        QMdiSubWindow* activeBefore =
+            widgetNamed<QMdiArea>(shell, QStringLiteral("childArea"))->activeSubWindow();
 
         bool shown = false;
         whenShown<SplashWindow>([&](SplashWindow* splash) {
             shown = true;
-            QCOMPARE(splash->titleLabel->text(), QStringLiteral("QO Story Books"));
-            QCOMPARE(splash->versionLabel->text(), QStringLiteral("Version 3.10 December 2010"));
-            QVERIFY(splash->okButton->isVisible());
-            splash->okButton->click();
+            QCOMPARE(widgetNamed<QLabel>(splash, QStringLiteral("titleLabel"))->text(),
+                     QStringLiteral("QO Story Books"));
+            QCOMPARE(widgetNamed<QLabel>(splash, QStringLiteral("versionLabel"))->text(),
+                     QStringLiteral("Version 3.10 December 2010"));
+            QVERIFY(widgetNamed<QPushButton>(splash, QStringLiteral("okButton"))->isVisible());
+            widgetNamed<QPushButton>(splash, QStringLiteral("okButton"))->click();
         });
         about->trigger();
 
@@ -104,7 +109,8 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(shell->findChildren<SplashWindow*>().size(), qsizetype(0));
         QCOMPARE(f.app->shell(), shell);
-        QCOMPARE(shell->mdiArea()->activeSubWindow(), activeBefore);
+        QCOMPARE(widgetNamed<QMdiArea>(shell, QStringLiteral("childArea"))->activeSubWindow(),
+                 activeBefore);
         QCOMPARE(st.settings.Options, settingsBefore.Options);
         QCOMPARE(st.settings.StartStory, settingsBefore.StartStory);
         QCOMPARE(st.session.sessionStamp, stampBefore);

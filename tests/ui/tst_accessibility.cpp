@@ -3,6 +3,7 @@
 // whole words, and the pictures of the page are named from its text.
 
 #include "ReaderFixture.h"
+#include "WidgetFinder.h"
 #include "core/settings/ExerciseSettings.h"
 #include "ui/app/HelpWindow.h"
 #include "ui/app/SplashWindow.h"
@@ -136,12 +137,14 @@ private slots:
         } else if (window == QStringLiteral("choices")) {
             target = f.app->rhyme()->choices();
         } else if (window == QStringLiteral("settings")) {
-            f.app->reader()->settingsAction->trigger();
+            QVERIFY(triggerEnabled(
+                widgetNamed<QAction>(f.app->reader(), QStringLiteral("settingsAction"))));
             target = f.app->shell()->findChild<SettingsWindow*>();
         } else if (window == QStringLiteral("name")) {
             auto* w = new NameWindow(*f.app, NameWindow::Purpose::OpenSettings);
             own.reset(w);
-            w->nameList->setCurrentRow(0); // the tick shows
+            // A name chosen: the tick shows.
+            widgetNamed<QListWidget>(w, QStringLiteral("nameList"))->setCurrentRow(0);
             target = w;
         } else if (window == QStringLiteral("password")) {
             own = std::make_unique<PasswordWindow>(*f.app);
@@ -158,14 +161,15 @@ private slots:
             auto* w = new MissingDataDialog(*f.app, request);
             own.reset(w);
             if (window.endsWith(QStringLiteral("details")))
-                w->detailsButton->click();
+                widgetNamed<QPushButton>(w, QStringLiteral("detailsButton"))->click();
             target = w;
         } else if (window.startsWith(QStringLiteral("help"))) {
             auto* w = new HelpWindow(ReaderFixture::sampleInstallation() + QStringLiteral("/help"));
             own.reset(w);
             if (window.endsWith(QStringLiteral("search"))) {
                 w->showSearch();
-                QTest::keyClicks(w->searchField(), QStringLiteral("password"));
+                QTest::keyClicks(widgetNamed<QLineEdit>(w, QStringLiteral("helpSearchField")),
+                                 QStringLiteral("password"));
             } else {
                 w->showContents();
             }
@@ -220,7 +224,8 @@ private slots:
         QVERIFY(right->actionInterface());
         right->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(!choices->isVisible()); // a pressed button's click comes after its picture
-        QVERIFY(f.app->reader()->nextButton->isVisible());
+        QVERIFY(
+            widgetNamed<QToolButton>(f.app->reader(), QStringLiteral("nextButton"))->isVisible());
     }
 
     // The page's pictures are graphics named from its text; its words are each reachable.
@@ -230,14 +235,16 @@ private slots:
         QVERIFY(f.start());
         ReaderWindow* reader = f.app->reader();
         reader->onNextClicked();
-        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(reader->pictures[1]);
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(
+            widgetNamed<PictureBox>(reader, QStringLiteral("picture1")));
         QVERIFY(picture);
         QCOMPARE(picture->role(), QAccessible::Graphic);
         const std::string firstLine = f.app->state().story.LineText(2, 1);
         QVERIFY2(picture->text(QAccessible::Name)
                      .contains(QString::fromLatin1(firstLine.c_str()).trimmed()),
                  qPrintable(picture->text(QAccessible::Name)));
-        QAccessibleInterface* word = QAccessible::queryAccessibleInterface(reader->wordButton);
+        QAccessibleInterface* word = QAccessible::queryAccessibleInterface(
+            widgetNamed<PageWordButton>(reader, QStringLiteral("pageWordButton")));
         QVERIFY(word);
         QCOMPARE(word->role(), QAccessible::Button);
         QCOMPARE(word->text(QAccessible::Name),

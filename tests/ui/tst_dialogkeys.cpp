@@ -3,6 +3,7 @@
 // folder is typed.
 
 #include "ReaderFixture.h"
+#include "WidgetFinder.h"
 #include "core/session/Password.h"
 #include "ui/session/PasswordWindow.h"
 #include "ui/storydata/MissingDataDialog.h"
@@ -47,10 +48,13 @@ private slots:
         chooser.show();
         chooser.activateWindow();
         QTRY_VERIFY(chooser.isActiveWindow());
-        chooser.storyList->setCurrentRow(2);
-        QWidget* target = focus == QStringLiteral("list") ? static_cast<QWidget*>(chooser.storyList)
-                          : focus == QStringLiteral("ok") ? chooser.okButton
-                                                          : chooser.cancelButton;
+        widgetNamed<QListWidget>(&chooser, QStringLiteral("storyList"))->setCurrentRow(2);
+        QWidget* target = focus == QStringLiteral("list")
+                              ? static_cast<QWidget*>(
+                                    widgetNamed<QListWidget>(&chooser, QStringLiteral("storyList")))
+                          : focus == QStringLiteral("ok")
+                              ? widgetNamed<QPushButton>(&chooser, QStringLiteral("okButton"))
+                              : widgetNamed<QPushButton>(&chooser, QStringLiteral("cancelButton"));
         target->setFocus();
         QTest::keyClick(chooser.windowHandle(), Qt::Key(key));
         QVERIFY(!chooser.isVisible());
@@ -74,9 +78,11 @@ private slots:
         window.activateWindow();
         QTRY_VERIFY(window.isActiveWindow());
         QWidget* target = focus == QStringLiteral("edit")
-                              ? static_cast<QWidget*>(window.passwordEdit)
-                          : focus == QStringLiteral("ok") ? window.okButton
-                                                          : window.cancelButton;
+                              ? static_cast<QWidget*>(
+                                    widgetNamed<QLineEdit>(&window, QStringLiteral("passwordEdit")))
+                          : focus == QStringLiteral("ok")
+                              ? widgetNamed<QPushButton>(&window, QStringLiteral("okButton"))
+                              : widgetNamed<QPushButton>(&window, QStringLiteral("cancelButton"));
         target->setFocus();
         QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
         QVERIFY(!window.isVisible());
@@ -94,10 +100,11 @@ private slots:
         dialog.show();
         dialog.activateWindow();
         QTRY_VERIFY(dialog.isActiveWindow());
-        dialog.detailsButton->setFocus();
+        widgetNamed<QPushButton>(&dialog, QStringLiteral("detailsButton"))->setFocus();
         QTest::keyClick(dialog.windowHandle(), Qt::Key_Space);
-        QVERIFY(dialog.folderEdit->isVisible());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.folderEdit));
+        QVERIFY(widgetNamed<QLineEdit>(&dialog, QStringLiteral("folderEdit"))->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(widgetNamed<QLineEdit>(
+                                                  &dialog, QStringLiteral("folderEdit"))));
         QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.answer().choice, MissingDataChoice::Closed);

@@ -2,6 +2,7 @@
 // future." leaves in GLOBSET.QO.
 
 #include "ReaderFixture.h"
+#include "WidgetFinder.h"
 #include "core/session/GlobalSettings.h"
 #include "ui/app/WarningWindow.h"
 
@@ -65,17 +66,18 @@ private slots:
             if (!warning)
                 return;
             poll.stop();
-            shownText = warning->messageLabel->text();
+            shownText = widgetNamed<QLabel>(warning, QStringLiteral("messageLabel"))->text();
             QCOMPARE(warning->windowTitle(), QStringLiteral("QO Story Books Software"));
-            QCOMPARE(warning->omitCheck->text(), QStringLiteral("  Omit this warning in future."));
+            QCOMPARE(widgetNamed<QCheckBox>(warning, QStringLiteral("omitCheck"))->text(),
+                     QStringLiteral("  Omit this warning in future."));
             auto onDisk = LoadGlobalSettings(f.appDir());
             QVERIFY(onDisk.ok());
             trackingInMemory = onDisk.value().TrackingMode;
             onDisk.value().TrackingMode = std::int16_t(trackingInMemory == 1 ? 0 : 1);
             QVERIFY(SaveGlobalSettings(f.appDir(), onDisk.value(), 0, f.messages));
             for (int i = 0; i < clicks; ++i)
-                warning->omitCheck->click();
-            warning->proceedButton->click();
+                widgetNamed<QCheckBox>(warning, QStringLiteral("omitCheck"))->click();
+            widgetNamed<QPushButton>(warning, QStringLiteral("proceedButton"))->click();
         });
         poll.start();
         QVERIFY(f.start());

@@ -6,10 +6,11 @@
 // fitsTheScreen runs again on screens of other sizes and scales (tests/ui/CMakeLists.txt).
 
 #include "ReaderFixture.h"
+#include "WidgetFinder.h"
 #include "ui/app/HelpWindow.h"
 #include "ui/app/QtHelpViewer.h"
-#include "ui/common/ShellWindow.h"
 #include "ui/app/SplashWindow.h"
+#include "ui/common/ShellWindow.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/rhyme/ChoicesWindow.h"
 #include "ui/rhyme/RhymeExercise.h"
@@ -91,7 +92,8 @@ private slots:
         if (window == QStringLiteral("reader")) {
             from = f.app->reader();
         } else if (window == QStringLiteral("settings")) {
-            f.app->reader()->settingsAction->trigger();
+            QVERIFY(triggerEnabled(
+                widgetNamed<QAction>(f.app->reader(), QStringLiteral("settingsAction"))));
             from = f.app->shell()->findChild<SettingsWindow*>();
         }
         QVERIFY(from);
@@ -109,7 +111,8 @@ private slots:
         auto* tabs = help->findChild<QTabWidget*>(QStringLiteral("helpTabs"));
         QCOMPARE(tabs->currentIndex(), search ? 1 : 0);
         if (search)
-            QTRY_VERIFY(help->searchField()->hasFocus());
+            QTRY_VERIFY(
+                widgetNamed<QLineEdit>(help, QStringLiteral("helpSearchField"))->hasFocus());
 
         // The same window again from the other item; shutdown closes it.
         helpItem(from, search ? QStringLiteral("&Contents") : caption)->trigger();
@@ -140,7 +143,8 @@ private slots:
         HelpWindow* help = viewer.window();
         QVERIFY(help && help->isVisible());
         QWidget* focus = how.startsWith(QLatin1String("search"))
-                             ? static_cast<QWidget*>(help->searchField())
+                             ? static_cast<QWidget*>(
+                                   widgetNamed<QLineEdit>(help, QStringLiteral("helpSearchField")))
                              : help->findChild<QTreeWidget*>(QStringLiteral("helpContents"));
         if (how.endsWith(QLatin1String("Escape")))
             QTest::keyClick(focus, Qt::Key_Escape);
@@ -231,7 +235,8 @@ private slots:
             QTRY_VERIFY(f.app->rhyme()->choices()->isVisible());
             from = f.app->rhyme()->choices();
         } else if (window == QStringLiteral("settings")) {
-            f.app->reader()->settingsAction->trigger();
+            QVERIFY(triggerEnabled(
+                widgetNamed<QAction>(f.app->reader(), QStringLiteral("settingsAction"))));
             from = f.app->shell()->findChild<SettingsWindow*>();
         }
         QVERIFY(from);
@@ -242,7 +247,8 @@ private slots:
         QVERIFY(help->isVisible());
         QCOMPARE(help->currentPage(), page);
         // F1 in the help itself leaves it where it is.
-        QTest::keyClick(help->searchField(), Qt::Key_F1);
+        QTest::keyClick(widgetNamed<QLineEdit>(help, QStringLiteral("helpSearchField")),
+                        Qt::Key_F1);
         QCOMPARE(viewer.window(), help);
         QCOMPARE(help->currentPage(), page);
         f.app->shutdown();
@@ -255,14 +261,17 @@ private slots:
         HelpWindow help(builtHelp());
         help.showSearch();
         QCOMPARE(help.searchNote(), QString());
-        QTest::keyClicks(help.searchField(), QStringLiteral("xylophone"));
+        QTest::keyClicks(widgetNamed<QLineEdit>(&help, QStringLiteral("helpSearchField")),
+                         QStringLiteral("xylophone"));
         QVERIFY2(help.searchNote().contains(QLatin1String("xylophone")), qPrintable(help.searchNote()));
         auto* results = help.findChild<QListWidget*>(QStringLiteral("helpSearchResults"));
         QCOMPARE(results->count(), 0);
-        help.searchField()->setText(QStringLiteral("password"));
+        widgetNamed<QLineEdit>(&help, QStringLiteral("helpSearchField"))
+            ->setText(QStringLiteral("password"));
         QVERIFY(results->count() > 0);
         QCOMPARE(help.searchNote(), QString());
-        help.searchField()->clear(); // nothing asked: nothing to say
+        widgetNamed<QLineEdit>(&help, QStringLiteral("helpSearchField"))
+            ->clear(); // nothing asked: nothing to say
         QCOMPARE(help.searchNote(), QString());
     }
 
@@ -273,10 +282,12 @@ private slots:
         QVERIFY(f.start());
         QStringList seen;
         whenShown<SplashWindow>([&seen](SplashWindow* about) {
-            seen << about->versionLabel->text() << about->buildVersionLabel->text();
-            about->okButton->click();
+            seen << widgetNamed<QLabel>(about, QStringLiteral("versionLabel"))->text()
+                 << widgetNamed<QLabel>(about, QStringLiteral("buildVersionLabel"))->text();
+            widgetNamed<QPushButton>(about, QStringLiteral("okButton"))->click();
         });
-        f.app->reader()->aboutAction->trigger();
+        QVERIFY(
+            triggerEnabled(widgetNamed<QAction>(f.app->reader(), QStringLiteral("aboutAction"))));
         QCOMPARE(seen, (QStringList{QStringLiteral("Version 3.10 December 2010"),
                                     QStringLiteral("Tandle ") + QStringLiteral(TANDLE_VERSION)}));
     }
@@ -300,7 +311,7 @@ private slots:
         QFETCH(QStringList, pages);
         HelpWindow help(builtHelp());
         help.showSearch();
-        QTest::keyClicks(help.searchField(), query);
+        QTest::keyClicks(widgetNamed<QLineEdit>(&help, QStringLiteral("helpSearchField")), query);
         auto* results = help.findChild<QListWidget*>(QStringLiteral("helpSearchResults"));
         QVERIFY(results->count() > 0);
         QStringList found;
@@ -309,7 +320,8 @@ private slots:
         for (const QString& expected : pages)
             QVERIFY2(found.contains(expected), qPrintable(found.join(QLatin1Char(' '))));
 
-        QTest::keyClick(help.searchField(), Qt::Key_Return);
+        QTest::keyClick(widgetNamed<QLineEdit>(&help, QStringLiteral("helpSearchField")),
+                        Qt::Key_Return);
         QCOMPARE(help.currentPage(), found.first());
         auto* browser = help.findChild<QTextBrowser*>(QStringLiteral("helpPage"));
         QCOMPARE(browser->textCursor().selectedText().toLower(),

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QWindow>
 
@@ -88,7 +89,8 @@ private slots:
             if (st.page.question.hasQuestion()) {
                 QTRY_VERIFY(choices->isVisible()); // once the page is drawn
                 QTRY_VERIFY(choices->isActiveWindow());
-                QVERIFY(!reader->nextButton->isVisible());
+                QVERIFY(
+                    !widgetNamed<QToolButton>(reader, QStringLiteral("nextButton"))->isVisible());
                 // Row by row until the right one; a wrong row leaves the question open.
                 for (int row = 0; row < st.page.question.ChoiceCount; ++row) {
                     type(f, Qt::Key(Qt::Key_1 + row), Qt::AltModifier);
@@ -99,16 +101,18 @@ private slots:
                 QTRY_VERIFY(shell->isActiveWindow());
             }
             if (frame < frames) {
-                QVERIFY(reader->nextButton->isVisible());
+                QVERIFY(
+                    widgetNamed<QToolButton>(reader, QStringLiteral("nextButton"))->isVisible());
                 type(f, Qt::Key_N, Qt::AltModifier);
                 // At once: no animated click between the key and the page.
                 QCOMPARE(int(st.story.CurrentFrame), frame + 1);
             }
         }
         // The last page: Start goes back to the first; Book shows when other stories may load.
-        QVERIFY(reader->startButton->isVisible());
-        QCOMPARE(reader->bookButton->isVisible(), (options & 1) == 0);
-        if (reader->bookButton->isVisible()) {
+        QVERIFY(widgetNamed<QToolButton>(reader, QStringLiteral("startButton"))->isVisible());
+        QCOMPARE(widgetNamed<QToolButton>(reader, QStringLiteral("bookButton"))->isVisible(),
+                 (options & 1) == 0);
+        if (widgetNamed<QToolButton>(reader, QStringLiteral("bookButton"))->isVisible()) {
             type(f, Qt::Key_B, Qt::AltModifier);
             QCOMPARE(f.chooserRequests.size(), std::size_t(1)); // cancelled: the page stays
             QCOMPARE(int(st.story.CurrentFrame), frames);
@@ -129,7 +133,7 @@ private slots:
         reader->onNextClicked();
         const RhymeQuestion& q = f.app->state().page.question;
         QVERIFY(q.hasQuestion());
-        QVERIFY(reader->hearButton->isVisible());
+        QVERIFY(widgetNamed<QToolButton>(reader, QStringLiteral("hearButton"))->isVisible());
         QTRY_VERIFY(f.app->rhyme()->choices()->isActiveWindow());
         f.app->shell()->activateWindow();
         QTRY_VERIFY(f.app->shell()->isActiveWindow());
@@ -196,21 +200,22 @@ private slots:
         QTRY_VERIFY(f.app->shell()->isActiveWindow());
         const WordTables& w = f.app->state().page.words;
         QVERIFY(w.WordCount >= 3);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(reader->wordButton));
-        QVERIFY(!reader->wordButton->outlineShown());
+        auto* word = widgetNamed<PageWordButton>(reader, QStringLiteral("pageWordButton"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(word));
+        QVERIFY(!word->outlineShown());
 
         type(f, Qt::Key_Tab); // shows where the keyboard is: the first word
-        QVERIFY(reader->wordButton->outlineShown());
+        QVERIFY(word->outlineShown());
         QCOMPARE(reader->focusedWord(), 1);
         type(f, Qt::Key_Tab);
         type(f, Qt::Key_Right);
         QCOMPARE(reader->focusedWord(), 3);
         type(f, Qt::Key_Left);
         QCOMPARE(reader->focusedWord(), 2);
-        QCOMPARE(reader->wordButton->accessibleName(), QString::fromLatin1(w.WordText[2].c_str()));
+        QCOMPARE(word->accessibleName(), QString::fromLatin1(w.WordText[2].c_str()));
         // The frame sits round the word's ink.
         const Twips& t = reader->twips();
-        QVERIFY(reader->wordButton->geometry().contains(
+        QVERIFY(word->geometry().contains(
             QPoint(int(t.toPixels(w.WordInkLeft[2] + w.WordInkWidth[2] / 2)),
                    int(t.toPixels(w.WordTop[2] + w.WordHeight[2] / 2)))));
 
@@ -222,7 +227,8 @@ private slots:
         // Back from the first word: the margin buttons that show, last first.
         type(f, Qt::Key_Left);
         type(f, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(reader->hearButton));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(widgetNamed<QToolButton>(
+                                                  reader, QStringLiteral("hearButton"))));
     }
 
     // A minimised shell hides the Choices window; restored, the window is back and the
@@ -246,7 +252,7 @@ private slots:
         QTest::mouseClick(widgetNamed<QLabel>(choices, QStringLiteral("end%1").arg(right)),
                           Qt::LeftButton);
         QVERIFY(!choices->isVisible());
-        QVERIFY(reader->nextButton->isVisible());
+        QVERIFY(widgetNamed<QToolButton>(reader, QStringLiteral("nextButton"))->isVisible());
     }
 
     // Closing the Choices window only sets it aside: Hear, a click on the boxed word and a
@@ -278,16 +284,18 @@ private slots:
         QTRY_VERIFY(f.app->shell()->isActiveWindow());
 
         if (how == QStringLiteral("hear")) {
-            QTest::mouseClick(reader->hearButton, Qt::LeftButton);
+            QTest::mouseClick(widgetNamed<QToolButton>(reader, QStringLiteral("hearButton")),
+                              Qt::LeftButton);
         } else if (how == QStringLiteral("alt-h")) {
             type(f, Qt::Key_H, Qt::AltModifier);
         } else if (how == QStringLiteral("box")) {
-            const QRect box = reader->rhymeBox->geometry();
+            const QRect box =
+                widgetNamed<RectShape>(reader, QStringLiteral("rhymeBox"))->geometry();
             QLabel* line = nullptr;
-            for (std::size_t i = 1; i < reader->lineLabels.size(); ++i) {
-                if (reader->lineLabels[i]->isVisible() &&
-                    reader->lineLabels[i]->geometry().contains(box.center()))
-                    line = reader->lineLabels[i];
+            for (QLabel* shown :
+                 reader->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^line\\d+$")))) {
+                if (shown->isVisible() && shown->geometry().contains(box.center()))
+                    line = shown;
             }
             QVERIFY(line);
             QTest::mouseClick(line, Qt::LeftButton, {}, line->mapFrom(reader, box.center()));
@@ -296,14 +304,14 @@ private slots:
             type(f, Qt::Key(Qt::Key_1 + wrong), Qt::AltModifier);
             QCOMPARE(f.click.log.back(), std::string("Play")); // judged: the click
         } else {
-            reader->openAction->trigger();
+            QVERIFY(triggerEnabled(widgetNamed<QAction>(reader, QStringLiteral("openAction"))));
             QCOMPARE(f.chooserRequests.size(), std::size_t(1));
         }
         QVERIFY(choices->isVisible());
         const int right = f.app->state().page.question.RightChoice;
         type(f, Qt::Key(Qt::Key_1 + right), Qt::AltModifier);
         QVERIFY(!choices->isVisible());
-        QVERIFY(reader->nextButton->isVisible());
+        QVERIFY(widgetNamed<QToolButton>(reader, QStringLiteral("nextButton"))->isVisible());
     }
 
     // The rows of the Choices window are buttons: arrows move between them, Enter chooses.
@@ -325,7 +333,8 @@ private slots:
                                                   choices, QStringLiteral("row%1").arg(right))));
         QTest::keyClick(choices->windowHandle(), Qt::Key_Return);
         QVERIFY(!choices->isVisible());
-        QVERIFY(f.app->reader()->nextButton->isVisible());
+        QVERIFY(
+            widgetNamed<QToolButton>(f.app->reader(), QStringLiteral("nextButton"))->isVisible());
     }
 };
 

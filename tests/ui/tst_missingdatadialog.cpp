@@ -3,6 +3,7 @@
 // what GLOBSET.QO holds afterwards.
 
 #include "ReaderFixture.h"
+#include "WidgetFinder.h"
 #include "core/common/ByteText.h"
 #include "core/session/GlobalSettings.h"
 #include "ui/common/ShellWindow.h"
@@ -60,45 +61,55 @@ private slots:
         QByteArray globalsAtDialog;
         bool keepFormRight = false;
         whenShown<MissingDataDialog>([&](MissingDataDialog* dialog) {
-            texts << dialog->instructionLabel->text();
+            texts << widgetNamed<QLabel>(dialog, QStringLiteral("instructionLabel"))->text();
             // Any other question first (a picture asked for later): the pictures back, and on
             // to the checks below, which then fail.
             if (!texts[0].startsWith(QStringLiteral("QO BLUE CD not found!"))) {
                 root.rename(QStringLiteral("elsewhere/BMPS"), QStringLiteral("BMPS"));
-                dialog->tryAgainButton->click();
+                widgetNamed<QPushButton>(dialog, QStringLiteral("tryAgainButton"))->click();
                 return;
             }
             QCOMPARE(clipboardText(), QStringLiteral("ZR_VK_DINNU"));
-            QVERIFY(!dialog->folderEdit->isVisible());
-            QCOMPARE(dialog->tryAgainButton->text(), QStringLiteral("&Try again"));
-            QCOMPARE(dialog->detailsButton->text(), QStringLiteral("&Details..."));
-            QVERIFY(dialog->quitButton->isVisible());
+            QVERIFY(!widgetNamed<QLineEdit>(dialog, QStringLiteral("folderEdit"))->isVisible());
+            QCOMPARE(widgetNamed<QPushButton>(dialog, QStringLiteral("tryAgainButton"))->text(),
+                     QStringLiteral("&Try again"));
+            QCOMPARE(widgetNamed<QPushButton>(dialog, QStringLiteral("detailsButton"))->text(),
+                     QStringLiteral("&Details..."));
+            QVERIFY(widgetNamed<QPushButton>(dialog, QStringLiteral("quitButton"))->isVisible());
             globalsAtDialog = f.readFile(QStringLiteral("GLOBSET.QO"));
             if (answer == QStringLiteral("quit")) {
-                dialog->quitButton->click();
+                widgetNamed<QPushButton>(dialog, QStringLiteral("quitButton"))->click();
                 return;
             }
             if (answer == QStringLiteral("same")) {
                 QVERIFY(root.rename(QStringLiteral("elsewhere/BMPS"), QStringLiteral("BMPS")));
-                dialog->tryAgainButton->click();
+                widgetNamed<QPushButton>(dialog, QStringLiteral("tryAgainButton"))->click();
                 return;
             }
-            dialog->detailsButton->click();
-            texts << dialog->instructionLabel->text();
-            QVERIFY(dialog->folderEdit->isVisible());
-            QVERIFY(!dialog->detailsButton->isVisible());
-            QCOMPARE(dialog->folderEdit->text(), f.dir.path());
-            dialog->folderEdit->setText(QStringLiteral("  ") + f.path(QStringLiteral("elsewhere")));
+            widgetNamed<QPushButton>(dialog, QStringLiteral("detailsButton"))->click();
+            texts << widgetNamed<QLabel>(dialog, QStringLiteral("instructionLabel"))->text();
+            QVERIFY(widgetNamed<QLineEdit>(dialog, QStringLiteral("folderEdit"))->isVisible());
+            QVERIFY(
+                !widgetNamed<QPushButton>(dialog, QStringLiteral("detailsButton"))->isVisible());
+            QCOMPARE(widgetNamed<QLineEdit>(dialog, QStringLiteral("folderEdit"))->text(),
+                     f.dir.path());
+            widgetNamed<QLineEdit>(dialog, QStringLiteral("folderEdit"))
+                ->setText(QStringLiteral("  ") + f.path(QStringLiteral("elsewhere")));
             // The question whether to keep the folder follows once the data is found there.
             whenShown<MissingDataDialog>([&](MissingDataDialog* keep) {
-                texts << keep->instructionLabel->text();
-                keepFormRight = keep->tryAgainButton->text() == QStringLiteral("&Yes") &&
-                                keep->detailsButton->text() == QStringLiteral("&No") &&
-                                !keep->quitButton->isVisible();
-                (answer == QStringLiteral("yes") ? keep->tryAgainButton : keep->detailsButton)
+                texts << widgetNamed<QLabel>(keep, QStringLiteral("instructionLabel"))->text();
+                keepFormRight =
+                    widgetNamed<QPushButton>(keep, QStringLiteral("tryAgainButton"))->text() ==
+                        QStringLiteral("&Yes") &&
+                    widgetNamed<QPushButton>(keep, QStringLiteral("detailsButton"))->text() ==
+                        QStringLiteral("&No") &&
+                    !widgetNamed<QPushButton>(keep, QStringLiteral("quitButton"))->isVisible();
+                (answer == QStringLiteral("yes")
+                     ? widgetNamed<QPushButton>(keep, QStringLiteral("tryAgainButton"))
+                     : widgetNamed<QPushButton>(keep, QStringLiteral("detailsButton")))
                     ->click();
             });
-            dialog->tryAgainButton->click();
+            widgetNamed<QPushButton>(dialog, QStringLiteral("tryAgainButton"))->click();
         });
 
         if (answer == QStringLiteral("quit")) {
@@ -118,7 +129,7 @@ private slots:
         AppState& st = f.app->state();
         QCOMPARE(st.story.StoryCode, std::string("33duck"));
         QCOMPARE(int(st.story.CurrentFrame), 1);
-        QVERIFY(f.app->reader()->pictures[1]->isVisible());
+        QVERIFY(widgetNamed<PictureBox>(f.app->reader(), QStringLiteral("picture1"))->isVisible());
         auto globals = LoadGlobalSettings(f.appDir());
         QVERIFY(globals.ok());
         if (answer == QStringLiteral("same")) {
@@ -176,17 +187,19 @@ private slots:
         request.dataDir = QFile::encodeName(folder).toStdString();
         MissingDataDialog dialog(*f.app, request);
         dialog.show();
-        const QString text = dialog.instructionLabel->text();
+        const QString text =
+            widgetNamed<QLabel>(&dialog, QStringLiteral("instructionLabel"))->text();
         QVERIFY2(text.contains(says), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("\r\n") + folder + QStringLiteral("\r\n")),
                  qPrintable(text));
-        QVERIFY(!dialog.quitButton->isVisible());
-        QCOMPARE(dialog.detailsButton->isVisible(), keepable); // "No"
-        QCOMPARE(dialog.tryAgainButton->text(),
+        QVERIFY(!widgetNamed<QPushButton>(&dialog, QStringLiteral("quitButton"))->isVisible());
+        QCOMPARE(widgetNamed<QPushButton>(&dialog, QStringLiteral("detailsButton"))->isVisible(),
+                 keepable); // "No"
+        QCOMPARE(widgetNamed<QPushButton>(&dialog, QStringLiteral("tryAgainButton"))->text(),
                  keepable ? QStringLiteral("&Yes") : QStringLiteral("&OK"));
         const QByteArray globals = f.readFile(QStringLiteral("GLOBSET.QO"));
         if (keepable)
-            dialog.tryAgainButton->click();
+            widgetNamed<QPushButton>(&dialog, QStringLiteral("tryAgainButton"))->click();
         else
             QTest::keyClick(&dialog, Qt::Key_Return); // OK is the one answer
         QCOMPARE(dialog.answer().choice, keepable ? MissingDataChoice::KeepFolder
@@ -209,12 +222,12 @@ private slots:
 
         QStringList texts;
         whenShown<MissingDataDialog>([&](MissingDataDialog* dialog) {
-            texts << dialog->instructionLabel->text();
+            texts << widgetNamed<QLabel>(dialog, QStringLiteral("instructionLabel"))->text();
             QCOMPARE(clipboardText(), QStringLiteral("ZR_VK_DINNU"));
-            dialog->detailsButton->click();
-            texts << dialog->instructionLabel->text();
+            widgetNamed<QPushButton>(dialog, QStringLiteral("detailsButton"))->click();
+            texts << widgetNamed<QLabel>(dialog, QStringLiteral("instructionLabel"))->text();
             QVERIFY(QFile::rename(aside, palette));
-            dialog->tryAgainButton->click();
+            widgetNamed<QPushButton>(dialog, QStringLiteral("tryAgainButton"))->click();
         });
         QVERIFY(f.start());
 
@@ -236,7 +249,7 @@ private slots:
         QVERIFY(clipboardText().isEmpty());
         QCOMPARE(f.app->state().session.dataDir, f.appDir());
         QCOMPARE(f.app->state().story.StoryCode, std::string("33duck"));
-        QVERIFY(f.app->reader()->pictures[1]->isVisible());
+        QVERIFY(widgetNamed<PictureBox>(f.app->reader(), QStringLiteral("picture1"))->isVisible());
     }
 };
 

@@ -3,19 +3,20 @@
 // the missing-data questions and the log entry at the end.
 
 #include "ReaderFixture.h"
+#include "WidgetFinder.h"
 #include "core/pages/ReaderLayout.h"
 #include "core/session/GlobalSettings.h"
 #include "core/session/TrackingLog.h"
 #include "core/settings/ExerciseSettings.h"
-#include "ui/common/ShellWindow.h"
 #include "ui/app/WarningWindow.h"
-#include "ui/pages/PictureBox.h"
+#include "ui/common/ShellWindow.h"
 #include "ui/pages/PictureBox.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/pages/RectShape.h"
 #include "ui/storydata/MissingDataDialog.h"
 #include "ui/storydata/StoryChooser.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -69,16 +70,17 @@ private slots:
         QVERIFY(st.session.readerStarted);
 
         // The title is centred on 5160 design twips, whatever its stored place says.
-        QLabel* title = reader->lineLabels[1];
+        QLabel* title = widgetNamed<QLabel>(reader, QStringLiteral("line1"));
         QVERIFY(title->isVisible());
         QCOMPARE(title->text(), QStringLiteral("Duck and the Milk"));
         const double centre = reader->twips().toPixels(5160.0 * st.layout.scales.ScaleX);
         QVERIFY2(std::abs(title->geometry().center().x() - centre) <= 1.5,
                  qPrintable(QString::number(title->geometry().center().x())));
-        QVERIFY(reader->creditsLabel->isVisible());
-        QCOMPARE(reader->creditsLabel->text(), QStringLiteral("Tandle"));
-        QVERIFY(reader->pictures[1]->isVisible());
-        QVERIFY(!reader->pictures[1]->pixmap().isNull());
+        QVERIFY(widgetNamed<QLabel>(reader, QStringLiteral("creditsLabel"))->isVisible());
+        QCOMPARE(widgetNamed<QLabel>(reader, QStringLiteral("creditsLabel"))->text(),
+                 QStringLiteral("Tandle"));
+        QVERIFY(widgetNamed<PictureBox>(reader, QStringLiteral("picture1"))->isVisible());
+        QVERIFY(!widgetNamed<PictureBox>(reader, QStringLiteral("picture1"))->pixmap().isNull());
 
         // The click sound is opened for the whole run.
         const std::vector<std::string> expected{"Close", "Type WaveAudio",
@@ -115,13 +117,18 @@ private slots:
         setTeacherSettings(f, story.toStdString(), options);
         QVERIFY(f.start());
         ReaderWindow* reader = f.app->reader();
-        QCOMPARE(reader->openAction->isEnabled(), (options & 1) == 0);
+        QCOMPARE(widgetNamed<QAction>(reader, QStringLiteral("openAction"))->isEnabled(),
+                 (options & 1) == 0);
         f.app->state().story.CurrentFrame = std::int16_t(frame);
         reader->showFrame();
-        QCOMPARE(reader->nextButton->isVisible(), shown.contains(QLatin1Char('N')));
-        QCOMPARE(reader->startButton->isVisible(), shown.contains(QLatin1Char('S')));
-        QCOMPARE(reader->bookButton->isVisible(), shown.contains(QLatin1Char('B')));
-        QCOMPARE(reader->hearButton->isVisible(), shown.contains(QLatin1Char('H')));
+        QCOMPARE(widgetNamed<QToolButton>(reader, QStringLiteral("nextButton"))->isVisible(),
+                 shown.contains(QLatin1Char('N')));
+        QCOMPARE(widgetNamed<QToolButton>(reader, QStringLiteral("startButton"))->isVisible(),
+                 shown.contains(QLatin1Char('S')));
+        QCOMPARE(widgetNamed<QToolButton>(reader, QStringLiteral("bookButton"))->isVisible(),
+                 shown.contains(QLatin1Char('B')));
+        QCOMPARE(widgetNamed<QToolButton>(reader, QStringLiteral("hearButton"))->isVisible(),
+                 shown.contains(QLatin1Char('H')));
     }
 
     // A window twice as wide as designed: places spread across, sizes keep their shape.
@@ -142,25 +149,26 @@ private slots:
         st.story.CurrentFrame = 2;
         reader->showFrame();
         QCOMPARE(
-            reader->pictures[1]->geometry(),
+            widgetNamed<PictureBox>(reader, QStringLiteral("picture1"))->geometry(),
             toPixels(*reader, pictureRect(story.PicLeft(2, 1), story.PicTop(2, 1),
                                           story.PicWidth(2, 1), story.PicHeight(2, 1), s, false)));
         for (int i = 1; i <= story.MaxLines; ++i) {
             if (story.LineBoxLeft(2, i) <= 0)
                 continue;
             QCOMPARE(
-                reader->lineLabels[std::size_t(i)]->geometry(),
+                widgetNamed<QLabel>(reader, QStringLiteral("line%1").arg(i))->geometry(),
                 toPixels(*reader, lineLabelRect(story.LineBoxLeft(2, i), story.LineTop(2, i),
                                                 story.LineBoxWidth(2, i), story.LineHeight(2, i),
                                                 story.LineLeft(2, i), s)));
         }
         // The page font is the story's size at ScaleMin, here the design size.
-        QCOMPARE(reader->lineLabels[1]->font().pointSizeF(), double(story.TextFontSize));
+        QCOMPARE(widgetNamed<QLabel>(reader, QStringLiteral("line1"))->font().pointSizeF(),
+                 double(story.TextFontSize));
 
         // The cover picture keeps its centre where a picture stretched by ScaleX would have it.
         st.story.CurrentFrame = 1;
         reader->showFrame();
-        const QRect cover = reader->pictures[1]->geometry();
+        const QRect cover = widgetNamed<PictureBox>(reader, QStringLiteral("picture1"))->geometry();
         const double wantCentre =
             reader->twips().toPixels((story.PicLeft(1, 1) + story.PicWidth(1, 1) / 2.0) * 2.0);
         QVERIFY2(std::abs(cover.center().x() - wantCentre) <= 2,
@@ -192,7 +200,7 @@ private slots:
         ReaderWindow* reader = f.app->reader();
         QTRY_COMPARE(f.app->state().layout.scales.ScaleX,
                      snapScale(float(reader->twips().fromPixels(reader->width()) / kDesignWidth)));
-        QVERIFY(reader->lineLabels[1]->isVisible());
+        QVERIFY(widgetNamed<QLabel>(reader, QStringLiteral("line1"))->isVisible());
     }
 
     void fatalMessages_data()
@@ -309,7 +317,7 @@ private slots:
         QVERIFY(globals.ok());
         QVERIFY(dataFolder(globals.value()).ends_with("/" + field.toStdString()));
         QCOMPARE(dataFolderPath(globals.value(), f.appDir()), elsewhere);
-        QVERIFY(f.app->reader()->pictures[1]->isVisible());
+        QVERIFY(widgetNamed<PictureBox>(f.app->reader(), QStringLiteral("picture1"))->isVisible());
     }
 
     // A story's pictures are missing where the data folder was: the dialog names the file, the user
@@ -346,7 +354,7 @@ private slots:
         QCOMPARE(missing.size(), std::size_t(1));
         QVERIFY2(missing[0].starts_with("BMPS\\33DUCK\\"), missing[0].c_str());
         QCOMPARE(f.app->state().session.dataDir, elsewhere);
-        QVERIFY(f.app->reader()->pictures[1]->isVisible());
+        QVERIFY(widgetNamed<PictureBox>(f.app->reader(), QStringLiteral("picture1"))->isVisible());
         auto globals = LoadGlobalSettings(f.appDir());
         QVERIFY(globals.ok());
         QCOMPARE(dataFolderPath(globals.value(), f.appDir()) == elsewhere, kept);
@@ -388,10 +396,11 @@ private slots:
         MissingDataDialog dialog(*f.app, request);
         QCOMPARE(int(dialog.answer().choice), int(MissingDataChoice::Closed));
         if (!typed.isEmpty()) {
-            dialog.detailsButton->click();
-            QVERIFY(
-                dialog.instructionLabel->text().contains(QStringLiteral("BMPS\\33DUCK\\P01.BMP")));
-            dialog.folderEdit->setText(typed);
+            widgetNamed<QPushButton>(&dialog, QStringLiteral("detailsButton"))->click();
+            QVERIFY(widgetNamed<QLabel>(&dialog, QStringLiteral("instructionLabel"))
+                        ->text()
+                        .contains(QStringLiteral("BMPS\\33DUCK\\P01.BMP")));
+            widgetNamed<QLineEdit>(&dialog, QStringLiteral("folderEdit"))->setText(typed);
         }
         dialog.findChild<QPushButton*>(button)->click();
         QCOMPARE(int(dialog.answer().choice), choice);
@@ -413,12 +422,16 @@ private slots:
         request.lastBook = 48;
         StoryChooser chooser(*f.app, request);
         QCOMPARE(chooser.windowTitle(), QStringLiteral("Choose a story"));
-        QCOMPARE(chooser.storyList->count(), 16);
-        QCOMPARE(chooser.storyList->item(0)->text(), QStringLiteral("33 Duck and the Milk"));
-        QCOMPARE(chooser.storyList->item(15)->text(), QStringLiteral("48 The Little Mouse"));
-        QCOMPARE(chooser.storyList->currentRow(), 0);
-        chooser.storyList->setCurrentRow(7);
-        QCOMPARE(chooser.storyList->currentItem()->text(), QStringLiteral("40 Kate and the Cat"));
+        QCOMPARE(widgetNamed<QListWidget>(&chooser, QStringLiteral("storyList"))->count(), 16);
+        QCOMPARE(widgetNamed<QListWidget>(&chooser, QStringLiteral("storyList"))->item(0)->text(),
+                 QStringLiteral("33 Duck and the Milk"));
+        QCOMPARE(widgetNamed<QListWidget>(&chooser, QStringLiteral("storyList"))->item(15)->text(),
+                 QStringLiteral("48 The Little Mouse"));
+        QCOMPARE(widgetNamed<QListWidget>(&chooser, QStringLiteral("storyList"))->currentRow(), 0);
+        widgetNamed<QListWidget>(&chooser, QStringLiteral("storyList"))->setCurrentRow(7);
+        QCOMPARE(
+            widgetNamed<QListWidget>(&chooser, QStringLiteral("storyList"))->currentItem()->text(),
+            QStringLiteral("40 Kate and the Cat"));
         chooser.onOkClicked();
         QCOMPARE(chooser.pickedFile().value_or(std::string()), std::string("40kate.DAT"));
     }
@@ -438,7 +451,10 @@ private slots:
         QCOMPARE(reader->pictureReads(), reads);
         const QString file = f.path(QStringLiteral("BMPS/33duck/%1.BMP")
                                         .arg(QString::fromStdString(st.story.PicName(2, 1))));
-        QCOMPARE(reader->pictures[1]->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+        QCOMPARE(widgetNamed<PictureBox>(reader, QStringLiteral("picture1"))
+                     ->pixmap()
+                     .toImage()
+                     .convertToFormat(QImage::Format_RGB32),
                  QImage(file).convertToFormat(QImage::Format_RGB32));
     }
 
@@ -457,7 +473,7 @@ private slots:
         setTeacherSettings(f, "33duck", 2); // no Hear
         QVERIFY(f.start());
         ReaderWindow* reader = f.app->reader();
-        QToolButton* next = reader->nextButton;
+        QToolButton* next = widgetNamed<QToolButton>(reader, QStringLiteral("nextButton"));
         QTest::mousePress(next, Qt::LeftButton);
         QVERIFY(next->isDown());
         const QPoint at = releasedOnTheButton ? next->rect().center() : QPoint(-40, -40);
@@ -489,7 +505,8 @@ private slots:
         QCOMPARE(st.story.StoryCode, std::string("40kate"));
         QCOMPARE(int(st.story.CurrentFrame), 1);
         QCOMPARE(reader->windowTitle(), QStringLiteral("40 Kate and the Cat"));
-        QCOMPARE(reader->lineLabels[1]->text(), QStringLiteral("Kate and the Cat"));
+        QCOMPARE(widgetNamed<QLabel>(reader, QStringLiteral("line1"))->text(),
+                 QStringLiteral("Kate and the Cat"));
     }
 
     // With no data folder stored yet, the command-line argument names it, and it is kept.
@@ -551,9 +568,9 @@ private slots:
             auto* warning = qobject_cast<WarningWindow*>(QApplication::activeModalWidget());
             if (!warning)
                 return;
-            shownText = warning->messageLabel->text();
-            warning->omitCheck->click();
-            warning->proceedButton->click();
+            shownText = widgetNamed<QLabel>(warning, QStringLiteral("messageLabel"))->text();
+            widgetNamed<QCheckBox>(warning, QStringLiteral("omitCheck"))->click();
+            widgetNamed<QPushButton>(warning, QStringLiteral("proceedButton"))->click();
         });
         QVERIFY(f.start());
         QCOMPARE(!shownText.isEmpty(), warned);

@@ -46,6 +46,8 @@ private slots:
         QVERIFY(f.start());
         ReaderWindow* reader = f.app->reader();
         RhymeExercise* rhyme = f.app->rhyme();
+        const auto* next = widgetNamed<QToolButton>(reader, QStringLiteral("nextButton"));
+        const auto* box = widgetNamed<RectShape>(reader, QStringLiteral("rhymeBox"));
         AppState& st = f.app->state();
         const int frames = st.story.FrameCount;
         QCOMPARE(frames, 9);
@@ -54,14 +56,14 @@ private slots:
             const RhymeQuestion& q = st.page.question;
             if (!q.hasQuestion()) {
                 QVERIFY(!rhyme->choices()->isVisible());
-                QVERIFY(reader->nextButton->isVisible());
+                QVERIFY(next->isVisible());
                 reader->onNextClicked();
                 continue;
             }
             ChoicesWindow* choices = rhyme->choices();
             QVERIFY(choices->isVisible());
-            QVERIFY(!reader->nextButton->isVisible());
-            QVERIFY(reader->rhymeBox->isVisible());
+            QVERIFY(!next->isVisible());
+            QVERIFY(box->isVisible());
             // Hear said every candidate word in the order shown, as soon as the page came.
             std::vector<std::string> heard;
             for (int i = 0; i < q.ChoiceCount; ++i)
@@ -82,7 +84,7 @@ private slots:
                                                     QStringLiteral("start%1").arg(q.RightChoice))),
                      QColor(Qt::black));
             QVERIFY(choices->isVisible());
-            QVERIFY(!reader->nextButton->isVisible());
+            QVERIFY(!next->isVisible());
             QVERIFY(f.words.played.empty());
 
             rhyme->onRowChosen(q.RightChoice);
@@ -90,15 +92,17 @@ private slots:
             QCOMPARE(f.words.played, said);
             f.words.played.clear();
             QVERIFY(!choices->isVisible());
-            QCOMPARE(reader->rhymeBox->fillColour(), consoleColour(11));
-            QVERIFY(!reader->hearButton->isVisible());
+            QCOMPARE(box->fillColour(), consoleColour(11));
+            QVERIFY(!widgetNamed<QToolButton>(reader, QStringLiteral("hearButton"))->isVisible());
             if (frame < frames) {
-                QVERIFY(reader->nextButton->isVisible());
+                QVERIFY(next->isVisible());
                 reader->onNextClicked();
             } else {
-                QVERIFY(!reader->nextButton->isVisible());
-                QVERIFY(reader->startButton->isVisible());
-                QVERIFY(reader->bookButton->isVisible());
+                QVERIFY(!next->isVisible());
+                QVERIFY(
+                    widgetNamed<QToolButton>(reader, QStringLiteral("startButton"))->isVisible());
+                QVERIFY(
+                    widgetNamed<QToolButton>(reader, QStringLiteral("bookButton"))->isVisible());
             }
         }
         reader->onStartClicked();
@@ -139,8 +143,10 @@ private slots:
             widgetNamed<QLabel>(choices, QStringLiteral("start%1").arg(0))->geometry().right() + 1);
 
         // The window goes just above the word when its rows then clear the lines of text.
-        const QRect box(f.app->reader()->mapToGlobal(f.app->reader()->rhymeBox->pos()),
-                        f.app->reader()->rhymeBox->size());
+        const QRect box(
+            f.app->reader()->mapToGlobal(
+                widgetNamed<RectShape>(f.app->reader(), QStringLiteral("rhymeBox"))->pos()),
+            widgetNamed<RectShape>(f.app->reader(), QStringLiteral("rhymeBox"))->size());
         QVERIFY(choices->frameGeometry().bottom() < box.top() ||
                 choices->frameGeometry().top() > box.bottom());
     }
@@ -177,7 +183,7 @@ private slots:
             QVERIFY(!f.app->rhyme()->questionOpen());
             QTest::qWait(50);
             QVERIFY(!choices->isVisible());
-            QVERIFY(reader->nextButton->isVisible());
+            QVERIFY(widgetNamed<QToolButton>(reader, QStringLiteral("nextButton"))->isVisible());
         } else {
             QTRY_VERIFY(choices->isVisible());
             QTRY_VERIFY(choices->isActiveWindow());
@@ -217,10 +223,13 @@ private slots:
                                           std::end(st.page.question.ChoiceStarts)),
                  starts);
         QCOMPARE(choices->isVisible(), !answered);
-        QCOMPARE(reader->nextButton->isVisible(), answered);
-        QCOMPARE(reader->hearButton->isVisible(), !answered);
-        QVERIFY(reader->rhymeBox->isVisible());
-        QCOMPARE(reader->rhymeBox->fillColour(), answered ? consoleColour(11) : QColor());
+        QCOMPARE(widgetNamed<QToolButton>(reader, QStringLiteral("nextButton"))->isVisible(),
+                 answered);
+        QCOMPARE(widgetNamed<QToolButton>(reader, QStringLiteral("hearButton"))->isVisible(),
+                 !answered);
+        QVERIFY(widgetNamed<RectShape>(reader, QStringLiteral("rhymeBox"))->isVisible());
+        QCOMPARE(widgetNamed<RectShape>(reader, QStringLiteral("rhymeBox"))->fillColour(),
+                 answered ? consoleColour(11) : QColor());
     }
 
     void keyboardChoice_data()
@@ -246,7 +255,8 @@ private slots:
         QTRY_VERIFY(choices->isVisible());
         QTest::keyClick(choices, Qt::Key(key), Qt::AltModifier);
         QVERIFY(!choices->isVisible());
-        QVERIFY(f.app->reader()->nextButton->isVisible());
+        QVERIFY(
+            widgetNamed<QToolButton>(f.app->reader(), QStringLiteral("nextButton"))->isVisible());
     }
 
     void hearOptions_data()
@@ -267,7 +277,9 @@ private slots:
         f.setTeacherOptions(options);
         QVERIFY(f.start());
         f.app->reader()->onNextClicked();
-        QCOMPARE(f.app->reader()->hearButton->isVisible(), hearShown);
+        QCOMPARE(
+            widgetNamed<QToolButton>(f.app->reader(), QStringLiteral("hearButton"))->isVisible(),
+            hearShown);
         QCOMPARE(!f.words.played.empty(), saidAtOnce);
         // Page words are said whatever the option.
         f.words.played.clear();
@@ -345,7 +357,7 @@ private slots:
         QVERIFY(f.start());
         f.app->reader()->onNextClicked();
         ReaderWindow* reader = f.app->reader();
-        QLabel* line = reader->lineLabels[1];
+        QLabel* line = widgetNamed<QLabel>(reader, QStringLiteral("line1"));
         f.words.played.clear();
         f.app->rhyme()->onLinePressed(line->x() + line->width() - 2,
                                       line->y() + line->height() / 2);
@@ -355,13 +367,15 @@ private slots:
         const Twips& t = reader->twips();
         f.words.playReadings = 3;
         bool barShown = false;
-        QTimer::singleShot(0, reader, [&] { barShown = reader->sayingBar->isVisible(); });
+        QTimer::singleShot(0, reader, [&] {
+            barShown = widgetNamed<RectShape>(reader, QStringLiteral("sayingBar"))->isVisible();
+        });
         f.app->rhyme()->onLinePressed(int(t.toPixels(w.WordLeft[2] + 20)),
                                       int(t.toPixels(w.WordTop[2] + 20)));
         const std::vector<std::string> said{soundOf(f, w.WordText[2])};
         QCOMPARE(f.words.played, said);
         QVERIFY(barShown);
-        QVERIFY(!reader->sayingBar->isVisible());
+        QVERIFY(!widgetNamed<RectShape>(reader, QStringLiteral("sayingBar"))->isVisible());
     }
 
     // With the reading record switched on, a session's page, the page word clicked and the

@@ -2,6 +2,7 @@
 // settings, and the log entry under the chosen name.
 
 #include "ReaderFixture.h"
+#include "WidgetFinder.h"
 #include "core/session/GlobalSettings.h"
 #include "core/session/Password.h"
 #include "core/session/UserNames.h"
@@ -24,12 +25,13 @@ namespace {
 
 void choose(NameWindow* window, const QString& name)
 {
-    const auto found = window->nameList->findItems(name, Qt::MatchExactly);
+    const auto found = widgetNamed<QListWidget>(window, QStringLiteral("nameList"))
+                           ->findItems(name, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
-    window->nameList->setCurrentItem(found.front());
+    widgetNamed<QListWidget>(window, QStringLiteral("nameList"))->setCurrentItem(found.front());
     found.front()->setSelected(true);
-    QVERIFY(window->okButton->isVisible());
-    window->okButton->click();
+    QVERIFY(widgetNamed<QPushButton>(window, QStringLiteral("okButton"))->isVisible());
+    widgetNamed<QPushButton>(window, QStringLiteral("okButton"))->click();
 }
 
 } // namespace
@@ -47,12 +49,15 @@ private slots:
         bool exitHint = false;
         bool okBeforeChoosing = true;
         whenShown<NameWindow>([&](NameWindow* w) {
-            for (int i = 0; i < w->nameList->count(); ++i)
-                listed << w->nameList->item(i)->text();
-            exitHint = w->exitHint->isVisible();
-            w->nameList->setFocus(); // focus alone selects nothing
-            okBeforeChoosing = w->okButton->isVisible();
-            QTest::keyClick(w->nameList, Qt::Key_Return); // nothing chosen yet: stays
+            for (int i = 0; i < widgetNamed<QListWidget>(w, QStringLiteral("nameList"))->count();
+                 ++i)
+                listed << widgetNamed<QListWidget>(w, QStringLiteral("nameList"))->item(i)->text();
+            exitHint = widgetNamed<QLabel>(w, QStringLiteral("exitHint"))->isVisible();
+            widgetNamed<QListWidget>(w, QStringLiteral("nameList"))
+                ->setFocus(); // focus alone selects nothing
+            okBeforeChoosing = widgetNamed<QPushButton>(w, QStringLiteral("okButton"))->isVisible();
+            QTest::keyClick(widgetNamed<QListWidget>(w, QStringLiteral("nameList")),
+                            Qt::Key_Return); // nothing chosen yet: stays
             QVERIFY(w->isVisible());
             choose(w, QStringLiteral("Ben"));
         });
@@ -76,11 +81,12 @@ private slots:
         int asked = 0;
         std::function<void(PasswordWindow*)> answer = [&](PasswordWindow* p) {
             ++asked;
-            QTest::keyClicks(p->passwordEdit,
+            QTest::keyClicks(widgetNamed<QLineEdit>(p, QStringLiteral("passwordEdit")),
                              asked == 1 ? QStringLiteral("dog!") : QStringLiteral("cat7"));
-            QCOMPARE(p->passwordEdit->text(),
+            QCOMPARE(widgetNamed<QLineEdit>(p, QStringLiteral("passwordEdit"))->text(),
                      asked == 1 ? QStringLiteral("DOG") : QStringLiteral("CAT7"));
-            QTest::keyClick(p->passwordEdit, Qt::Key_Return);
+            QTest::keyClick(widgetNamed<QLineEdit>(p, QStringLiteral("passwordEdit")),
+                            Qt::Key_Return);
         };
         whenShown<NameWindow>([&](NameWindow* w) {
             whenShown<PasswordWindow>(answer);
@@ -158,7 +164,9 @@ private slots:
         ReaderFixture f;
         setGlobals(f, 1, nullptr);
         f.endThrows = false;
-        whenShown<NameWindow>([key](NameWindow* w) { QTest::keyClick(w->nameList, Qt::Key(key)); });
+        whenShown<NameWindow>([key](NameWindow* w) {
+            QTest::keyClick(widgetNamed<QListWidget>(w, QStringLiteral("nameList")), Qt::Key(key));
+        });
         f.start();
         QCOMPARE(f.endings.empty() ? -1 : f.endings.front(), 0);
     }

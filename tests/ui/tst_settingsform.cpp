@@ -28,16 +28,18 @@ namespace {
 
 SettingsWindow* openForm(ReaderFixture& f)
 {
-    f.app->reader()->settingsAction->trigger();
+    if (!triggerEnabled(widgetNamed<QAction>(f.app->reader(), QStringLiteral("settingsAction"))))
+        return nullptr;
     return f.app->shell()->findChild<SettingsWindow*>();
 }
 
 void chooseName(NameWindow* w, const QString& name)
 {
-    const auto found = w->nameList->findItems(name, Qt::MatchExactly);
+    const auto found =
+        widgetNamed<QListWidget>(w, QStringLiteral("nameList"))->findItems(name, Qt::MatchExactly);
     QVERIFY(!found.isEmpty());
-    w->nameList->setCurrentItem(found.front());
-    w->okButton->click();
+    widgetNamed<QListWidget>(w, QStringLiteral("nameList"))->setCurrentItem(found.front());
+    widgetNamed<QPushButton>(w, QStringLiteral("okButton"))->click();
 }
 
 } // namespace
@@ -190,7 +192,8 @@ private slots:
         SettingsWindow* form = openForm(f);
         bool left = false;
         whenShown<NameWindow>([&left](NameWindow* w) {
-            QTest::keyClick(w->nameList, Qt::Key_Escape);
+            QTest::keyClick(widgetNamed<QListWidget>(w, QStringLiteral("nameList")),
+                            Qt::Key_Escape);
             left = !w->isVisible();
         });
         form->onOpen();

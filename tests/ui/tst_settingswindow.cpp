@@ -60,10 +60,11 @@ private slots:
         QVERIFY(f.start());
         ReaderWindow* reader = f.app->reader();
         whenShown<PasswordWindow>([typed](PasswordWindow* p) {
-            QTest::keyClicks(p->passwordEdit, typed);
-            QTest::keyClick(p->passwordEdit, Qt::Key_Return);
+            QTest::keyClicks(widgetNamed<QLineEdit>(p, QStringLiteral("passwordEdit")), typed);
+            QTest::keyClick(widgetNamed<QLineEdit>(p, QStringLiteral("passwordEdit")),
+                            Qt::Key_Return);
         });
-        reader->settingsAction->trigger();
+        QVERIFY(triggerEnabled(widgetNamed<QAction>(reader, QStringLiteral("settingsAction"))));
         QCOMPARE(settingsWindow(f) != nullptr, opens);
         QCOMPARE(f.app->state().session.settingsOpen, opens);
         QCOMPARE(f.app->reader() == nullptr, opens);
@@ -85,7 +86,9 @@ private slots:
         ReaderFixture f;
         QVERIFY(f.start());
         const QByteArray before = f.readFile(QStringLiteral("TEACHER.QO"));
-        f.app->reader()->settingsAction->trigger(); // no password set: straight in
+        // No password set: straight in.
+        QVERIFY(triggerEnabled(
+            widgetNamed<QAction>(f.app->reader(), QStringLiteral("settingsAction"))));
         SettingsWindow* window = settingsWindow(f);
         QVERIFY(window);
         QCOMPARE(widgetNamed<QLabel>(window, QStringLiteral("ownerLabel"))->text(),
@@ -116,12 +119,15 @@ private slots:
             QCOMPARE(saved.value().Options, 5);
             QCOMPARE(saved.value().StartStory, std::string("40kate  "));
             QCOMPARE(st.story.StoryCode, std::string("40kate"));
-            QVERIFY(!f.app->reader()->bookButton->isVisible());
-            QVERIFY(!f.app->reader()->openAction->isEnabled());
+            QVERIFY(!widgetNamed<QToolButton>(f.app->reader(), QStringLiteral("bookButton"))
+                         ->isVisible());
+            QVERIFY(
+                !widgetNamed<QAction>(f.app->reader(), QStringLiteral("openAction"))->isEnabled());
         } else {
             QCOMPARE(f.readFile(QStringLiteral("TEACHER.QO")), before);
             QCOMPARE(st.story.StoryCode, std::string("33duck"));
-            QVERIFY(f.app->reader()->bookButton->isVisible());
+            QVERIFY(widgetNamed<QToolButton>(f.app->reader(), QStringLiteral("bookButton"))
+                        ->isVisible());
         }
         QCOMPARE(int(st.story.CurrentFrame), 1);
     }
@@ -139,11 +145,12 @@ private slots:
         ben.value().Options = 2;
         QVERIFY(SaveSettings(f.appDir(), "BEN.QO", ben.value(), 0, f.messages));
         whenShown<NameWindow>([](NameWindow* w) {
-            w->nameList->setCurrentRow(0); // Amy
-            w->okButton->click();
+            widgetNamed<QListWidget>(w, QStringLiteral("nameList"))->setCurrentRow(0); // Amy
+            widgetNamed<QPushButton>(w, QStringLiteral("okButton"))->click();
         });
         QVERIFY(f.start());
-        f.app->reader()->settingsAction->trigger();
+        QVERIFY(triggerEnabled(
+            widgetNamed<QAction>(f.app->reader(), QStringLiteral("settingsAction"))));
         SettingsWindow* window = settingsWindow(f);
         QVERIFY(window);
         QCOMPARE(widgetNamed<QLabel>(window, QStringLiteral("ownerLabel"))->text(),
@@ -159,9 +166,10 @@ private slots:
 
         f.messages.answers = {true};
         whenShown<NameWindow>([](NameWindow* w) {
-            QVERIFY(!w->exitHint->isVisible()); // no exit keys here
-            w->nameList->setCurrentRow(1);      // Ben
-            w->okButton->click();
+            // No exit keys here.
+            QVERIFY(!widgetNamed<QLabel>(w, QStringLiteral("exitHint"))->isVisible());
+            widgetNamed<QListWidget>(w, QStringLiteral("nameList"))->setCurrentRow(1); // Ben
+            widgetNamed<QPushButton>(w, QStringLiteral("okButton"))->click();
         });
         window->onOpen();
         QCOMPARE(widgetNamed<QLabel>(window, QStringLiteral("ownerLabel"))->text(),

@@ -26,8 +26,8 @@ namespace {
 // The sample users file lists Amy, Ben, Chloe, Dev and Teacher, in that order.
 void pickName(NameWindow* window, int row)
 {
-    window->nameList->setCurrentRow(row);
-    window->okButton->click();
+    widgetNamed<QListWidget>(window, QStringLiteral("nameList"))->setCurrentRow(row);
+    widgetNamed<QPushButton>(window, QStringLiteral("okButton"))->click();
 }
 
 // Starts the program in the names mode, as Amy when names are asked, and opens the settings.
@@ -40,7 +40,9 @@ SettingsWindow* openSettings(ReaderFixture& f, std::int16_t namesMode)
         whenShown<NameWindow>([](NameWindow* w) { pickName(w, 0); });
     if (!f.start())
         return nullptr;
-    f.app->reader()->settingsAction->trigger(); // no password set: straight in
+    // No password set: straight in.
+    if (!triggerEnabled(widgetNamed<QAction>(f.app->reader(), QStringLiteral("settingsAction"))))
+        return nullptr;
     return f.app->shell()->findChild<SettingsWindow*>();
 }
 
@@ -136,7 +138,7 @@ private slots:
 
         QString prompt;
         whenShown<NameWindow>([&](NameWindow* w) {
-            prompt = w->promptLabel->text();
+            prompt = widgetNamed<QLabel>(w, QStringLiteral("promptLabel"))->text();
             pickName(w, row);
         });
         QVERIFY(widgetNamed<QAction>(window, QStringLiteral("saveAsAction"))->isEnabled());
@@ -182,7 +184,8 @@ private slots:
         teacher.Options = 2;
         QVERIFY(SaveSettings(f.appDir(), "TEACHER.QO", teacher, 0, f.messages));
 
-        f.app->reader()->settingsAction->trigger();
+        QVERIFY(triggerEnabled(
+            widgetNamed<QAction>(f.app->reader(), QStringLiteral("settingsAction"))));
         SettingsWindow* window = f.app->shell()->findChild<SettingsWindow*>();
         QVERIFY(window);
         QCOMPARE(widgetNamed<QComboBox>(window, QStringLiteral("storyCombo"))->count(), 16);

@@ -2,6 +2,7 @@
 // only once a run, so the first word said does not wait for the sound module.
 
 #include "ReaderFixture.h"
+#include "WidgetFinder.h"
 #include "ui/common/ShellWindow.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/settings/SettingsWindow.h"
@@ -27,7 +28,8 @@ private slots:
         QVERIFY(f.words.played.empty()); // readied, not played
 
         // The reader opened again after the settings: still once a run.
-        f.app->reader()->settingsAction->trigger();
+        QVERIFY(triggerEnabled(
+            widgetNamed<QAction>(f.app->reader(), QStringLiteral("settingsAction"))));
         SettingsWindow* settings = f.app->shell()->findChild<SettingsWindow*>();
         QVERIFY(settings);
         settings->onCancelClicked();

@@ -5,9 +5,10 @@
 // are skipped with the fixture's reason.
 
 #include "ReaderFixture.h"
+#include "WidgetFinder.h"
 #include "core/settings/ExerciseSettings.h"
-#include "ui/common/ShellWindow.h"
 #include "ui/app/SplashWindow.h"
+#include "ui/common/ShellWindow.h"
 #include "ui/pages/ReaderWindow.h"
 #include "ui/pages/RectShape.h"
 #include "ui/rhyme/ChoicesWindow.h"
@@ -19,11 +20,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QWindow>
-#include <QStandardPaths>
 #include <cstdlib>
 
 using namespace tandle;
@@ -133,7 +134,8 @@ private slots:
         if (closedFirst) {
             choices->close();
             QTRY_VERIFY(!choices->isVisible());
-            const QRect box = reader->rhymeBox->geometry();
+            const QRect box =
+                widgetNamed<RectShape>(reader, QStringLiteral("rhymeBox"))->geometry();
             QLabel* line = nullptr;
             for (QLabel* label : reader->findChildren<QLabel*>(QRegularExpression("^line\\d+$"))) {
                 if (label->isVisible() && label->geometry().contains(box.center()))
@@ -173,7 +175,7 @@ private slots:
 
         // And the question can still be answered.
         emit choices->rowChosen(f.app->state().page.question.RightChoice);
-        QVERIFY(reader->nextButton->isVisible());
+        QVERIFY(widgetNamed<QToolButton>(reader, QStringLiteral("nextButton"))->isVisible());
     }
 
     // The caption names the story after the shell is minimised and restored.
@@ -203,7 +205,8 @@ private slots:
         QVERIFY(startShown(f));
         ShellWindow* shell = f.app->shell();
         QTRY_VERIFY_WITH_TIMEOUT(shell->isActiveWindow(), 5000);
-        f.app->reader()->settingsAction->trigger();
+        QVERIFY(triggerEnabled(
+            widgetNamed<QAction>(f.app->reader(), QStringLiteral("settingsAction"))));
         auto* settings = shell->findChild<SettingsWindow*>();
         QVERIFY(settings);
         QTRY_VERIFY_WITH_TIMEOUT(shell->isActiveWindow(), 5000);

@@ -3,6 +3,7 @@
 // picture is missing, and the Choices window's own resize.
 
 #include "ReaderFixture.h"
+#include "WidgetFinder.h"
 #include "core/settings/ExerciseSettings.h"
 #include "ui/common/ShellWindow.h"
 #include "ui/pages/ReaderWindow.h"
@@ -108,7 +109,8 @@ private slots:
                 const int right = f.app->state().page.question.RightChoice;
                 emit f.app->rhyme()->choices()->rowChosen(right);
             } else if (step == QLatin1String("settings")) {
-                f.app->reader()->settingsAction->trigger();
+                QVERIFY(triggerEnabled(
+                    widgetNamed<QAction>(f.app->reader(), QStringLiteral("settingsAction"))));
                 QVERIFY(settingsWindow(f));
             } else if (step == QLatin1String("cancel")) {
                 settingsWindow(f)->onCancelClicked();
@@ -141,13 +143,13 @@ private slots:
             return;
         }
         QString shown;
-        if (reader->nextButton->isVisibleTo(reader))
+        if (widgetNamed<QToolButton>(reader, QStringLiteral("nextButton"))->isVisibleTo(reader))
             shown += QLatin1Char('N');
-        if (reader->startButton->isVisibleTo(reader))
+        if (widgetNamed<QToolButton>(reader, QStringLiteral("startButton"))->isVisibleTo(reader))
             shown += QLatin1Char('S');
-        if (reader->hearButton->isVisibleTo(reader))
+        if (widgetNamed<QToolButton>(reader, QStringLiteral("hearButton"))->isVisibleTo(reader))
             shown += QLatin1Char('H');
-        if (reader->bookButton->isVisibleTo(reader))
+        if (widgetNamed<QToolButton>(reader, QStringLiteral("bookButton"))->isVisibleTo(reader))
             shown += QLatin1Char('B');
         QCOMPARE(shown, buttons);
         // The Help menu keeps its letter while Hear is not there to take it.

@@ -50,7 +50,6 @@ public:
     QString currentPage() const;  // file name of the page shown, empty for a message
     QString problem() const;      // the message shown instead of a page, or empty
     QString searchNote() const;   // what the search says when nothing holds the words
-    QLineEdit* searchField() const { return m_searchField; }
 
     // The sections of the chapters whose text holds every word of the query, in the order of
     // the contents.

@@ -22,13 +22,13 @@ public:
     // button shows. Start-up's own steps are the application's (TandleApp::start).
     void placeOnScreen();
 
-    QLabel* titleLabel = nullptr; // "QO Story Books"
-    QLabel* versionLabel = nullptr;
-    QLabel* buildVersionLabel = nullptr; // "Tandle" and the build's version
-    QPushButton* okButton = nullptr;
-
 private:
     void layOutControls();
+
+    QLabel* m_titleLabel = nullptr; // "QO Story Books"
+    QLabel* m_versionLabel = nullptr;
+    QLabel* m_buildVersionLabel = nullptr; // "Tandle" and the build's version
+    QPushButton* m_okButton = nullptr;
 
     TandleApp& m_app;
 };

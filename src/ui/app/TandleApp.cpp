@@ -28,7 +28,6 @@
 #include "ui/storydata/MissingDataDialog.h"
 #include "ui/storydata/StoryChooser.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -37,7 +36,6 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QMdiArea>
 #include <QScreen>
 #include <QTimer>
 #include <csignal>
@@ -277,7 +275,7 @@ void TandleApp::onShellShown()
     if (m_state.layout.scalesReady || !m_shell)
         return;
     m_shell->maximise();
-    const QSize inner = m_shell->mdiArea()->viewport()->size();
+    const QSize inner = m_shell->childAreaSize();
     const Twips twips = Twips::forScreen(m_shell->screen());
     m_state.layout.scales =
         computeScales(twips.fromPixels(inner.width()), twips.fromPixels(inner.height()));
@@ -314,7 +312,7 @@ void TandleApp::openReader()
     m_reader = reader;
     m_shell->addChild(reader, reader->menus());
     m_rhyme = new RhymeExercise(*this, *reader, *m_waits);
-    connect(reader->settingsAction, &QAction::triggered, this, &TandleApp::openSettings);
+    connect(reader, &ReaderWindow::settingsWanted, this, &TandleApp::openSettings);
     reader->startReader();
 }
 

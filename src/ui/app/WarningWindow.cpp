@@ -22,29 +22,29 @@ WarningWindow::WarningWindow(TandleApp& app, WarningKind kind, QWidget* parent)
     setModal(true);
 
     const auto& session = app.state().session;
-    messageLabel = new QLabel(toQString(messageText(kind, session.colourBits)), this);
-    messageLabel->setObjectName(QStringLiteral("messageLabel"));
-    messageLabel->setWordWrap(true);
-    messageLabel->setMinimumWidth(420);
+    m_messageLabel = new QLabel(toQString(messageText(kind, session.colourBits)), this);
+    m_messageLabel->setObjectName(QStringLiteral("messageLabel"));
+    m_messageLabel->setWordWrap(true);
+    m_messageLabel->setMinimumWidth(420);
 
-    omitCheck = new QCheckBox(QStringLiteral("  Omit this warning in future."), this);
-    omitCheck->setObjectName(QStringLiteral("omitCheck"));
-    proceedButton = new QPushButton(QStringLiteral("Yes - proceed"), this);
-    proceedButton->setObjectName(QStringLiteral("proceedButton"));
-    quitButton = new QPushButton(QStringLiteral("No - quit"), this);
-    quitButton->setObjectName(QStringLiteral("quitButton"));
+    m_omitCheck = new QCheckBox(QStringLiteral("  Omit this warning in future."), this);
+    m_omitCheck->setObjectName(QStringLiteral("omitCheck"));
+    m_proceedButton = new QPushButton(QStringLiteral("Yes - proceed"), this);
+    m_proceedButton->setObjectName(QStringLiteral("proceedButton"));
+    m_quitButton = new QPushButton(QStringLiteral("No - quit"), this);
+    m_quitButton->setObjectName(QStringLiteral("quitButton"));
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(proceedButton);
-    buttons->addWidget(quitButton);
+    buttons->addWidget(m_proceedButton);
+    buttons->addWidget(m_quitButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(messageLabel);
-    layout->addWidget(omitCheck);
+    layout->addWidget(m_messageLabel);
+    layout->addWidget(m_omitCheck);
     layout->addLayout(buttons);
 
-    connect(omitCheck, &QCheckBox::clicked, this, &WarningWindow::onOmitClicked);
-    connect(proceedButton, &QPushButton::clicked, this, &WarningWindow::onProceedClicked);
-    connect(quitButton, &QPushButton::clicked, this, &WarningWindow::onQuitClicked);
+    connect(m_omitCheck, &QCheckBox::clicked, this, &WarningWindow::onOmitClicked);
+    connect(m_proceedButton, &QPushButton::clicked, this, &WarningWindow::onProceedClicked);
+    connect(m_quitButton, &QPushButton::clicked, this, &WarningWindow::onQuitClicked);
 
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -74,7 +74,7 @@ std::string WarningWindow::messageText(WarningKind kind, long colourBits)
 void WarningWindow::onOmitClicked()
 {
     m_changed = true;
-    const std::int16_t value = omitCheck->isChecked() ? -1 : 0;
+    const std::int16_t value = m_omitCheck->isChecked() ? -1 : 0;
     auto& globals = m_app.state().globals;
     if (m_kind == WarningKind::Colour)
         globals.OmitColourWarning = value;

@@ -26,17 +26,17 @@ public:
     // The message; colourBits is the display's colour depth.
     static std::string messageText(WarningKind kind, long colourBits);
 
-    QLabel* messageLabel = nullptr;
-    QPushButton* proceedButton = nullptr; // "Yes - proceed"
-    QPushButton* quitButton = nullptr;    // "No - quit"
-    QCheckBox* omitCheck = nullptr;       // "  Omit this warning in future."
-
     bool changed() const { return m_changed; }
 
 private:
     void onOmitClicked();
     void onProceedClicked();
     void onQuitClicked();
+
+    QLabel* m_messageLabel = nullptr;
+    QPushButton* m_proceedButton = nullptr; // "Yes - proceed"
+    QPushButton* m_quitButton = nullptr;    // "No - quit"
+    QCheckBox* m_omitCheck = nullptr;       // "  Omit this warning in future."
 
     TandleApp& m_app;
     WarningKind m_kind = WarningKind::Colour;

@@ -113,6 +113,11 @@ void ShellWindow::prepareToShow()
     m_managerMaximises = windowManagerMaximises();
 }
 
+QSize ShellWindow::childAreaSize() const
+{
+    return m_mdi->viewport()->size();
+}
+
 QMdiSubWindow* ShellWindow::addChild(QWidget* child, const QList<QMenu*>& menus)
 {
     QMdiSubWindow* window = m_mdi->addSubWindow(child, Qt::FramelessWindowHint);

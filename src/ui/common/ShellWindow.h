@@ -30,7 +30,8 @@ public:
     // later is quick.
     void prepareToShow();
 
-    QMdiArea* mdiArea() const { return m_mdi; }
+    // The size in pixels that a child window opened now gets.
+    QSize childAreaSize() const;
 
     // Opens a child window maximised inside the shell; its menus replace the shell's while it
     // is active.
@@ -49,9 +50,6 @@ public:
     bool keepShape();
     void maximise();
     void moveOuter(int width, int height);
-
-    // The shell's own menus (shown while no child window is active).
-    QList<QMenu*> ownMenus() const { return m_ownMenus; }
 
 signals:
     void shellStateChanged();
@@ -84,7 +82,7 @@ private:
     QAction* m_helpContentsAction = nullptr;
     QAction* m_helpSearchAction = nullptr;
     QAction* m_aboutAction = nullptr;
-    QList<QMenu*> m_ownMenus;
+    QList<QMenu*> m_ownMenus; // shown while no child window is active
     bool m_activated = false;
     bool m_settingCaption = false;
     bool m_watchingExposure = false;

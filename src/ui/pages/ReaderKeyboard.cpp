@@ -32,29 +32,29 @@ void ReaderWindow::placeWordButton(int index, bool withOutline)
     const auto n = static_cast<std::size_t>(index);
     const double scaleMin = st.layout.scales.ScaleMin;
     const double margin = 45.0 * scaleMin;
-    place(wordButton, {w.WordInkLeft[n] - margin, w.WordTop[n] - margin,
-                       w.WordInkWidth[n] + 2 * margin, w.WordHeight[n] + 2 * margin});
-    wordButton->setOutlineWidth(px(m_twips.toPixels(30.0 * scaleMin)));
-    wordButton->setAccessibleName(toQString(w.WordText[n]));
-    wordButton->setAccessibleDescription(
+    place(m_wordButton, {w.WordInkLeft[n] - margin, w.WordTop[n] - margin,
+                         w.WordInkWidth[n] + 2 * margin, w.WordHeight[n] + 2 * margin});
+    m_wordButton->setOutlineWidth(px(m_twips.toPixels(30.0 * scaleMin)));
+    m_wordButton->setAccessibleName(toQString(w.WordText[n]));
+    m_wordButton->setAccessibleDescription(
         index == st.page.rhymeWordIndex && rhymeBoxShown()
             ? QStringLiteral("The boxed word, %1 of %2").arg(index).arg(w.WordCount)
             : QStringLiteral("Word %1 of %2").arg(index).arg(w.WordCount));
-    wordButton->show();
-    wordButton->raise();
+    m_wordButton->show();
+    m_wordButton->raise();
     if (withOutline) {
-        wordButton->setOutlineShown(true);
-        wordButton->setFocus(Qt::TabFocusReason);
+        m_wordButton->setOutlineShown(true);
+        m_wordButton->setFocus(Qt::TabFocusReason);
     }
 }
 
 void ReaderWindow::takePageFocus()
 {
-    if (m_focusWord > 0 && wordButton->isVisibleTo(this)) {
-        wordButton->setFocus(Qt::OtherFocusReason);
+    if (m_focusWord > 0 && m_wordButton->isVisibleTo(this)) {
+        m_wordButton->setFocus(Qt::OtherFocusReason);
         return;
     }
-    for (QToolButton* button : {nextButton, startButton, hearButton, bookButton}) {
+    for (QToolButton* button : {m_nextButton, m_startButton, m_hearButton, m_bookButton}) {
         if (button->isVisibleTo(this)) {
             button->setFocus(Qt::OtherFocusReason);
             return;
@@ -68,7 +68,7 @@ bool ReaderWindow::focusNextPrevChild(bool next)
     // Tab goes through the page's words, then the margin buttons that show, and round again.
     const int words = m_app.state().page.words.WordCount;
     std::vector<QToolButton*> buttons;
-    for (QToolButton* button : {startButton, nextButton, hearButton, bookButton}) {
+    for (QToolButton* button : {m_startButton, m_nextButton, m_hearButton, m_bookButton}) {
         if (button->isVisibleTo(this))
             buttons.push_back(button);
     }
@@ -77,9 +77,9 @@ bool ReaderWindow::focusNextPrevChild(bool next)
         return QWidget::focusNextPrevChild(next);
     const QWidget* focus = focusWidget();
     int current = -1;
-    if (focus == wordButton && m_focusWord >= 1) {
-        if (!wordButton->outlineShown()) {
-            wordButton->setOutlineShown(true); // first Tab: show where the keyboard is
+    if (focus == m_wordButton && m_focusWord >= 1) {
+        if (!m_wordButton->outlineShown()) {
+            m_wordButton->setOutlineShown(true); // first Tab: show where the keyboard is
             return true;
         }
         current = m_focusWord - 1;
@@ -122,11 +122,11 @@ void ReaderWindow::updateMenuKeys()
     // A menu's letter gives way to the button of the same letter while it shows; F10 and Alt
     // alone still open the menus.
     if (m_settingsMenu)
-        m_settingsMenu->setTitle(startButton->isVisibleTo(this) ? QStringLiteral("Settings")
-                                                                : QStringLiteral("&Settings"));
+        m_settingsMenu->setTitle(m_startButton->isVisibleTo(this) ? QStringLiteral("Settings")
+                                                                  : QStringLiteral("&Settings"));
     if (m_helpMenu)
-        m_helpMenu->setTitle(hearButton->isVisibleTo(this) ? QStringLiteral("Help")
-                                                           : QStringLiteral("&Help"));
+        m_helpMenu->setTitle(m_hearButton->isVisibleTo(this) ? QStringLiteral("Help")
+                                                             : QStringLiteral("&Help"));
 }
 
 } // namespace tandle

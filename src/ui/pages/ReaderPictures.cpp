@@ -66,7 +66,7 @@ void ReaderWindow::loadFramePicture(int slot, const std::string& path)
     const StoryModel& story = st.story;
     const int f = story.CurrentFrame;
     const std::string& name = story.PicName(f, slot);
-    PictureBox* picture = pictures[static_cast<std::size_t>(slot)];
+    PictureBox* picture = m_pictures[static_cast<std::size_t>(slot)];
     if (pictureReadAhead(slot)) {
         picture->setPixmap(m_nextPicture);
         return;
@@ -132,27 +132,27 @@ void ReaderWindow::prepareNextPage()
     m_nextPagePictures = std::move(ready);
 
     // Its slots are polished now (style, palette, font), not as they first show.
-    for (std::size_t i = 1; i < lineLabels.size(); ++i)
-        lineLabels[i]->ensurePolished();
-    for (std::size_t i = 1; i < pictures.size(); ++i)
-        pictures[i]->ensurePolished();
+    for (std::size_t i = 1; i < m_lineLabels.size(); ++i)
+        m_lineLabels[i]->ensurePolished();
+    for (std::size_t i = 1; i < m_pictures.size(); ++i)
+        m_pictures[i]->ensurePolished();
     // The line slots and the rhyme box are shown now, empty, so that the turn shows none.
-    for (std::size_t i = 1; i < lineLabels.size(); ++i) {
-        if (lineLabels[i]->isHidden()) {
-            lineLabels[i]->setGeometry(QRect());
-            lineLabels[i]->setProperty("accessibleHidden", true);
-            lineLabels[i]->show();
+    for (std::size_t i = 1; i < m_lineLabels.size(); ++i) {
+        if (m_lineLabels[i]->isHidden()) {
+            m_lineLabels[i]->setGeometry(QRect());
+            m_lineLabels[i]->setProperty("accessibleHidden", true);
+            m_lineLabels[i]->show();
         }
     }
-    if (rhymeBox->isHidden()) {
-        rhymeBox->setGeometry(QRect());
-        rhymeBox->show();
+    if (m_rhymeBox->isHidden()) {
+        m_rhymeBox->setGeometry(QRect());
+        m_rhymeBox->show();
     }
     // The margin buttons this page hides are drawn once where nobody sees them, so that what
     // the style keeps for a button of their size is there when a page shows them.
     if (!m_hiddenButtonsDrawn) {
         const qreal ratio = devicePixelRatioF();
-        for (QToolButton* button : {nextButton, startButton, hearButton, bookButton}) {
+        for (QToolButton* button : {m_nextButton, m_startButton, m_hearButton, m_bookButton}) {
             if (!button->isHidden())
                 continue;
             QPixmap scratch(button->size() * ratio);
@@ -164,11 +164,11 @@ void ReaderWindow::prepareNextPage()
 
     // The letters of its lines, in this page's font (a page whose line is too wide comes out
     // smaller and makes its own).
-    if (lineLabels.size() > 1) {
+    if (m_lineLabels.size() > 1) {
         const QFont font = m_measure->qFont();
         for (int i = 1; i <= story.MaxLines; ++i) {
             if (story.LineBoxLeft(next, i) > 0)
-                m_glyphMasks.prepare(toQString(story.LineText(next, i)), font, *lineLabels[1]);
+                m_glyphMasks.prepare(toQString(story.LineText(next, i)), font, *m_lineLabels[1]);
         }
     }
 }
@@ -180,8 +180,8 @@ void ReaderWindow::loadStoryPalette()
         findDataFile("BMPS\\" + story.StoryCode + "\\" + story.StoryCode + ".DIB", true);
     if (const QImage palette = path.empty() ? QImage() : pictureOrNull(path, "BMP");
         !palette.isNull())
-        paletteHolder->setPixmap(QPixmap::fromImage(palette));
-    paletteHolder->repaint();
+        m_paletteHolder->setPixmap(QPixmap::fromImage(palette));
+    m_paletteHolder->repaint();
 }
 
 void ReaderWindow::placePicture(int slot, bool titleAdjust, const std::string& path)
@@ -189,7 +189,7 @@ void ReaderWindow::placePicture(int slot, bool titleAdjust, const std::string& p
     const AppState& st = m_app.state();
     const StoryModel& story = st.story;
     const int f = story.CurrentFrame;
-    PictureBox* picture = pictures[static_cast<std::size_t>(slot)];
+    PictureBox* picture = m_pictures[static_cast<std::size_t>(slot)];
     place(picture,
           pictureRect(story.PicLeft(f, slot), story.PicTop(f, slot), story.PicWidth(f, slot),
                       story.PicHeight(f, slot), st.layout.scales, titleAdjust && f == 1));

@@ -69,7 +69,7 @@ void ReaderWindow::startReader()
 
         st.story.StoryCode = trimBlanks(st.settings.StartStory);
         st.page.startupStoryCode = st.story.StoryCode;
-        openAction->setEnabled(m_app.session().mayOpenOtherStories());
+        m_openAction->setEnabled(m_app.session().mayOpenOtherStories());
         st.story.ShownNextPic.clear();
 
         const std::string code = st.page.startupStoryCode;
@@ -166,7 +166,7 @@ void ReaderWindow::openStory()
     setWindowTitle(toQString(st.story.StoryTitle));
     loadStory();
     loadStoryPalette();
-    paletteHolder->show();
+    m_paletteHolder->show();
     showFrame();
     m_app.services().messages->setBusy(false);
 }

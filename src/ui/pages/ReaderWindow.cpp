@@ -77,39 +77,39 @@ ReaderWindow::ReaderWindow(WindowHost& app, QWidget* parent)
     page.setColor(QPalette::Window, Qt::white);
     setPalette(page);
 
-    marginShape = new RectShape(this);
-    marginShape->setObjectName(QStringLiteral("marginShape"));
-    marginShape->setFillColour(QColor(0xe4, 0xee, 0xff));
-    marginShape->setBorderColour(QColor(0xe4, 0xee, 0xff));
-    marginLine = new QWidget(this);
-    marginLine->setObjectName(QStringLiteral("marginLine"));
-    marginLine->setAutoFillBackground(true);
-    QPalette line = marginLine->palette();
+    m_marginShape = new RectShape(this);
+    m_marginShape->setObjectName(QStringLiteral("marginShape"));
+    m_marginShape->setFillColour(QColor(0xe4, 0xee, 0xff));
+    m_marginShape->setBorderColour(QColor(0xe4, 0xee, 0xff));
+    m_marginLine = new QWidget(this);
+    m_marginLine->setObjectName(QStringLiteral("marginLine"));
+    m_marginLine->setAutoFillBackground(true);
+    QPalette line = m_marginLine->palette();
     line.setColor(QPalette::Window, QColor(0x1e, 0x50, 0xb4));
-    marginLine->setPalette(line);
-    marginLine->setProperty("accessibleHidden", true);
+    m_marginLine->setPalette(line);
+    m_marginLine->setProperty("accessibleHidden", true);
 
-    sayingBar = new RectShape(this);
-    sayingBar->setObjectName(QStringLiteral("sayingBar"));
-    sayingBar->setFillColour(consoleColour(9));
-    sayingBar->setBorderColour(consoleColour(9));
-    sayingBar->hide();
+    m_sayingBar = new RectShape(this);
+    m_sayingBar->setObjectName(QStringLiteral("sayingBar"));
+    m_sayingBar->setFillColour(consoleColour(9));
+    m_sayingBar->setBorderColour(consoleColour(9));
+    m_sayingBar->hide();
 
-    rhymeBox = new RectShape(this);
-    rhymeBox->setObjectName(QStringLiteral("rhymeBox"));
-    rhymeBox->setBorderWidth(3);
-    rhymeBox->hide();
+    m_rhymeBox = new RectShape(this);
+    m_rhymeBox->setObjectName(QStringLiteral("rhymeBox"));
+    m_rhymeBox->setBorderWidth(3);
+    m_rhymeBox->hide();
 
-    pictures.push_back(nullptr);
-    lineLabels.push_back(nullptr);
+    m_pictures.push_back(nullptr);
+    m_lineLabels.push_back(nullptr);
     growSlots(1, 1);
 
-    creditsLabel = makeLabel(this, QStringLiteral("creditsLabel"));
-    creditsLabel->setText(QStringLiteral("Tandle"));
-    creditsLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette credits = creditsLabel->palette();
+    m_creditsLabel = makeLabel(this, QStringLiteral("creditsLabel"));
+    m_creditsLabel->setText(QStringLiteral("Tandle"));
+    m_creditsLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette credits = m_creditsLabel->palette();
     credits.setColor(QPalette::WindowText, QColor(0x1e, 0x50, 0xb4));
-    creditsLabel->setPalette(credits);
+    m_creditsLabel->setPalette(credits);
 
     auto makeButton = [this](const QString& name, const QString& caption) {
         auto* button = new InstantToolButton(this);
@@ -119,33 +119,33 @@ ReaderWindow::ReaderWindow(WindowHost& app, QWidget* parent)
         button->hide();
         return button;
     };
-    startButton = makeButton(QStringLiteral("startButton"), QStringLiteral("&Start"));
-    nextButton = makeButton(QStringLiteral("nextButton"), QStringLiteral("&Next"));
-    hearButton = makeButton(QStringLiteral("hearButton"), QStringLiteral("&Hear"));
-    bookButton = makeButton(QStringLiteral("bookButton"), QStringLiteral("&Book"));
-    connect(startButton, &QToolButton::clicked, this, &ReaderWindow::onStartClicked);
-    connect(nextButton, &QToolButton::clicked, this, &ReaderWindow::onNextClicked);
-    connect(hearButton, &QToolButton::clicked, this, &ReaderWindow::onHearClicked);
-    connect(bookButton, &QToolButton::clicked, this, &ReaderWindow::onBookClicked);
-    startButton->setAccessibleName(QStringLiteral("Start"));
-    nextButton->setAccessibleName(QStringLiteral("Next"));
-    hearButton->setAccessibleName(QStringLiteral("Hear"));
-    bookButton->setAccessibleName(QStringLiteral("Book"));
-    startButton->setAccessibleDescription(QStringLiteral("Back to the first page"));
-    nextButton->setAccessibleDescription(QStringLiteral("The next page"));
-    hearButton->setAccessibleDescription(QStringLiteral("Say the choices"));
-    bookButton->setAccessibleDescription(QStringLiteral("Choose another story"));
+    m_startButton = makeButton(QStringLiteral("startButton"), QStringLiteral("&Start"));
+    m_nextButton = makeButton(QStringLiteral("nextButton"), QStringLiteral("&Next"));
+    m_hearButton = makeButton(QStringLiteral("hearButton"), QStringLiteral("&Hear"));
+    m_bookButton = makeButton(QStringLiteral("bookButton"), QStringLiteral("&Book"));
+    connect(m_startButton, &QToolButton::clicked, this, &ReaderWindow::onStartClicked);
+    connect(m_nextButton, &QToolButton::clicked, this, &ReaderWindow::onNextClicked);
+    connect(m_hearButton, &QToolButton::clicked, this, &ReaderWindow::onHearClicked);
+    connect(m_bookButton, &QToolButton::clicked, this, &ReaderWindow::onBookClicked);
+    m_startButton->setAccessibleName(QStringLiteral("Start"));
+    m_nextButton->setAccessibleName(QStringLiteral("Next"));
+    m_hearButton->setAccessibleName(QStringLiteral("Hear"));
+    m_bookButton->setAccessibleName(QStringLiteral("Book"));
+    m_startButton->setAccessibleDescription(QStringLiteral("Back to the first page"));
+    m_nextButton->setAccessibleDescription(QStringLiteral("The next page"));
+    m_hearButton->setAccessibleDescription(QStringLiteral("Say the choices"));
+    m_bookButton->setAccessibleDescription(QStringLiteral("Choose another story"));
     // While Start or Hear shows, its Alt key is its own, not the menu's of the same letter.
-    startButton->installEventFilter(this);
-    hearButton->installEventFilter(this);
+    m_startButton->installEventFilter(this);
+    m_hearButton->installEventFilter(this);
 
-    wordButton = new PageWordButton(this);
-    wordButton->hide();
-    connect(wordButton, &PageWordButton::clicked, this, [this] {
+    m_wordButton = new PageWordButton(this);
+    m_wordButton->hide();
+    connect(m_wordButton, &PageWordButton::clicked, this, [this] {
         if (m_focusWord > 0)
             emit wordChosen(m_focusWord);
     });
-    connect(wordButton, &PageWordButton::stepWanted, this, [this](int step) {
+    connect(m_wordButton, &PageWordButton::stepWanted, this, [this](int step) {
         const int count = m_app.state().page.words.WordCount;
         if (count > 0)
             placeWordButton((m_focusWord - 1 + step + count) % count + 1, true);
@@ -157,11 +157,11 @@ ReaderWindow::ReaderWindow(WindowHost& app, QWidget* parent)
         connect(key, &QShortcut::activated, this, [this, row] { emit choiceKey(row); });
     }
 
-    paletteHolder = new QLabel(this);
-    paletteHolder->setObjectName(QStringLiteral("paletteHolder"));
-    paletteHolder->setGeometry(0, 0, 1, 1);
-    paletteHolder->setScaledContents(true);
-    paletteHolder->setProperty("accessibleHidden", true);
+    m_paletteHolder = new QLabel(this);
+    m_paletteHolder->setObjectName(QStringLiteral("paletteHolder"));
+    m_paletteHolder->setGeometry(0, 0, 1, 1);
+    m_paletteHolder->setScaledContents(true);
+    m_paletteHolder->setProperty("accessibleHidden", true);
     setFocusPolicy(Qt::StrongFocus);
 
     // A zero timer runs after the events already posted, the page's paint among them.
@@ -193,61 +193,61 @@ ReaderWindow::~ReaderWindow() = default;
 void ReaderWindow::showButtons()
 {
     const MarginButtons shown = m_app.session().buttons();
-    nextButton->setVisible(shown.next);
-    startButton->setVisible(shown.start);
-    hearButton->setVisible(shown.hear);
-    bookButton->setVisible(shown.book);
+    m_nextButton->setVisible(shown.next);
+    m_startButton->setVisible(shown.start);
+    m_hearButton->setVisible(shown.hear);
+    m_bookButton->setVisible(shown.book);
 }
 
 void ReaderWindow::showAnswer()
 {
     // Answered right: the box turns light cyan and goes behind its word.
     if (m_app.session().question() != ReadingSession::Question::Answered ||
-        rhymeBox->fillColour() == consoleColour(11))
+        m_rhymeBox->fillColour() == consoleColour(11))
         return;
-    rhymeBox->setFillColour(consoleColour(11));
-    rhymeBox->setBorderColour(consoleColour(11));
-    rhymeBox->lower();
-    rhymeBox->repaint();
+    m_rhymeBox->setFillColour(consoleColour(11));
+    m_rhymeBox->setBorderColour(consoleColour(11));
+    m_rhymeBox->lower();
+    m_rhymeBox->repaint();
 }
 
 QRect ReaderWindow::rhymeBoxRect() const
 {
-    return rhymeBox->geometry();
+    return m_rhymeBox->geometry();
 }
 
 double ReaderWindow::pageTextPointSize() const
 {
-    return lineLabels.size() > 1 ? lineLabels[1]->font().pointSizeF() : 0;
+    return m_lineLabels.size() > 1 ? m_lineLabels[1]->font().pointSizeF() : 0;
 }
 
 void ReaderWindow::showSayingBar(const QRect& place)
 {
-    sayingBar->setGeometry(place);
-    sayingBar->show();
+    m_sayingBar->setGeometry(place);
+    m_sayingBar->show();
 }
 
 void ReaderWindow::hideSayingBar()
 {
-    sayingBar->hide();
+    m_sayingBar->hide();
 }
 
 bool ReaderWindow::sayingBarShown() const
 {
-    return sayingBar->isVisible();
+    return m_sayingBar->isVisible();
 }
 
 void ReaderWindow::buildMenus()
 {
     auto* fileMenu = new QMenu(QStringLiteral("&File"), this);
     fileMenu->setObjectName(QStringLiteral("fileMenu"));
-    openAction = fileMenu->addAction(QStringLiteral("&Open"));
-    openAction->setObjectName(QStringLiteral("openAction"));
-    connect(openAction, &QAction::triggered, this, &ReaderWindow::onBookClicked);
+    m_openAction = fileMenu->addAction(QStringLiteral("&Open"));
+    m_openAction->setObjectName(QStringLiteral("openAction"));
+    connect(m_openAction, &QAction::triggered, this, &ReaderWindow::onBookClicked);
     fileMenu->addSeparator()->setObjectName(QStringLiteral("fileSeparator"));
-    exitAction = fileMenu->addAction(QStringLiteral("E&xit"));
-    exitAction->setObjectName(QStringLiteral("exitAction"));
-    connect(exitAction, &QAction::triggered, this, [this] {
+    m_exitAction = fileMenu->addAction(QStringLiteral("E&xit"));
+    m_exitAction->setObjectName(QStringLiteral("exitAction"));
+    connect(m_exitAction, &QAction::triggered, this, [this] {
         if (ShellWindow* shell = m_app.shell())
             shell->close();
     });
@@ -255,50 +255,51 @@ void ReaderWindow::buildMenus()
     auto* settingsMenu = new QMenu(QStringLiteral("&Settings"), this);
     m_settingsMenu = settingsMenu;
     settingsMenu->setObjectName(QStringLiteral("settingsMenu"));
-    settingsAction = settingsMenu->addAction(QStringLiteral("&Alter the settings"));
-    settingsAction->setObjectName(QStringLiteral("settingsAction"));
+    m_settingsAction = settingsMenu->addAction(QStringLiteral("&Alter the settings"));
+    m_settingsAction->setObjectName(QStringLiteral("settingsAction"));
+    connect(m_settingsAction, &QAction::triggered, this, &ReaderWindow::settingsWanted);
 
     auto* helpMenu = new QMenu(QStringLiteral("&Help"), this);
     helpMenu->setObjectName(QStringLiteral("helpMenu"));
     m_helpMenu = helpMenu;
-    helpContentsAction = helpMenu->addAction(QStringLiteral("&Contents"));
-    helpContentsAction->setObjectName(QStringLiteral("helpContentsAction"));
-    helpSearchAction = helpMenu->addAction(QStringLiteral("&Search for help on ..."));
-    helpSearchAction->setObjectName(QStringLiteral("helpSearchAction"));
+    m_helpContentsAction = helpMenu->addAction(QStringLiteral("&Contents"));
+    m_helpContentsAction->setObjectName(QStringLiteral("helpContentsAction"));
+    m_helpSearchAction = helpMenu->addAction(QStringLiteral("&Search for help on ..."));
+    m_helpSearchAction->setObjectName(QStringLiteral("helpSearchAction"));
     helpMenu->addSeparator()->setObjectName(QStringLiteral("helpSeparator"));
-    aboutAction = helpMenu->addAction(QStringLiteral("&About QO Story Books ..."));
-    aboutAction->setObjectName(QStringLiteral("aboutAction"));
+    m_aboutAction = helpMenu->addAction(QStringLiteral("&About QO Story Books ..."));
+    m_aboutAction->setObjectName(QStringLiteral("aboutAction"));
 
-    connect(helpContentsAction, &QAction::triggered, this, [this] { m_app.showHelpContents(); });
-    connect(helpSearchAction, &QAction::triggered, this, [this] { m_app.showHelpSearch(); });
-    connect(aboutAction, &QAction::triggered, this, [this] { m_app.showAbout(); });
+    connect(m_helpContentsAction, &QAction::triggered, this, [this] { m_app.showHelpContents(); });
+    connect(m_helpSearchAction, &QAction::triggered, this, [this] { m_app.showHelpSearch(); });
+    connect(m_aboutAction, &QAction::triggered, this, [this] { m_app.showAbout(); });
 
-    scaleAction = new QAction(QStringLiteral("S&cale"), this);
-    scaleAction->setObjectName(QStringLiteral("scaleAction"));
-    scaleAction->setVisible(false);
+    m_scaleAction = new QAction(QStringLiteral("S&cale"), this);
+    m_scaleAction->setObjectName(QStringLiteral("scaleAction"));
+    m_scaleAction->setVisible(false);
 
     m_menus = {fileMenu, settingsMenu, helpMenu};
 }
 
 void ReaderWindow::growSlots(int pictureCount, int lineCount)
 {
-    while (static_cast<int>(pictures.size()) <= pictureCount) {
+    while (static_cast<int>(m_pictures.size()) <= pictureCount) {
         auto* picture = new PictureBox(this);
-        picture->setObjectName(QStringLiteral("picture%1").arg(pictures.size()));
+        picture->setObjectName(QStringLiteral("picture%1").arg(m_pictures.size()));
         picture->hide();
         picture->lower();
-        pictures.push_back(picture);
+        m_pictures.push_back(picture);
     }
-    while (static_cast<int>(lineLabels.size()) <= lineCount) {
+    while (static_cast<int>(m_lineLabels.size()) <= lineCount) {
         QLabel* label =
-            makeLabel(this, QStringLiteral("line%1").arg(lineLabels.size()), &m_glyphMasks);
+            makeLabel(this, QStringLiteral("line%1").arg(m_lineLabels.size()), &m_glyphMasks);
         label->installEventFilter(this);
-        lineLabels.push_back(label);
+        m_lineLabels.push_back(label);
     }
     // The word boxes: the bar under a word sits behind everything, the rhyme box in front.
-    sayingBar->lower();
-    marginShape->lower();
-    rhymeBox->raise();
+    m_sayingBar->lower();
+    m_marginShape->lower();
+    m_rhymeBox->raise();
 }
 
 void ReaderWindow::place(QWidget* widget, const TwipRect& rect)
@@ -344,22 +345,22 @@ void ReaderWindow::showFrame()
     // a larger story made too. Showing a widget asks the display where the pointer is, a round
     // trip a page turn need not wait for: a slot the page fills stays shown, and a line slot it
     // leaves empty stays shown too, with no size and no text.
-    for (std::size_t i = 1; i < pictures.size(); ++i) {
+    for (std::size_t i = 1; i < m_pictures.size(); ++i) {
         const int slot = static_cast<int>(i);
         const bool used = slot <= story.MaxPictures &&
                           (slot == 1 ? story.PicLeft(f, 1) >= 1 : story.PicLeft(f, slot) > 0);
         if (!used)
-            pictures[i]->hide();
+            m_pictures[i]->hide();
     }
     if (f != 1)
-        creditsLabel->hide();
+        m_creditsLabel->hide();
     QFont credits(QStringLiteral("Arial"));
     credits.setPointSizeF(24.0 * scales.ScaleMin > 1 ? 24.0 * scales.ScaleMin : 1);
-    creditsLabel->setFont(credits);
-    for (std::size_t i = 1; i < lineLabels.size(); ++i) {
+    m_creditsLabel->setFont(credits);
+    for (std::size_t i = 1; i < m_lineLabels.size(); ++i) {
         const int line = static_cast<int>(i);
         if (line > story.MaxLines || story.LineBoxLeft(f, line) <= 0)
-            emptyLine(lineLabels[i]); // the font of those used is set once the words are laid out
+            emptyLine(m_lineLabels[i]); // the font of those used is set once the words are laid out
     }
 
     if (story.PicLeft(f, 1) >= 1)
@@ -369,7 +370,7 @@ void ReaderWindow::showFrame()
     for (int i = 1; i <= story.MaxLines; ++i) {
         if (story.LineBoxLeft(f, i) <= 0)
             continue;
-        QLabel* label = lineLabels[static_cast<std::size_t>(i)];
+        QLabel* label = m_lineLabels[static_cast<std::size_t>(i)];
         label->setText(toQString(story.LineText(f, i)));
         TwipRect rect =
             lineLabelRect(story.LineBoxLeft(f, i), story.LineTop(f, i), story.LineBoxWidth(f, i),
@@ -385,15 +386,15 @@ void ReaderWindow::showFrame()
         lines.push_back({story.LineText(f, i), rect.left, rect.top, rect.width});
     }
     if (f == 1) {
-        place(creditsLabel, creditsRect(scales));
-        creditsLabel->show();
+        place(m_creditsLabel, creditsRect(scales));
+        m_creditsLabel->show();
     }
     for (int i = 2; i <= story.MaxPictures; ++i) {
         if (story.PicLeft(f, i) > 0)
             placePicture(i, false, picturePaths[static_cast<std::size_t>(i)]);
     }
-    marginShape->show();
-    marginLine->show();
+    m_marginShape->show();
+    m_marginLine->show();
 
     const bool question = st.page.question.hasQuestion();
     // A question answered right stays answered when the page is laid out again.
@@ -406,8 +407,8 @@ void ReaderWindow::showFrame()
 
     // The words, in the page font; a line too wide makes the whole page smaller.
     LayoutPage(lines, *m_measure, story.MaxMarks, st.page.words);
-    for (std::size_t i = 1; i < lineLabels.size(); ++i)
-        lineLabels[i]->setFont(m_measure->qFont());
+    for (std::size_t i = 1; i < m_lineLabels.size(); ++i)
+        m_lineLabels[i]->setFont(m_measure->qFont());
 
     // The box goes round the last word of the page that says the rhyme word.
     bool boxed = false;
@@ -419,14 +420,14 @@ void ReaderWindow::showFrame()
             if (n >= w.WordText.size() || WaveFileName(w.WordText[n], st.settings.SayAAsAy) != key)
                 continue;
             const double margin = 30.0 * scales.ScaleMin;
-            rhymeBox->setBorderColour(consoleColour(open ? 9 : 11));
-            rhymeBox->setFillColour(open ? QColor() : consoleColour(11));
-            place(rhymeBox, {w.WordInkLeft[n] - margin, w.WordTop[n] - margin,
-                             w.WordInkWidth[n] + 2 * margin, w.WordHeight[n] + 2 * margin});
+            m_rhymeBox->setBorderColour(consoleColour(open ? 9 : 11));
+            m_rhymeBox->setFillColour(open ? QColor() : consoleColour(11));
+            place(m_rhymeBox, {w.WordInkLeft[n] - margin, w.WordTop[n] - margin,
+                               w.WordInkWidth[n] + 2 * margin, w.WordHeight[n] + 2 * margin});
             if (open)
-                rhymeBox->raise();
+                m_rhymeBox->raise();
             else
-                rhymeBox->lower(); // filled, behind its word
+                m_rhymeBox->lower(); // filled, behind its word
             st.page.rhymeWordIndex = static_cast<std::int16_t>(k);
             boxed = true;
             break;
@@ -444,8 +445,8 @@ void ReaderWindow::showFrame()
     const int wordCount = st.page.words.WordCount;
     if (wordCount == 0) {
         m_focusWord = 0;
-        const bool hadFocus = wordButton->hasFocus();
-        wordButton->hide();
+        const bool hadFocus = m_wordButton->hasFocus();
+        m_wordButton->hide();
         if (hadFocus)
             takePageFocus();
     } else {
@@ -456,7 +457,7 @@ void ReaderWindow::showFrame()
         const QWidget* focus = QApplication::focusWidget();
         if (!st.layout.resizing && (!focus || !isAncestorOf(focus)) &&
             QApplication::activeWindow() == window())
-            wordButton->setFocus(Qt::OtherFocusReason);
+            m_wordButton->setFocus(Qt::OtherFocusReason);
     }
     if (!st.layout.resizing && session.sayChoicesAtOnce())
         emit hearWanted();
@@ -464,14 +465,14 @@ void ReaderWindow::showFrame()
 
 void ReaderWindow::clearPage()
 {
-    for (std::size_t i = 1; i < lineLabels.size(); ++i)
-        emptyLine(lineLabels[i]);
-    for (std::size_t i = 1; i < pictures.size(); ++i)
-        pictures[i]->hide();
-    creditsLabel->hide();
-    sayingBar->hide();
+    for (std::size_t i = 1; i < m_lineLabels.size(); ++i)
+        emptyLine(m_lineLabels[i]);
+    for (std::size_t i = 1; i < m_pictures.size(); ++i)
+        m_pictures[i]->hide();
+    m_creditsLabel->hide();
+    m_sayingBar->hide();
     setRhymeBoxShown(false);
-    for (QToolButton* button : {nextButton, startButton, hearButton, bookButton})
+    for (QToolButton* button : {m_nextButton, m_startButton, m_hearButton, m_bookButton})
         button->hide();
     emit choicesHidden();
     repaint();
@@ -489,14 +490,14 @@ void ReaderWindow::emptyLine(QLabel* label)
 void ReaderWindow::setRhymeBoxShown(bool shown)
 {
     if (shown)
-        rhymeBox->show();
-    else if (!rhymeBox->isHidden())
-        rhymeBox->setGeometry(QRect()); // kept shown, with no size (see emptyLine)
+        m_rhymeBox->show();
+    else if (!m_rhymeBox->isHidden())
+        m_rhymeBox->setGeometry(QRect()); // kept shown, with no size (see emptyLine)
 }
 
 bool ReaderWindow::rhymeBoxShown() const
 {
-    return rhymeBox->isVisible() && !rhymeBox->geometry().isEmpty();
+    return m_rhymeBox->isVisible() && !m_rhymeBox->geometry().isEmpty();
 }
 
 void ReaderWindow::namePictures()
@@ -509,8 +510,8 @@ void ReaderWindow::namePictures()
             text << toQString(story.LineText(story.CurrentFrame, i)).trimmed();
     }
     const QString name = QStringLiteral("Picture: ") + text.join(QLatin1Char(' '));
-    for (std::size_t i = 1; i < pictures.size(); ++i)
-        pictures[i]->setAccessibleName(name);
+    for (std::size_t i = 1; i < m_pictures.size(); ++i)
+        m_pictures[i]->setAccessibleName(name);
 }
 
 void ReaderWindow::layOutControls()
@@ -519,25 +520,25 @@ void ReaderWindow::layOutControls()
     const Scales& scales = m_app.state().layout.scales;
     QFont credits(QStringLiteral("Arial"));
     credits.setPointSizeF(10);
-    creditsLabel->setFont(credits);
-    scaleAction->setVisible(false);
+    m_creditsLabel->setFont(credits);
+    m_scaleAction->setVisible(false);
 
-    place(marginShape, marginControlRect(MarginControl::Margin, scales));
+    place(m_marginShape, marginControlRect(MarginControl::Margin, scales));
     const double lineX = m_twips.toPixels(marginLineX(scales));
-    marginLine->setGeometry(px(lineX), 0, 2, px(m_twips.toPixels(marginLineBottom(scales))));
-    place(startButton, marginControlRect(MarginControl::Start, scales));
-    place(nextButton, marginControlRect(MarginControl::Next, scales));
-    place(hearButton, marginControlRect(MarginControl::Hear, scales));
-    place(bookButton, marginControlRect(MarginControl::Book, scales));
+    m_marginLine->setGeometry(px(lineX), 0, 2, px(m_twips.toPixels(marginLineBottom(scales))));
+    place(m_startButton, marginControlRect(MarginControl::Start, scales));
+    place(m_nextButton, marginControlRect(MarginControl::Next, scales));
+    place(m_hearButton, marginControlRect(MarginControl::Hear, scales));
+    place(m_bookButton, marginControlRect(MarginControl::Book, scales));
 
     const bool big = bigButtons(scales);
-    setButtonPicture(nextButton, 1, big);
-    setButtonPicture(startButton, 2, big);
-    setButtonPicture(hearButton, 3, big);
-    setButtonPicture(bookButton, 4, big);
+    setButtonPicture(m_nextButton, 1, big);
+    setButtonPicture(m_startButton, 2, big);
+    setButtonPicture(m_hearButton, 3, big);
+    setButtonPicture(m_bookButton, 4, big);
 
     credits.setPointSizeF(24.0 * scales.ScaleMin > 1 ? 24.0 * scales.ScaleMin : 1);
-    creditsLabel->setFont(credits);
+    m_creditsLabel->setFont(credits);
 }
 
 void ReaderWindow::setButtonPicture(QToolButton* button, int cell, bool big)
@@ -594,14 +595,14 @@ void ReaderWindow::resizeEvent(QResizeEvent* event)
 
 bool ReaderWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == startButton || watched == hearButton) &&
+    if ((watched == m_startButton || watched == m_hearButton) &&
         (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         updateMenuKeys();
     if (event->type() == QEvent::MouseButtonPress) {
-        for (std::size_t i = 1; i < lineLabels.size(); ++i) {
-            if (watched == lineLabels[i]) {
+        for (std::size_t i = 1; i < m_lineLabels.size(); ++i) {
+            if (watched == m_lineLabels[i]) {
                 const auto* press = static_cast<QMouseEvent*>(event);
-                const QPoint at = lineLabels[i]->mapToParent(press->position().toPoint());
+                const QPoint at = m_lineLabels[i]->mapToParent(press->position().toPoint());
                 emit linePressed(at.x(), at.y());
                 return true;
             }
@@ -616,7 +617,7 @@ void ReaderWindow::onNextClicked()
     if (story.CurrentFrame >= story.FrameCount)
         return;
     ++story.CurrentFrame;
-    marginShape->update();
+    m_marginShape->update();
     showFrame();
 }
 

@@ -72,30 +72,6 @@ public:
     QtTextMeasure& measure() { return *m_measure; }
     const Twips& twips() const { return m_twips; }
 
-    // The controls, reached by the rhyme exercise and the tests. The picture and line slots
-    // are indexed from 1 (index 0 unused) and only grow.
-    std::vector<PictureBox*> pictures;
-    std::vector<QLabel*> lineLabels;
-    QLabel* creditsLabel = nullptr;
-    RectShape* sayingBar = nullptr; // bar under a word being said
-    RectShape* rhymeBox = nullptr;  // box round the rhyme word
-    RectShape* marginShape = nullptr;
-    QWidget* marginLine = nullptr;
-    QToolButton* startButton = nullptr;
-    QToolButton* nextButton = nullptr;
-    QToolButton* hearButton = nullptr;
-    QToolButton* bookButton = nullptr;
-    QLabel* paletteHolder = nullptr;      // holds the story's palette picture
-    PageWordButton* wordButton = nullptr; // the keyboard's word on the page
-
-    QAction* openAction = nullptr;
-    QAction* exitAction = nullptr;
-    QAction* settingsAction = nullptr;
-    QAction* scaleAction = nullptr;
-    QAction* helpContentsAction = nullptr;
-    QAction* helpSearchAction = nullptr;
-    QAction* aboutAction = nullptr;
-
     // The DATA folder's story files, in name order, as the last start-up found them.
     const QStringList& storyFiles() const { return m_storyFiles; }
 
@@ -127,6 +103,8 @@ signals:
     void choiceKey(int row);
     // The story chooser closed (picked or not).
     void chooserClosed();
+    // Settings, Alter the settings: the teacher's settings window asked for.
+    void settingsWanted();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -165,6 +143,30 @@ private:
     void placePicture(int slot, bool titleAdjust, const std::string& path);
     void setButtonPicture(QToolButton* button, int cell, bool big);
     bool fillFileList();
+
+    // The page's controls. The picture and line slots are indexed from 1 (index 0 unused)
+    // and only grow.
+    std::vector<PictureBox*> m_pictures;
+    std::vector<QLabel*> m_lineLabels;
+    QLabel* m_creditsLabel = nullptr;
+    RectShape* m_sayingBar = nullptr; // bar under a word being said
+    RectShape* m_rhymeBox = nullptr;  // box round the rhyme word
+    RectShape* m_marginShape = nullptr;
+    QWidget* m_marginLine = nullptr;
+    QToolButton* m_startButton = nullptr;
+    QToolButton* m_nextButton = nullptr;
+    QToolButton* m_hearButton = nullptr;
+    QToolButton* m_bookButton = nullptr;
+    QLabel* m_paletteHolder = nullptr;      // holds the story's palette picture
+    PageWordButton* m_wordButton = nullptr; // the keyboard's word on the page
+
+    QAction* m_openAction = nullptr;
+    QAction* m_exitAction = nullptr;
+    QAction* m_settingsAction = nullptr;
+    QAction* m_scaleAction = nullptr;
+    QAction* m_helpContentsAction = nullptr;
+    QAction* m_helpSearchAction = nullptr;
+    QAction* m_aboutAction = nullptr;
 
     WindowHost& m_app;
     Twips m_twips;

@@ -29,27 +29,27 @@ NameWindow::NameWindow(WindowHost& app, Purpose purpose, QWidget* parent)
     setObjectName(QStringLiteral("NameWindow"));
     setWindowTitle(QStringLiteral("Tandle"));
     setModal(true);
-    promptLabel = new QLabel(this);
-    promptLabel->setObjectName(QStringLiteral("promptLabel"));
-    promptLabel->setWordWrap(true);
-    nameList = new QListWidget(this);
-    nameList->setObjectName(QStringLiteral("nameList"));
-    nameList->setAccessibleName(QStringLiteral("Names"));
-    nameList->installEventFilter(this);
-    okButton = new QPushButton(this);
-    okButton->setObjectName(QStringLiteral("okButton"));
-    okButton->setToolTip(QStringLiteral("OK"));
-    okButton->setAccessibleName(QStringLiteral("OK"));
-    okButton->setAutoDefault(false);
-    okButton->installEventFilter(this);
-    exitHint = new QLabel(QStringLiteral("F3 to exit"), this);
-    exitHint->setObjectName(QStringLiteral("exitHint"));
+    m_promptLabel = new QLabel(this);
+    m_promptLabel->setObjectName(QStringLiteral("promptLabel"));
+    m_promptLabel->setWordWrap(true);
+    m_nameList = new QListWidget(this);
+    m_nameList->setObjectName(QStringLiteral("nameList"));
+    m_nameList->setAccessibleName(QStringLiteral("Names"));
+    m_nameList->installEventFilter(this);
+    m_okButton = new QPushButton(this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setToolTip(QStringLiteral("OK"));
+    m_okButton->setAccessibleName(QStringLiteral("OK"));
+    m_okButton->setAutoDefault(false);
+    m_okButton->installEventFilter(this);
+    m_exitHint = new QLabel(QStringLiteral("F3 to exit"), this);
+    m_exitHint->setObjectName(QStringLiteral("exitHint"));
     // The tick shows once a name is really selected (a list that merely has focus has a
     // current row but no selection).
-    connect(nameList, &QListWidget::itemSelectionChanged, okButton,
-            [this] { okButton->setVisible(!nameList->selectedItems().isEmpty()); });
-    connect(nameList, &QListWidget::itemDoubleClicked, this, &NameWindow::onOkClicked);
-    connect(okButton, &QPushButton::clicked, this, &NameWindow::onOkClicked);
+    connect(m_nameList, &QListWidget::itemSelectionChanged, m_okButton,
+            [this] { m_okButton->setVisible(!m_nameList->selectedItems().isEmpty()); });
+    connect(m_nameList, &QListWidget::itemDoubleClicked, this, &NameWindow::onOkClicked);
+    connect(m_okButton, &QPushButton::clicked, this, &NameWindow::onOkClicked);
     placeOnScreen();
     listNames();
 }
@@ -68,46 +68,46 @@ void NameWindow::placeOnScreen()
     placeDesignedWindow(*this, 5310, 4110, screen ? screen->size() : QSize(640, 480), twips);
     const DesignFactors f = designFactors(*this, 5310, 4110, twips);
     const QString arial = QStringLiteral("Arial");
-    placeControl(*promptLabel, {240, 480, 1395, 1455}, f, arial, 18);
-    placeControl(*nameList, {1800, 120, 3255, 3735}, f, arial, 18);
-    placeControl(*okButton, {540, 2520, 735, 735}, f, arial, 12, true);
-    placeControl(*exitHint, {180, 3600, 1455, 255}, f, QStringLiteral("MS Sans Serif"), 8.25);
-    const int icon = std::max(8, okButton->width() - 8);
-    okButton->setIcon(QIcon(tickPicture(icon, devicePixelRatioF())));
-    okButton->setIconSize(QSize(icon, icon));
+    placeControl(*m_promptLabel, {240, 480, 1395, 1455}, f, arial, 18);
+    placeControl(*m_nameList, {1800, 120, 3255, 3735}, f, arial, 18);
+    placeControl(*m_okButton, {540, 2520, 735, 735}, f, arial, 12, true);
+    placeControl(*m_exitHint, {180, 3600, 1455, 255}, f, QStringLiteral("MS Sans Serif"), 8.25);
+    const int icon = std::max(8, m_okButton->width() - 8);
+    m_okButton->setIcon(QIcon(tickPicture(icon, devicePixelRatioF())));
+    m_okButton->setIconSize(QSize(icon, icon));
 }
 
 void NameWindow::listNames()
 {
     switch (m_purpose) {
     case Purpose::Startup:
-        promptLabel->setText(QStringLiteral("What\nis your name?"));
+        m_promptLabel->setText(QStringLiteral("What\nis your name?"));
         break;
     case Purpose::OpenSettings:
-        promptLabel->setText(QStringLiteral("Open settings for..."));
+        m_promptLabel->setText(QStringLiteral("Open settings for..."));
         break;
     case Purpose::SaveSettingsAs:
-        promptLabel->setText(QStringLiteral("Save as settings for..."));
+        m_promptLabel->setText(QStringLiteral("Save as settings for..."));
         break;
     }
-    exitHint->setVisible(m_purpose == Purpose::Startup);
-    nameList->setAccessibleDescription(promptLabel->text().simplified());
-    okButton->hide();
+    m_exitHint->setVisible(m_purpose == Purpose::Startup);
+    m_nameList->setAccessibleDescription(m_promptLabel->text().simplified());
+    m_okButton->hide();
 
     auto names = LoadUserNames(m_app.state().session.appDir);
     if (!names)
         m_app.fatalError(names.failure().path, names.failure().kind);
     m_names = names.value();
     for (std::size_t i = 1; i < m_names.size(); ++i)
-        nameList->addItem(toQString(m_names[i]));
-    nameList->clearSelection();
-    okButton->hide();
+        m_nameList->addItem(toQString(m_names[i]));
+    m_nameList->clearSelection();
+    m_okButton->hide();
 }
 
 void NameWindow::onOkClicked()
 {
-    const QList<QListWidgetItem*> selected = nameList->selectedItems();
-    const int row = selected.isEmpty() ? -1 : nameList->row(selected.front());
+    const QList<QListWidgetItem*> selected = m_nameList->selectedItems();
+    const int row = selected.isEmpty() ? -1 : m_nameList->row(selected.front());
     if (row < 0 || static_cast<std::size_t>(row) + 1 >= m_names.size())
         return;
     const std::string& name = m_names[static_cast<std::size_t>(row) + 1];
@@ -155,7 +155,7 @@ void NameWindow::keyPressEvent(QKeyEvent* event)
     if (exitKey(event->key()))
         return;
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        okButton->isVisible()) {
+        m_okButton->isVisible()) {
         onOkClicked();
         return;
     }
@@ -171,12 +171,12 @@ void NameWindow::keyPressEvent(QKeyEvent* event)
 
 bool NameWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == nameList || watched == okButton) && event->type() == QEvent::KeyPress) {
+    if ((watched == m_nameList || watched == m_okButton) && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (exitKey(key->key()))
             return true;
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            okButton->isVisible()) {
+            m_okButton->isVisible()) {
             onOkClicked();
             return true;
         }

@@ -35,11 +35,6 @@ public:
 
     void onOkClicked();
 
-    QLabel* promptLabel = nullptr;
-    QListWidget* nameList = nullptr;
-    QPushButton* okButton = nullptr;
-    QLabel* exitHint = nullptr;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +43,11 @@ private:
     void placeOnScreen();
     void listNames();
     bool exitKey(int key);
+
+    QLabel* m_promptLabel = nullptr;
+    QListWidget* m_nameList = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QLabel* m_exitHint = nullptr;
 
     WindowHost& m_app;
     Purpose m_purpose = Purpose::Startup;

@@ -23,53 +23,53 @@ PasswordWindow::PasswordWindow(WindowHost& app, QWidget* parent) : QDialog(paren
     setObjectName(QStringLiteral("PasswordWindow"));
     setWindowTitle(QStringLiteral("Password"));
     setModal(true);
-    titleLabel = new QLabel(QStringLiteral("PASSWORD"), this);
-    titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    titleLabel->setAlignment(Qt::AlignCenter);
-    instructionLabel = new QLabel(
+    m_titleLabel = new QLabel(QStringLiteral("PASSWORD"), this);
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_instructionLabel = new QLabel(
         QStringLiteral("       This is for teacher use only.       Please type the password, "
                        "then hit ENTER or click on the green tick.  Use the cross to "
                        "cancel.  Read the manual if you have forgotten the password!"),
         this);
-    instructionLabel->setObjectName(QStringLiteral("instructionLabel"));
-    instructionLabel->setWordWrap(true);
-    passwordEdit = new QLineEdit(this);
-    passwordEdit->setObjectName(QStringLiteral("passwordEdit"));
-    passwordEdit->setAccessibleName(QStringLiteral("Password"));
-    passwordEdit->setMaxLength(8);
-    passwordEdit->setEchoMode(QLineEdit::Password);
-    passwordEdit->setStyleSheet(
+    m_instructionLabel->setObjectName(QStringLiteral("instructionLabel"));
+    m_instructionLabel->setWordWrap(true);
+    m_passwordEdit = new QLineEdit(this);
+    m_passwordEdit->setObjectName(QStringLiteral("passwordEdit"));
+    m_passwordEdit->setAccessibleName(QStringLiteral("Password"));
+    m_passwordEdit->setMaxLength(8);
+    m_passwordEdit->setEchoMode(QLineEdit::Password);
+    m_passwordEdit->setStyleSheet(
         QStringLiteral("lineedit-password-character: 42;")); // each shown as "*"
-    passwordEdit->installEventFilter(this);
-    okButton = new QPushButton(this);
-    okButton->setObjectName(QStringLiteral("okButton"));
-    cancelButton = new QPushButton(this);
-    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_passwordEdit->installEventFilter(this);
+    m_okButton = new QPushButton(this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_cancelButton = new QPushButton(this);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     // A focused tick or cross answers to Enter as to Space.
-    okButton->setAutoDefault(true);
-    cancelButton->setAutoDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &PasswordWindow::onOkClicked);
-    connect(cancelButton, &QPushButton::clicked, this, &PasswordWindow::onCancelClicked);
+    m_okButton->setAutoDefault(true);
+    m_cancelButton->setAutoDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &PasswordWindow::onOkClicked);
+    connect(m_cancelButton, &QPushButton::clicked, this, &PasswordWindow::onCancelClicked);
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const Twips twips = Twips::forScreen(screen);
     placeDesignedWindow(*this, 5310, 4110, screen ? screen->size() : QSize(640, 480), twips);
     const DesignFactors f = designFactors(*this, 5310, 4110, twips);
     const QString arial = QStringLiteral("Arial");
-    placeControl(*titleLabel, {240, 240, 4695, 855}, f, arial, 31.5);
-    placeControl(*instructionLabel, {240, 1320, 4695, 1695}, f, arial, 12);
-    placeControl(*passwordEdit, {1560, 3120, 2055, 675}, f, arial, 24);
-    placeControl(*okButton, {480, 3120, 735, 735}, f, arial, 12, true);
-    placeControl(*cancelButton, {3960, 3120, 735, 735}, f, arial, 12, true);
-    const int icon = std::max(8, okButton->width() - 8);
-    okButton->setIcon(QIcon(tickPicture(icon, devicePixelRatioF())));
-    okButton->setIconSize(QSize(icon, icon));
-    okButton->setToolTip(QStringLiteral("OK"));
-    okButton->setAccessibleName(QStringLiteral("OK"));
-    cancelButton->setIcon(QIcon(crossPicture(icon, devicePixelRatioF())));
-    cancelButton->setIconSize(QSize(icon, icon));
-    cancelButton->setToolTip(QStringLiteral("Cancel"));
-    cancelButton->setAccessibleName(QStringLiteral("Cancel"));
+    placeControl(*m_titleLabel, {240, 240, 4695, 855}, f, arial, 31.5);
+    placeControl(*m_instructionLabel, {240, 1320, 4695, 1695}, f, arial, 12);
+    placeControl(*m_passwordEdit, {1560, 3120, 2055, 675}, f, arial, 24);
+    placeControl(*m_okButton, {480, 3120, 735, 735}, f, arial, 12, true);
+    placeControl(*m_cancelButton, {3960, 3120, 735, 735}, f, arial, 12, true);
+    const int icon = std::max(8, m_okButton->width() - 8);
+    m_okButton->setIcon(QIcon(tickPicture(icon, devicePixelRatioF())));
+    m_okButton->setIconSize(QSize(icon, icon));
+    m_okButton->setToolTip(QStringLiteral("OK"));
+    m_okButton->setAccessibleName(QStringLiteral("OK"));
+    m_cancelButton->setIcon(QIcon(crossPicture(icon, devicePixelRatioF())));
+    m_cancelButton->setIconSize(QSize(icon, icon));
+    m_cancelButton->setToolTip(QStringLiteral("Cancel"));
+    m_cancelButton->setAccessibleName(QStringLiteral("Cancel"));
 }
 
 PasswordAnswer PasswordWindow::ask(WindowHost& app, QWidget* parent)
@@ -81,7 +81,7 @@ PasswordAnswer PasswordWindow::ask(WindowHost& app, QWidget* parent)
 
 void PasswordWindow::onOkClicked()
 {
-    const std::string entry = toCp1252(passwordEdit->text());
+    const std::string entry = toCp1252(m_passwordEdit->text());
     m_answer = judgePassword(m_app.state().globals.Password, entry);
     accept();
 }
@@ -103,7 +103,7 @@ void PasswordWindow::keyPressEvent(QKeyEvent* event)
 
 bool PasswordWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == passwordEdit && event->type() == QEvent::KeyPress) {
+    if (watched == m_passwordEdit && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             onOkClicked();
@@ -118,7 +118,7 @@ bool PasswordWindow::eventFilter(QObject* watched, QEvent* event)
             // Letters come out as capitals; digits pass; nothing else can be typed.
             const QChar c = text[0];
             if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) {
-                passwordEdit->insert(QString(c.toUpper()));
+                m_passwordEdit->insert(QString(c.toUpper()));
                 return true;
             }
             const bool allowed = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||

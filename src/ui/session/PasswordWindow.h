@@ -26,12 +26,6 @@ public:
 
     PasswordAnswer answer() const { return m_answer; }
 
-    QLabel* titleLabel = nullptr;
-    QLabel* instructionLabel = nullptr;
-    QLineEdit* passwordEdit = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-
     void onOkClicked();
     void onCancelClicked();
 
@@ -41,6 +35,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QLabel* m_titleLabel = nullptr;
+    QLabel* m_instructionLabel = nullptr;
+    QLineEdit* m_passwordEdit = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+
     WindowHost& m_app;
     PasswordAnswer m_answer = PasswordAnswer::Wrong;
 };

@@ -63,50 +63,50 @@ MissingDataDialog::MissingDataDialog(WindowHost& app, MissingDataRequest request
                                   ? dataFolderFits(m_request.dataDir, app.state().session.appDir)
                                   : FolderStored::Stored;
     m_folderCanBeKept = fits == FolderStored::Stored;
-    instructionLabel = new QLabel(m_folderCanBeKept ? toQString(instructionText(m_request))
-                                                    : notKeptText(m_request.dataDir, fits),
-                                  this);
-    instructionLabel->setObjectName(QStringLiteral("instructionLabel"));
-    instructionLabel->setWordWrap(true);
-    instructionLabel->setMinimumWidth(460);
-    folderEdit = new QLineEdit(QFile::decodeName(m_request.dataDir.c_str()), this);
-    folderEdit->setObjectName(QStringLiteral("folderEdit"));
-    folderEdit->setAccessibleName(QStringLiteral("Data folder"));
-    folderEdit->hide();
-    tryAgainButton = new QPushButton(QStringLiteral("&Try again"), this);
-    tryAgainButton->setObjectName(QStringLiteral("tryAgainButton"));
-    detailsButton = new QPushButton(QStringLiteral("&Details..."), this);
-    detailsButton->setObjectName(QStringLiteral("detailsButton"));
-    quitButton = new QPushButton(QStringLiteral("&Quit"), this);
-    quitButton->setObjectName(QStringLiteral("quitButton"));
-    tryAgainButton->setAutoDefault(false);
-    detailsButton->setAutoDefault(false);
-    quitButton->setAutoDefault(false);
+    m_instructionLabel = new QLabel(m_folderCanBeKept ? toQString(instructionText(m_request))
+                                                      : notKeptText(m_request.dataDir, fits),
+                                    this);
+    m_instructionLabel->setObjectName(QStringLiteral("instructionLabel"));
+    m_instructionLabel->setWordWrap(true);
+    m_instructionLabel->setMinimumWidth(460);
+    m_folderEdit = new QLineEdit(QFile::decodeName(m_request.dataDir.c_str()), this);
+    m_folderEdit->setObjectName(QStringLiteral("folderEdit"));
+    m_folderEdit->setAccessibleName(QStringLiteral("Data folder"));
+    m_folderEdit->hide();
+    m_tryAgainButton = new QPushButton(QStringLiteral("&Try again"), this);
+    m_tryAgainButton->setObjectName(QStringLiteral("tryAgainButton"));
+    m_detailsButton = new QPushButton(QStringLiteral("&Details..."), this);
+    m_detailsButton->setObjectName(QStringLiteral("detailsButton"));
+    m_quitButton = new QPushButton(QStringLiteral("&Quit"), this);
+    m_quitButton->setObjectName(QStringLiteral("quitButton"));
+    m_tryAgainButton->setAutoDefault(false);
+    m_detailsButton->setAutoDefault(false);
+    m_quitButton->setAutoDefault(false);
 
     if (m_request.question == MissingDataQuestion::KeepNewFolder) {
-        quitButton->hide();
-        tryAgainButton->setText(QStringLiteral("&Yes"));
-        detailsButton->setText(QStringLiteral("&No"));
+        m_quitButton->hide();
+        m_tryAgainButton->setText(QStringLiteral("&Yes"));
+        m_detailsButton->setText(QStringLiteral("&No"));
         if (!m_folderCanBeKept) {
-            tryAgainButton->setText(QStringLiteral("&OK"));
-            tryAgainButton->setDefault(true); // the one answer: Enter gives it
-            detailsButton->hide();
+            m_tryAgainButton->setText(QStringLiteral("&OK"));
+            m_tryAgainButton->setDefault(true); // the one answer: Enter gives it
+            m_detailsButton->hide();
         }
     }
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(tryAgainButton);
-    buttons->addWidget(detailsButton);
-    buttons->addWidget(quitButton);
+    buttons->addWidget(m_tryAgainButton);
+    buttons->addWidget(m_detailsButton);
+    buttons->addWidget(m_quitButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(instructionLabel);
-    layout->addWidget(folderEdit);
+    layout->addWidget(m_instructionLabel);
+    layout->addWidget(m_folderEdit);
     layout->addLayout(buttons);
 
-    connect(tryAgainButton, &QPushButton::clicked, this, &MissingDataDialog::onTryAgainClicked);
-    connect(folderEdit, &QLineEdit::returnPressed, this, &MissingDataDialog::onTryAgainClicked);
-    connect(detailsButton, &QPushButton::clicked, this, &MissingDataDialog::onDetailsClicked);
-    connect(quitButton, &QPushButton::clicked, this, &MissingDataDialog::onQuitClicked);
+    connect(m_tryAgainButton, &QPushButton::clicked, this, &MissingDataDialog::onTryAgainClicked);
+    connect(m_folderEdit, &QLineEdit::returnPressed, this, &MissingDataDialog::onTryAgainClicked);
+    connect(m_detailsButton, &QPushButton::clicked, this, &MissingDataDialog::onDetailsClicked);
+    connect(m_quitButton, &QPushButton::clicked, this, &MissingDataDialog::onQuitClicked);
 
     app.services().messages->setBusy(false);
     adjustSize();
@@ -189,7 +189,7 @@ void MissingDataDialog::onTryAgainClicked()
         // The folder as typed, trimmed; it is upper-cased only where the system ignores case,
         // which this one does not, so the letters stay as typed.
         m_answer = {MissingDataChoice::TryAgain,
-                    QFile::encodeName(folderEdit->text().trimmed()).toStdString()};
+                    QFile::encodeName(m_folderEdit->text().trimmed()).toStdString()};
     }
     clearClipboard();
     accept();
@@ -203,12 +203,12 @@ void MissingDataDialog::onDetailsClicked()
         clearClipboard();
         return;
     }
-    folderEdit->show();
+    m_folderEdit->show();
     // The keyboard goes where the new folder is typed.
-    folderEdit->setFocus(Qt::OtherFocusReason);
-    folderEdit->selectAll();
-    detailsButton->hide();
-    instructionLabel->setText(toQString(detailsText(m_request, m_app.state().session.appDir)));
+    m_folderEdit->setFocus(Qt::OtherFocusReason);
+    m_folderEdit->selectAll();
+    m_detailsButton->hide();
+    m_instructionLabel->setText(toQString(detailsText(m_request, m_app.state().session.appDir)));
     adjustSize();
 }
 

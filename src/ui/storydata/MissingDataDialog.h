@@ -33,17 +33,17 @@ public:
     static std::string instructionText(const MissingDataRequest& request);
     static std::string detailsText(const MissingDataRequest& request, const std::string& appDir);
 
-    QLabel* instructionLabel = nullptr;
-    QLineEdit* folderEdit = nullptr;
-    QPushButton* tryAgainButton = nullptr;
-    QPushButton* detailsButton = nullptr;
-    QPushButton* quitButton = nullptr;
-
 private:
     void onTryAgainClicked();
     void onDetailsClicked();
     void onQuitClicked();
     void clearClipboard();
+
+    QLabel* m_instructionLabel = nullptr;
+    QLineEdit* m_folderEdit = nullptr;
+    QPushButton* m_tryAgainButton = nullptr;
+    QPushButton* m_detailsButton = nullptr;
+    QPushButton* m_quitButton = nullptr;
 
     WindowHost& m_app;
     MissingDataRequest m_request;

@@ -37,22 +37,22 @@ StoryChooser::StoryChooser(WindowHost& app, const StoryChooserRequest& request, 
     setObjectName(QStringLiteral("StoryChooser"));
     setWindowTitle(QStringLiteral("Tandle"));
     setModal(true);
-    storyList = new QListWidget(this);
-    storyList->setObjectName(QStringLiteral("storyList"));
-    storyList->setAccessibleName(QStringLiteral("Stories"));
-    okButton = new QPushButton(this);
-    okButton->setObjectName(QStringLiteral("okButton"));
-    okButton->setToolTip(QStringLiteral("OK"));
-    okButton->setAccessibleName(QStringLiteral("OK"));
-    cancelButton = new QPushButton(this);
-    cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    cancelButton->setToolTip(QStringLiteral("Cancel"));
-    cancelButton->setAccessibleName(QStringLiteral("Cancel"));
-    okButton->setAutoDefault(false);
-    cancelButton->setAutoDefault(false);
-    connect(okButton, &QPushButton::clicked, this, &StoryChooser::onOkClicked);
-    connect(cancelButton, &QPushButton::clicked, this, &StoryChooser::onCancelClicked);
-    connect(storyList, &QListWidget::itemDoubleClicked, this, &StoryChooser::onOkClicked);
+    m_storyList = new QListWidget(this);
+    m_storyList->setObjectName(QStringLiteral("storyList"));
+    m_storyList->setAccessibleName(QStringLiteral("Stories"));
+    m_okButton = new QPushButton(this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setToolTip(QStringLiteral("OK"));
+    m_okButton->setAccessibleName(QStringLiteral("OK"));
+    m_cancelButton = new QPushButton(this);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_cancelButton->setToolTip(QStringLiteral("Cancel"));
+    m_cancelButton->setAccessibleName(QStringLiteral("Cancel"));
+    m_okButton->setAutoDefault(false);
+    m_cancelButton->setAutoDefault(false);
+    connect(m_okButton, &QPushButton::clicked, this, &StoryChooser::onOkClicked);
+    connect(m_cancelButton, &QPushButton::clicked, this, &StoryChooser::onCancelClicked);
+    connect(m_storyList, &QListWidget::itemDoubleClicked, this, &StoryChooser::onOkClicked);
     placeOnScreen();
     listStories(request);
 }
@@ -93,17 +93,17 @@ void StoryChooser::placeOnScreen()
         w->setGeometry(px(twips.toPixels(l * x)), px(twips.toPixels(t * y)),
                        px(twips.toPixels(wd * scale)), px(twips.toPixels(ht * scale)));
     };
-    place(storyList, 120, 75, 3540, 2850);
-    place(cancelButton, 3780, 1800, 855, 855);
-    place(okButton, 3780, 360, 855, 855);
+    place(m_storyList, 120, 75, 3540, 2850);
+    place(m_cancelButton, 3780, 1800, 855, 855);
+    place(m_okButton, 3780, 360, 855, 855);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(std::max(1.0, 12 * scale));
-    storyList->setFont(font);
-    const int icon = std::max(8, okButton->width() - 12);
-    okButton->setIcon(QIcon(tickPicture(icon, devicePixelRatioF())));
-    okButton->setIconSize(QSize(icon, icon));
-    cancelButton->setIcon(QIcon(crossPicture(icon, devicePixelRatioF())));
-    cancelButton->setIconSize(QSize(icon, icon));
+    m_storyList->setFont(font);
+    const int icon = std::max(8, m_okButton->width() - 12);
+    m_okButton->setIcon(QIcon(tickPicture(icon, devicePixelRatioF())));
+    m_okButton->setIconSize(QSize(icon, icon));
+    m_cancelButton->setIcon(QIcon(crossPicture(icon, devicePixelRatioF())));
+    m_cancelButton->setIconSize(QSize(icon, icon));
 }
 
 void StoryChooser::listStories(const StoryChooserRequest& request)
@@ -131,19 +131,19 @@ void StoryChooser::listStories(const StoryChooserRequest& request)
             title.clear();
         if (title.empty())
             continue;
-        storyList->addItem(toQString(title));
+        m_storyList->addItem(toQString(title));
         m_fileNames.push_back(name);
         if (!current.empty() && toLower(name).starts_with(current))
-            select = storyList->count() - 1;
+            select = m_storyList->count() - 1;
     }
     if (select >= 0)
-        storyList->setCurrentRow(select);
+        m_storyList->setCurrentRow(select);
 }
 
 void StoryChooser::onOkClicked()
 {
-    const int row = storyList->currentRow();
-    if (row < 0 || !storyList->currentItem() || !storyList->currentItem()->isSelected()) {
+    const int row = m_storyList->currentRow();
+    if (row < 0 || !m_storyList->currentItem() || !m_storyList->currentItem()->isSelected()) {
         onCancelClicked();
         return;
     }
@@ -165,9 +165,9 @@ void StoryChooser::keyPressEvent(QKeyEvent* event)
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // Enter on the list or the tick takes the story; on the cross it cancels.
-        if (cancelButton->hasFocus())
+        if (m_cancelButton->hasFocus())
             onCancelClicked();
-        else if (storyList->hasFocus() || okButton->hasFocus())
+        else if (m_storyList->hasFocus() || m_okButton->hasFocus())
             onOkClicked();
         return;
     }

@@ -33,16 +33,16 @@ public:
     void onOkClicked();
     void onCancelClicked();
 
-    QListWidget* storyList = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void placeOnScreen();
     void listStories(const StoryChooserRequest& request);
+
+    QListWidget* m_storyList = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
 
     WindowHost& m_app;
     std::vector<std::string> m_fileNames; // parallel to the list's items

@@ -226,9 +226,11 @@ std::string textToSay(Engine engine, std::string_view sound, const std::string& 
     return spoken;
 }
 
-FliteSaying fliteSaying(std::string_view sound)
+FliteSaying fliteSaying(std::string_view voice, std::string_view sound)
 {
     FliteSaying saying;
+    if (voice != defaultVoice(Engine::Flite))
+        return saying;
     for (const Pronunciation& p : kPronunciations) {
         if (sound == p.sound) {
             saying.stretch = p.fliteStretch;

@@ -43,7 +43,9 @@ struct FliteSaying
     std::string phones;   // flite's phone names, "pau m ey1 k pau"; empty for the text
 };
 
-FliteSaying fliteSaying(std::string_view sound);
+// The table's way for the word with flite's voice; the plain way for any voice but rms, which
+// the table was measured with.
+FliteSaying fliteSaying(std::string_view voice, std::string_view sound);
 
 // The engine started to say one word into the wave file output; the word itself goes to its
 // standard input (unless flite is given its phones). speed is words a minute for espeak-ng;

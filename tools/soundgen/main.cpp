@@ -223,7 +223,7 @@ private:
         r.process = std::make_unique<QProcess>();
         r.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         if (m_settings.engine == Engine::Flite)
-            r.saying = fliteSaying(job.sound);
+            r.saying = fliteSaying(m_settings.voice, job.sound);
         const SpeakCommand command =
             speakCommand(m_settings.engine, m_settings.voice, m_settings.speed, r.output, r.saying);
         r.process->start(command.program, command.arguments);

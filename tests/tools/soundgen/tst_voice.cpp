@@ -136,6 +136,18 @@ private slots:
         QCOMPARE(p >= 0 ? a.value(p + 1) : QString(), phones);
     }
 
+    // The table's ways were measured with rms; another flite voice says every word its own way.
+    void fliteSayingIsForRmsOnly()
+    {
+        QVERIFY(!fliteSaying("rms", "MAKE").phones.empty());
+        QVERIFY(fliteSaying("rms", "SAID").sharpS);
+        QCOMPARE(fliteSaying("rms", "ON").stretch, 1.5);
+        const FliteSaying slt = fliteSaying("slt", "MAKE");
+        QVERIFY(slt.phones.empty() && !slt.sharpS && slt.stretch == 1.0);
+        const FliteSaying dog = fliteSaying("rms", "DOG");
+        QVERIFY(dog.phones.empty() && !dog.sharpS && dog.stretch == 1.0);
+    }
+
     void voiceNames_data()
     {
         QTest::addColumn<QString>("voice");

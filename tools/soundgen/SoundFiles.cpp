@@ -1,7 +1,6 @@
 #include "SoundFiles.h"
 
 #include <QFile>
-
 #include <algorithm>
 #include <cstdint>
 

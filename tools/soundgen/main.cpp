@@ -19,7 +19,8 @@
 // only a new program makes the files again. Another engine, voice, speed or rate on the
 // command line needs an empty WAVS/TANDLE. Every file made here carries a mark (an INFO list
 // naming this program); once every story was read, a marked file of a word no longer in them
-// is removed, and any other file is left alone.
+// is removed, and any other file is left alone. --sharp-s makes every s sharp, not only those
+// of the words the pronunciation table names: for comparing ways of saying the words.
 //
 // The engine is started with an argument list, never through a shell. flite and espeak-ng get
 // the word on their standard input; festival gets its commands there, each word a quoted
@@ -98,7 +99,8 @@ bool upToDate(const fs::path& target, fs::file_time_type programTime)
 }
 
 // The words of every blue-level story in the folder; false when a story cannot be read.
-bool collectWords(const Settings& settings, std::vector<SoundWord>& words)
+// stories counts those read.
+bool collectWords(const Settings& settings, std::vector<SoundWord>& words, int& stories)
 {
     bool ok = true;
     std::set<std::string> seen;
@@ -112,6 +114,7 @@ bool collectWords(const Settings& settings, std::vector<SoundWord>& words)
             ok = false;
             continue;
         }
+        ++stories;
         for (SoundWord& word : storySoundWords(std::get<StoryModel>(read), code)) {
             if (seen.insert(word.sound).second)
                 words.push_back(std::move(word));
@@ -357,7 +360,8 @@ int main(int argc, char** argv)
     }
 
     std::vector<SoundWord> words;
-    bool ok = collectWords(settings, words);
+    int stories = 0;
+    bool ok = collectWords(settings, words, stories);
     if (settings.list) {
         for (const SoundWord& word : words) {
             std::cout << word.sound << '\t' << cp1252ToUtf8(word.spoken) << '\t'
@@ -387,8 +391,9 @@ int main(int argc, char** argv)
     }
 
     // The sounds of words no longer in the stories go, once every story has been read; only
-    // files this program made, so a school's own recordings stay.
-    if (ok) {
+    // files this program made, so a school's own recordings stay. A folder with no story (its
+    // DATA missing or elsewhere for a while) keeps its sounds.
+    if (ok && stories > 0) {
         std::set<std::string> keep;
         for (const SoundWord& word : words)
             keep.insert(word.sound);

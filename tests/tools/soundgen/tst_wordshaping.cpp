@@ -346,8 +346,9 @@ private slots:
             double c = 0, s = 0;
             const int from = kRate * 15 / 100, to = kRate * 25 / 100;
             for (int i = from; i < to; ++i) {
-                c += out[static_cast<std::size_t>(i)] * std::cos(2 * std::numbers::pi * frequency * i / kRate);
-                s += out[static_cast<std::size_t>(i)] * std::sin(2 * std::numbers::pi * frequency * i / kRate);
+                const double phase = 2 * std::numbers::pi * frequency * i / kRate;
+                c += out[static_cast<std::size_t>(i)] * std::cos(phase);
+                s += out[static_cast<std::size_t>(i)] * std::sin(phase);
             }
             return 2 * std::hypot(c, s) / (to - from);
         };

@@ -10,7 +10,7 @@ class NoWaitClock final : public tandle::Clock
 public:
     double secondsSinceMidnight() const override { return m_clock.secondsSinceMidnight(); }
     tandle::LocalDateTime now() const override { return m_clock.now(); }
-    void waitSeconds(double) override {}
+    void waitWithoutEvents(double) override {}
 
 private:
     tandle::QtClock m_clock;

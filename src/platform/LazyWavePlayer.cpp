@@ -6,8 +6,12 @@ namespace tandle {
 
 LazyWavePlayer::LazyWavePlayer(QString modulePath) : m_modulePath(std::move(modulePath)) {}
 
-// The player goes first; the module stays loaded for the rest of the run.
-LazyWavePlayer::~LazyWavePlayer() = default;
+// The player goes first, saying nothing more; the module stays loaded for the rest of the run.
+LazyWavePlayer::~LazyWavePlayer()
+{
+    if (m_player)
+        m_player->disconnect(this);
+}
 
 QString LazyWavePlayer::modulePathBesideProgram()
 {
@@ -29,6 +33,7 @@ bool LazyWavePlayer::load()
     m_player.reset(create());
     if (!m_player)
         return false;
+    connect(m_player.get(), &WavePlayer::finished, this, &WavePlayer::finished);
     // The sound as the program last named it.
     m_player->setDeviceType(m_deviceType);
     m_player->setFileName(m_fileName);

@@ -35,7 +35,7 @@ LocalDateTime QtClock::now() const
                          time.hour(), time.minute(), time.second()};
 }
 
-void QtClock::waitSeconds(double seconds)
+void QtClock::waitWithoutEvents(double seconds)
 {
     const double start = secondsSinceMidnight();
     for (double reading = start; !clockWaitOver(start, reading, seconds);

@@ -19,7 +19,7 @@ public:
     double secondsSinceMidnight() const override;
     LocalDateTime now() const override;
     // Sleeps in short naps; no events are processed.
-    void waitSeconds(double seconds) override;
+    void waitWithoutEvents(double seconds) override;
 
 private:
     double m_startSeconds = 0.0;

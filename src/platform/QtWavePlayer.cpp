@@ -5,6 +5,7 @@
 #include "core/common/FileLookup.h"
 #include "platform/WaveSound.h"
 
+#include <QAudioDevice>
 #include <QAudioSink>
 #include <QMediaDevices>
 #include <variant>
@@ -26,15 +27,64 @@ QAudioFormat::SampleFormat sampleFormat(WaveSound::SampleKind kind)
     }
     return QAudioFormat::Unknown;
 }
+
+class QtSoundOutput final : public SoundOutput
+{
+public:
+    QtSoundOutput(const QAudioDevice& device, const QAudioFormat& format) : m_sink(device, format)
+    {
+        connect(&m_sink, &QAudioSink::stateChanged, this, &SoundOutput::stateChanged);
+    }
+
+    void start(QIODevice* source) override { m_sink.start(source); }
+    void stop() override { m_sink.stop(); }
+    QAudio::State state() const override { return m_sink.state(); }
+    QAudio::Error error() const override { return m_sink.error(); }
+
+private:
+    QAudioSink m_sink;
+};
+
+class QtSoundOutputs final : public SoundOutputs
+{
+public:
+    QByteArray deviceFor(const QAudioFormat& format) override
+    {
+        m_device = QMediaDevices::defaultAudioOutput();
+        if (m_device.isNull() || !m_device.isFormatSupported(format))
+            return {};
+        return m_device.id();
+    }
+    std::unique_ptr<SoundOutput> open(const QByteArray& device, const QAudioFormat& format) override
+    {
+        if (m_device.id() != device)
+            deviceFor(format);
+        return std::make_unique<QtSoundOutput>(m_device, format);
+    }
+
+private:
+    QAudioDevice m_device; // the one deviceFor found last
+};
 } // namespace
 
-QtWavePlayer::QtWavePlayer()
+std::unique_ptr<SoundOutputs> systemSoundOutputs()
+{
+    return std::make_unique<QtSoundOutputs>();
+}
+
+QtWavePlayer::QtWavePlayer(std::unique_ptr<SoundOutputs> outputs)
+    : m_outputs(outputs ? std::move(outputs) : systemSoundOutputs())
 {
     m_endGuard.setSingleShot(true);
-    QObject::connect(&m_endGuard, &QTimer::timeout, &m_endGuard, [this] {
+    connect(&m_endGuard, &QTimer::timeout, this, [this] {
         if (m_output && m_output->state() == QAudio::ActiveState)
             m_output->stop();
+        watchEnd();
     });
+    // Precise: a coarse timer may come a little early, and the end is looked for again then.
+    m_endWatch.setSingleShot(true);
+    m_endWatch.setTimerType(Qt::PreciseTimer);
+    connect(&m_endWatch, &QTimer::timeout, this, &QtWavePlayer::watchEnd);
 }
 
 QtWavePlayer::~QtWavePlayer()
@@ -138,12 +188,12 @@ void QtWavePlayer::play()
     if (m_frames.isEmpty())
         return;
 
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(m_format))
+    const QByteArray device = m_outputs->deviceFor(m_format);
+    if (device.isEmpty())
         return;
     // An output of another kind, for a device gone, or one that failed (a burst of plays can
     // leave the server's stream broken) is replaced; so is one that will not start, once.
-    if (!m_output || !(device == m_outputDevice) || m_output->format() != m_format ||
+    if (!m_output || device != m_outputDevice || m_outputFormat != m_format ||
         m_output->error() != QAudio::NoError)
         replaceOutput(device);
     if (!startOutput()) {
@@ -152,21 +202,29 @@ void QtWavePlayer::play()
             return; // no output can be opened: silence
     }
     m_started = true;
+    m_sounding = true;
     m_sincePlay.start();
     m_endGuard.start(static_cast<int>(m_lengthMs) + kEndSlackMs);
+    watchEnd();
 }
 
-void QtWavePlayer::replaceOutput(const QAudioDevice& device)
+void QtWavePlayer::replaceOutput(const QByteArray& device)
 {
     // The old one is let go once this call has returned (destroying it runs the event loop).
-    if (m_output)
+    if (m_output) {
+        m_output->disconnect(this);
         m_output.release()->deleteLater();
-    m_output = std::make_unique<QAudioSink>(device, m_format);
+    }
+    m_output = m_outputs->open(device, m_format);
     m_outputDevice = device;
+    m_outputFormat = m_format;
+    connect(m_output.get(), &SoundOutput::stateChanged, this, &QtWavePlayer::watchEnd);
 }
 
 bool QtWavePlayer::startOutput()
 {
+    if (!m_output)
+        return false;
     // From the sound's start, every time.
     m_source.seek(0);
     m_output->start(&m_source);
@@ -187,6 +245,23 @@ void QtWavePlayer::stopOutput()
     m_started = false;
     if (m_output)
         m_output->stop();
+    watchEnd();
+}
+
+void QtWavePlayer::watchEnd()
+{
+    if (!m_sounding)
+        return;
+    if (!playingNow()) {
+        m_endWatch.stop();
+        m_sounding = false;
+        emit finished();
+        return;
+    }
+    // Still playing: at the latest its length, then the slack, decides.
+    const qint64 elapsed = m_sincePlay.elapsed();
+    const qint64 next = elapsed < m_lengthMs ? m_lengthMs : m_lengthMs + kEndSlackMs;
+    m_endWatch.start(static_cast<int>(next - elapsed) + 1);
 }
 
 bool QtWavePlayer::playingNow() const

@@ -4,9 +4,9 @@
 // so Play starts at once; it plays through the system's sound server, and where there is no
 // audio output it stays silent and the mode never reads playing.
 
+#include "platform/SoundOutput.h"
 #include "platform/WavePlayer.h"
 
-#include <QAudioDevice>
 #include <QAudioFormat>
 #include <QBuffer>
 #include <QByteArray>
@@ -14,8 +14,6 @@
 #include <QTimer>
 #include <cstdint>
 #include <memory>
-
-class QAudioSink;
 
 namespace tandle {
 
@@ -26,7 +24,8 @@ public:
     // an output never finishes (a stalled server); the rest of it is then cut off.
     static constexpr int kEndSlackMs = 1000;
 
-    QtWavePlayer();
+    // outputs: where the sound outputs come from; the system's when none is given.
+    explicit QtWavePlayer(std::unique_ptr<SoundOutputs> outputs = nullptr);
     ~QtWavePlayer() override;
     QtWavePlayer(const QtWavePlayer&) = delete;
     QtWavePlayer& operator=(const QtWavePlayer&) = delete;
@@ -47,7 +46,10 @@ private:
     void play();
     void prev();
     void stopOutput();
-    void replaceOutput(const QAudioDevice& device);
+    // Sends finished once the sound that was started no longer plays, looking again when it
+    // may have ended (its length run, the output's state changed, the slack over).
+    void watchEnd();
+    void replaceOutput(const QByteArray& device);
     bool startOutput(); // false when the output would not start
     bool playingNow() const;
 
@@ -63,11 +65,15 @@ private:
     // somewhere while playing, or the end; Play therefore starts only from the start.
     bool m_atStart = false;
 
-    QAudioDevice m_outputDevice;
-    std::unique_ptr<QAudioSink> m_output; // declared after m_source, which it reads
+    std::unique_ptr<SoundOutputs> m_outputs;
+    QByteArray m_outputDevice;
+    QAudioFormat m_outputFormat;
+    std::unique_ptr<SoundOutput> m_output; // declared after m_source, which it reads
     bool m_started = false;
     QElapsedTimer m_sincePlay;
     QTimer m_endGuard;
+    QTimer m_endWatch;
+    bool m_sounding = false; // a sound was started and finished not yet sent
 };
 
 } // namespace tandle

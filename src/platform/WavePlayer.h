@@ -6,7 +6,10 @@
 //
 // The program never reads an error from the player: a sound that cannot be opened or played
 // is simply not heard, and the mode then never reads playing, so waits on it end at once.
+// Whoever waits for a sound to end continues from finished, never by looking at the mode in
+// a loop.
 
+#include <QObject>
 #include <string>
 
 namespace tandle {
@@ -18,8 +21,10 @@ enum class WaveCommand {
     Prev,  // back to the start of the open sound (stopping it), so Play repeats it
 };
 
-class WavePlayer
+class WavePlayer : public QObject
 {
+    Q_OBJECT
+
 public:
     // Values of mode(). Only kModePlaying is ever tested by the program.
     static constexpr int kModeNotOpen = 0;
@@ -47,6 +52,13 @@ public:
     virtual void prepare() {}
 
     bool isPlaying() const { return mode() == kModePlaying; }
+
+signals:
+    // A sound that played has stopped: at its end, or cut off by Close, Open or Prev. Sent
+    // once per Play that started a sound, never for one that did not start, and possibly from
+    // within a command; a receiver that starts another sound meanwhile should look at the
+    // mode again when it is called.
+    void finished();
 };
 
 } // namespace tandle

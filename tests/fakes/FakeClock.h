@@ -28,7 +28,7 @@ public:
 
     tandle::LocalDateTime now() const override { return date; }
 
-    void waitSeconds(double seconds) override
+    void waitWithoutEvents(double seconds) override
     {
         waits.push_back(seconds);
         const double start = m_now;

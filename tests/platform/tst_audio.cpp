@@ -1,14 +1,19 @@
 #include "platform/LazyWavePlayer.h"
 #include "platform/QtWavePlayer.h"
+#include "platform/SoundOutput.h"
 #include "platform/WaveSound.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 using namespace tandle;
@@ -85,6 +90,73 @@ void openSound(WavePlayer& player, const QString& path)
     player.setFileName(QFile::encodeName(path).toStdString());
     player.command(WaveCommand::Open);
 }
+
+// Outputs that play nothing, note where in the sound each start began, and fail or stop when
+// told, as a sound server's broken stream does: once failed, an output stays stopped however
+// often it is started.
+class FakeOutput final : public SoundOutput
+{
+public:
+    FakeOutput(std::vector<qint64>& startedFrom, bool refuses, bool goesIdle)
+        : refusesStart(refuses), m_startedFrom(startedFrom), m_goesIdle(goesIdle)
+    {
+    }
+
+    void start(QIODevice* source) override
+    {
+        m_startedFrom.push_back(source->pos());
+        if (refusesStart || m_error != QAudio::NoError) {
+            setState(QAudio::StoppedState);
+            return;
+        }
+        source->read(64); // the output takes samples from where it stands
+        setState(m_goesIdle ? QAudio::IdleState : QAudio::ActiveState);
+    }
+    void stop() override { setState(QAudio::StoppedState); }
+    QAudio::State state() const override { return m_state; }
+    QAudio::Error error() const override { return m_error; }
+
+    void fail(QAudio::Error error)
+    {
+        m_error = error;
+        setState(QAudio::StoppedState);
+    }
+
+    bool refusesStart = false;
+
+private:
+    void setState(QAudio::State state)
+    {
+        if (state == m_state)
+            return;
+        m_state = state;
+        emit stateChanged();
+    }
+
+    std::vector<qint64>& m_startedFrom;
+    bool m_goesIdle = false;
+    QAudio::State m_state = QAudio::StoppedState;
+    QAudio::Error m_error = QAudio::NoError;
+};
+
+class FakeOutputs final : public SoundOutputs
+{
+public:
+    QByteArray deviceFor(const QAudioFormat&) override { return QByteArrayLiteral("fake"); }
+    std::unique_ptr<SoundOutput> open(const QByteArray&, const QAudioFormat&) override
+    {
+        auto output = std::make_unique<FakeOutput>(startedFrom, newOnesRefuse, goIdle);
+        opened.push_back(output.get());
+        return output;
+    }
+
+    FakeOutput* live() const { return opened.empty() ? nullptr : opened.back().data(); }
+
+    std::vector<QPointer<FakeOutput>> opened;
+    std::vector<qint64> startedFrom; // every start of every output, in order
+    bool newOnesRefuse = false;
+    bool goIdle = false; // outputs go idle at once, as one that took all the samples
+};
 } // namespace
 
 Q_DECLARE_METATYPE(WaveSound::SampleKind)
@@ -344,15 +416,19 @@ private slots:
         QFETCH(bool, moduleThere);
         LazyWavePlayer player(moduleThere ? QStringLiteral(TANDLE_AUDIO_MODULE)
                                           : m_dir.filePath(QStringLiteral("libmissing.so")));
+        QSignalSpy finished(&player, &WavePlayer::finished);
         openSound(player, m_sound);
         QCOMPARE(player.mode(), WavePlayer::kModeNotOpen); // nothing loaded yet
         player.command(WaveCommand::Prev);
         player.command(WaveCommand::Play);
         if (moduleThere && m_withOutput) {
             QCOMPARE(player.mode(), WavePlayer::kModePlaying);
-            QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), kEndTimeoutMs);
+            // The module's player says when the sound has ended, through this one.
+            QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kEndTimeoutMs);
+            QVERIFY(!player.isPlaying());
         } else {
             QVERIFY(!player.isPlaying());
+            QCOMPARE(finished.count(), 0);
         }
         // Once loaded, the sound it was given is open: it stops, not "not open".
         QCOMPARE(player.mode(), moduleThere ? WavePlayer::kModeStopped : WavePlayer::kModeNotOpen);
@@ -431,6 +507,110 @@ private slots:
                 return player.isPlaying();
             }(),
             15000);
+    }
+
+    // The click stays audible whatever becomes of the output under it: after a burst of six
+    // clicks with no pause in which the output fails or stops for good, the next click plays,
+    // from the start of the sound, through a new output. Where no output will start, it is
+    // silent, with one new output tried per click.
+    void clickAfterTheOutputFailed_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("heard");
+        QTest::newRow("failed in the burst") << QStringLiteral("fail") << true;
+        QTest::newRow("underrun in the burst") << QStringLiteral("underrun") << true;
+        QTest::newRow("stopped for good") << QStringLiteral("stop") << true;
+        QTest::newRow("no output starts") << QStringLiteral("none") << false;
+    }
+    void clickAfterTheOutputFailed()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, heard);
+        auto outputs = std::make_unique<FakeOutputs>();
+        FakeOutputs& fake = *outputs;
+        QtWavePlayer click(std::move(outputs));
+        openSound(click, m_sound);
+        for (int i = 0; i < 6; ++i) {
+            click.command(WaveCommand::Prev);
+            click.command(WaveCommand::Play);
+            QCOMPARE(click.isPlaying(), i <= 3 || heard);
+            if (i == 3) {
+                if (what == QStringLiteral("fail")) {
+                    fake.live()->fail(QAudio::IOError);
+                } else if (what == QStringLiteral("underrun")) {
+                    fake.live()->fail(QAudio::UnderrunError);
+                } else {
+                    fake.live()->refusesStart = true;
+                    fake.live()->stop();
+                    fake.newOnesRefuse = what == QStringLiteral("none");
+                }
+                QVERIFY(!click.isPlaying());
+            }
+        }
+        const std::size_t outputsBefore = fake.opened.size();
+        fake.startedFrom.clear();
+        click.command(WaveCommand::Prev);
+        click.command(WaveCommand::Play);
+        QCOMPARE(click.isPlaying(), heard);
+        QVERIFY(fake.opened.size() <= outputsBefore + 1);
+        QVERIFY(!fake.startedFrom.empty());
+        for (const qint64 from : fake.startedFrom)
+            QCOMPARE(from, qint64(0));
+        if (heard) {
+            QCOMPARE(fake.live()->state(), QAudio::ActiveState);
+            QCOMPARE(fake.live()->error(), QAudio::NoError);
+        }
+        // Old outputs are let go once the click has returned.
+        QTRY_VERIFY(std::count_if(fake.opened.begin(), fake.opened.end(),
+                                  [](const QPointer<FakeOutput>& o) { return !o.isNull(); }) <= 1);
+    }
+
+    // finished comes once for each sound that started: at its end, or when it is cut off or
+    // its output fails; never for a Play that started nothing.
+    void finishedOncePerSound_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<bool>("atOnce"); // finished comes within the command itself
+        QTest::newRow("plays to its end") << QStringLiteral("end") << false;
+        QTest::newRow("closed") << QStringLiteral("close") << true;
+        QTest::newRow("back to the start") << QStringLiteral("prev") << true;
+        QTest::newRow("another opened") << QStringLiteral("open") << true;
+        QTest::newRow("output failed") << QStringLiteral("fail") << true;
+    }
+    void finishedOncePerSound()
+    {
+        QFETCH(QString, then);
+        QFETCH(bool, atOnce);
+        auto outputs = std::make_unique<FakeOutputs>();
+        FakeOutputs& fake = *outputs;
+        fake.goIdle = true;
+        QtWavePlayer player(std::move(outputs));
+        QSignalSpy finished(&player, &WavePlayer::finished);
+        openSound(player, m_sound);
+        QElapsedTimer since;
+        since.start();
+        player.command(WaveCommand::Play);
+        QVERIFY(player.isPlaying()); // the sound's length is the floor, idle or not
+        QCOMPARE(finished.count(), 0);
+        if (then == QStringLiteral("close"))
+            player.command(WaveCommand::Close);
+        else if (then == QStringLiteral("prev"))
+            player.command(WaveCommand::Prev);
+        else if (then == QStringLiteral("open"))
+            openSound(player, m_sound);
+        else if (then == QStringLiteral("fail"))
+            fake.live()->fail(QAudio::IOError);
+        if (atOnce) {
+            QCOMPARE(finished.count(), 1);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kEndTimeoutMs);
+            QVERIFY2(since.elapsed() >= kSoundMs, QByteArray::number(since.elapsed()));
+        }
+        QVERIFY(!player.isPlaying());
+        QTest::qWait(50);
+        player.command(WaveCommand::Close);
+        player.command(WaveCommand::Play); // nothing open: nothing starts, nothing ends
+        QCOMPARE(finished.count(), 1);
     }
 
     // Words one after another play to the end each, through the output the last one used when

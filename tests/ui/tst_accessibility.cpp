@@ -206,6 +206,7 @@ private slots:
         const RhymeQuestion& q = f.app->state().page.question;
         QVERIFY(q.hasQuestion());
         ChoicesWindow* choices = f.app->rhyme()->choices();
+        QTRY_VERIFY(choices->isVisible()); // once the page is drawn
         QAccessibleInterface* top = QAccessible::queryAccessibleInterface(choices);
         QVERIFY(top);
         QCOMPARE(top->childCount(), int(q.ChoiceCount)); // the hidden row is not there

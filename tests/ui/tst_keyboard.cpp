@@ -140,6 +140,7 @@ private slots:
         f.words.played.clear();
         type(f, Qt::Key_H, Qt::AltModifier);
         QVERIFY(!QApplication::activePopupWidget());
+        QTRY_VERIFY(!f.app->rhyme()->hearBusy());
         QCOMPARE(f.words.played.size(), std::size_t(q.ChoiceCount));
         QCOMPARE(f.words.played.front(), soundOf(f, q.ChoiceStarts[0] + q.ChoiceEnd));
 

@@ -13,7 +13,9 @@
 #include "ui/rhyme/ChoicesWindow.h"
 #include "ui/rhyme/RhymeExercise.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 
@@ -61,13 +63,15 @@ private slots:
                 continue;
             }
             ChoicesWindow* choices = rhyme->choices();
-            QVERIFY(choices->isVisible());
+            QTRY_VERIFY(choices->isVisible()); // once the page is drawn
             QVERIFY(!next->isVisible());
             QVERIFY(box->isVisible());
-            // Hear said every candidate word in the order shown, as soon as the page came.
+            // Hear says every candidate word in the order shown, by itself once the page came.
+            QVERIFY(rhyme->hearBusy());
             std::vector<std::string> heard;
             for (int i = 0; i < q.ChoiceCount; ++i)
                 heard.push_back(soundOf(f, q.ChoiceStarts[std::size_t(i)] + q.ChoiceEnd));
+            QTRY_VERIFY(!rhyme->hearBusy());
             QCOMPARE(f.words.played, heard);
             f.words.played.clear();
 
@@ -280,6 +284,8 @@ private slots:
         QCOMPARE(
             widgetNamed<QToolButton>(f.app->reader(), QStringLiteral("hearButton"))->isVisible(),
             hearShown);
+        QCOMPARE(f.app->rhyme()->hearBusy(), saidAtOnce);
+        QTRY_VERIFY(!f.app->rhyme()->hearBusy());
         QCOMPARE(!f.words.played.empty(), saidAtOnce);
         // Page words are said whatever the option.
         f.words.played.clear();
@@ -292,8 +298,9 @@ private slots:
         QCOMPARE(f.words.played, said);
     }
 
-    // Hear says the rows in the order shown, lights each while it is said, and a second Hear
-    // while one runs does nothing.
+    // Hear says the rows in the order shown, lights each while it is said, says each only after
+    // a pause of 0.4 s and once the word before has ended, and a second Hear while one runs
+    // does nothing. The event loop runs on throughout: a timer keeps ticking.
     void hearOrderAndBusyGuard()
     {
         ReaderFixture f;
@@ -305,29 +312,147 @@ private slots:
         QVERIFY(f.words.played.empty());
         const RhymeQuestion q = f.app->state().page.question;
         RhymeExercise* rhyme = f.app->rhyme();
-        f.words.playReadings = 5;
+        constexpr int kWordMs = 150;
+        f.words.playMs = kWordMs;
+        const auto rowColour = [&](int row) {
+            return widgetNamed<QLabel>(rhyme->choices(), QStringLiteral("start%1").arg(row))
+                ->palette()
+                .color(QPalette::Window);
+        };
         std::vector<QColor> litWhileSaid;
+        std::vector<qint64> startedAt;
+        QElapsedTimer clock;
         f.words.onPlay = [&] {
-            litWhileSaid.push_back(
-                widgetNamed<QLabel>(rhyme->choices(),
-                                    QStringLiteral("start%1").arg(litWhileSaid.size()))
-                    ->palette()
-                    .color(QPalette::Window));
+            startedAt.push_back(clock.elapsed());
+            const int row = int(litWhileSaid.size());
+            litWhileSaid.push_back(rowColour(row));
+            if (row > 0)
+                QCOMPARE(rowColour(row - 1), consoleColour(14)); // the one before put out
             QVERIFY(rhyme->hearBusy());
             rhyme->hearChoices(); // ignored while one runs
         };
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        ticker.start(20);
+        clock.start();
         f.app->reader()->onHearClicked();
-        QVERIFY(!rhyme->hearBusy());
+        QVERIFY(rhyme->hearBusy());
+        QVERIFY(f.words.played.empty()); // the pause comes first
+        QTRY_VERIFY(!rhyme->hearBusy());
         std::vector<std::string> heard;
         for (int i = 0; i < 3; ++i)
             heard.push_back(soundOf(f, q.ChoiceStarts[std::size_t(i)] + q.ChoiceEnd));
         QCOMPARE(f.words.played, heard);
         QCOMPARE(litWhileSaid, std::vector<QColor>(3, consoleColour(10)));
+        // Timers may come a little early (a twentieth at most).
+        QVERIFY2(startedAt[0] >= 360, QByteArray::number(startedAt[0]));
+        for (std::size_t i = 1; i < startedAt.size(); ++i)
+            QVERIFY2(startedAt[i] - startedAt[i - 1] >= 360 + kWordMs * 9 / 10,
+                     QByteArray::number(startedAt[i] - startedAt[i - 1]));
+        QVERIFY(ticks > 20);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(widgetNamed<QLabel>(rhyme->choices(), QStringLiteral("start%1").arg(i))
+            QCOMPARE(rowColour(i), consoleColour(14));
+    }
+
+    // Hear cut short or overtaken: whatever comes while a word is said or during a pause, no
+    // row stays lit, Hear ends (a later Hear runs again), the rows after it are said from the
+    // page's question as it then stands (none on the title page), and nothing more is said
+    // once the shell has closed.
+    void hearInterrupted_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("duringTheWord"); // else during the pause before the second
+        // clang-format off
+        QTest::newRow("shell closed, word")    << "close"    << true;
+        QTest::newRow("shell closed, pause")   << "close"    << false;
+        QTest::newRow("window closed, word")   << "window"   << true;
+        QTest::newRow("right answer, word")    << "answer"   << true;
+        QTest::newRow("next page, word")       << "next"     << true;
+        QTest::newRow("next page, pause")      << "next"     << false;
+        QTest::newRow("title page, word")      << "start"    << true;
+        QTest::newRow("title page, pause")     << "start"    << false;
+        QTest::newRow("page word said, word")  << "pageword" << true;
+        // clang-format on
+    }
+    void hearInterrupted()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, duringTheWord);
+        ReaderFixture f;
+        f.setTeacherOptions(2);
+        f.endThrows = false;
+        f.random = FixedRandom({0.5, 0.1});
+        QVERIFY(f.start());
+        f.app->state().story.CurrentFrame = 6;
+        f.app->reader()->showFrame();
+        QPointer<RhymeExercise> rhyme = f.app->rhyme();
+        QPointer<ChoicesWindow> choices = rhyme->choices();
+        QTRY_VERIFY(choices->isVisible());
+        const RhymeQuestion q = f.app->state().page.question;
+        f.words.playMs = RecordingWavePlayer::kUntilFinished;
+        f.app->reader()->onHearClicked();
+        QTRY_COMPARE(f.words.played.size(), std::size_t(1));
+        if (!duringTheWord) {
+            f.words.finish();
+            QTRY_COMPARE(widgetNamed<QLabel>(choices, QStringLiteral("start0"))
+                             ->palette()
+                             .color(QPalette::Window),
+                         consoleColour(14));
+        }
+        f.words.played.clear();
+        if (what == QStringLiteral("close")) {
+            f.app->shell()->close();
+        } else if (what == QStringLiteral("window")) {
+            choices->close();
+        } else if (what == QStringLiteral("answer")) {
+            rhyme->onRowChosen(q.RightChoice);
+        } else if (what == QStringLiteral("next")) {
+            rhyme->onRowChosen(q.RightChoice);
+            f.app->reader()->onNextClicked();
+        } else if (what == QStringLiteral("start")) {
+            f.app->reader()->onStartClicked();
+        } else if (what == QStringLiteral("pageword")) {
+            rhyme->sayWord(1);
+            QVERIFY(f.app->reader()->sayingBarShown());
+            // Hear waits for the page word's end before it goes on.
+            QTest::qWait(600);
+            QCOMPARE(f.words.played.size(), std::size_t(1));
+            QCOMPARE(widgetNamed<QLabel>(choices, QStringLiteral("start0"))
+                         ->palette()
+                         .color(QPalette::Window),
+                     consoleColour(10));
+        }
+        // The words go on ending by themselves from here.
+        f.words.playMs = 30;
+        f.words.finish();
+        if (rhyme)
+            QTRY_VERIFY(!rhyme->hearBusy());
+        QTest::qWait(500); // more than a pause: anything left to say has been said
+        if (!rhyme || !choices)
+            return; // taken down with the shell
+        if (what == QStringLiteral("pageword"))
+            QVERIFY(!f.app->reader()->sayingBarShown());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(widgetNamed<QLabel>(choices, QStringLiteral("start%1").arg(i))
                          ->palette()
                          .color(QPalette::Window),
                      consoleColour(14));
+        // The right word or the page word, then the rows after the first.
+        const bool closed = what == QStringLiteral("close");
+        std::size_t expected =
+            what == QStringLiteral("window") || what == QStringLiteral("start") || closed ? 0 : 1;
+        const RhymeQuestion& now = f.app->state().page.question;
+        for (std::size_t i = 1; i < 3 && now.hasQuestion() && !closed; ++i)
+            expected += now.ChoiceStarts[i].empty() ? 0 : 1;
+        QCOMPARE(f.words.played.size(), expected);
+        // A later Hear runs again where a question waits.
+        if (rhyme->questionOpen() && !closed) {
+            f.words.played.clear();
+            rhyme->hearChoices();
+            QTRY_VERIFY(!rhyme->hearBusy());
+            QCOMPARE(f.words.played.size(), std::size_t(3));
+        }
     }
 
     // A resize draws the page again with the same order of starts, and says nothing.
@@ -345,7 +470,7 @@ private slots:
         QCOMPARE(after.ChoiceStarts, before.ChoiceStarts);
         QCOMPARE(after.RightChoice, before.RightChoice);
         QVERIFY(f.words.played.empty());
-        QVERIFY(f.app->rhyme()->choices()->isVisible());
+        QTRY_VERIFY(f.app->rhyme()->choices()->isVisible());
     }
 
     // A click beside the words says nothing; a click on a word shows the bar under it while
@@ -365,17 +490,37 @@ private slots:
 
         const WordTables& w = f.app->state().page.words;
         const Twips& t = reader->twips();
-        f.words.playReadings = 3;
-        bool barShown = false;
-        QTimer::singleShot(0, reader, [&] {
-            barShown = widgetNamed<RectShape>(reader, QStringLiteral("sayingBar"))->isVisible();
-        });
-        f.app->rhyme()->onLinePressed(int(t.toPixels(w.WordLeft[2] + 20)),
-                                      int(t.toPixels(w.WordTop[2] + 20)));
+        f.words.playMs = RecordingWavePlayer::kUntilFinished;
+        const auto press = [&](int word) {
+            f.app->rhyme()->onLinePressed(int(t.toPixels(w.WordLeft[std::size_t(word)] + 20)),
+                                          int(t.toPixels(w.WordTop[std::size_t(word)] + 20)));
+        };
+        const RectShape* bar = widgetNamed<RectShape>(reader, QStringLiteral("sayingBar"));
+        press(2);
         const std::vector<std::string> said{soundOf(f, w.WordText[2])};
         QCOMPARE(f.words.played, said);
-        QVERIFY(barShown);
-        QVERIFY(!widgetNamed<RectShape>(reader, QStringLiteral("sayingBar"))->isVisible());
+        QVERIFY(bar->isVisible());
+        // Another word while this one is said: nothing.
+        QTest::qWait(50);
+        press(1);
+        f.app->rhyme()->sayWord(1);
+        QCOMPARE(f.words.played, said);
+        QVERIFY(bar->isVisible());
+        f.words.finish();
+        QTRY_VERIFY(!bar->isVisible());
+
+        // Once it has ended, a word is said again.
+        f.words.played.clear();
+        press(1);
+        QCOMPARE(f.words.played, std::vector<std::string>{soundOf(f, w.WordText[1])});
+        QVERIFY(bar->isVisible());
+        f.words.finish();
+        QTRY_VERIFY(!bar->isVisible());
+
+        // A word with no sound shows no bar that stays.
+        f.words.playMs = 0;
+        press(2);
+        QVERIFY(!bar->isVisible());
     }
 
     // With the reading record switched on, a session's page, the page word clicked and the

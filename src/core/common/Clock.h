@@ -28,8 +28,12 @@ public:
 
     virtual LocalDateTime now() const = 0;
 
-    // Returns once clockWaitOver holds, processing no events meanwhile.
-    virtual void waitSeconds(double seconds) = 0;
+    // Returns once clockWaitOver holds, processing no events meanwhile: the one way the
+    // program waits on its user-interface thread, kept for the waits during which nothing
+    // else may happen (the splash's second, the pause before the data is looked for again,
+    // the pauses between tracking log attempts). Every other wait continues from a timer or
+    // a signal.
+    virtual void waitWithoutEvents(double seconds) = 0;
 };
 
 // The rule every short wait follows: over when the clock has moved on by more than seconds

@@ -283,7 +283,7 @@ bool recordSession(const std::string& appDir, const std::string& pendingPath,
             if (addition.copies > 0)
                 copiesWanted = addition.copies;
             if (addition.result == LogWrite::Written) {
-                clock.waitSeconds(kLogSettleSeconds);
+                clock.waitWithoutEvents(kLogSettleSeconds);
                 if (logFileEntryCopies(path, entry, name) >= copiesWanted) {
                     written = true;
                     break;
@@ -293,7 +293,7 @@ bool recordSession(const std::string& appDir, const std::string& pendingPath,
             // A full log stays full however long we wait; the teacher has been told.
             if (addition.result == LogWrite::Full)
                 break;
-            clock.waitSeconds(0.3 + random.next());
+            clock.waitWithoutEvents(0.3 + random.next());
         }
         if (written)
             addPendingSessions(appDir, pendingPath);

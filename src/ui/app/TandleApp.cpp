@@ -8,7 +8,6 @@
 #include "core/session/PendingLog.h"
 #include "core/session/TrackingLog.h"
 #include "platform/ConsoleMessages.h"
-#include "platform/EventWait.h"
 #include "platform/HelpViewer.h"
 #include "platform/QtTextMeasure.h"
 #include "platform/TerminationSignals.h"
@@ -86,7 +85,6 @@ TandleApp::TandleApp(Services services, std::string appDir, std::string commandL
     m_session = new ReadingSession(this);
     if (!m_services.endProgram)
         m_services.endProgram = [](int status) { std::exit(status); };
-    m_waits = std::make_unique<EventWait>(*m_services.clock);
     installAccessibility();
     auto* terminations = new TerminationSignals(this);
     connect(terminations, &TerminationSignals::received, this, &TandleApp::onTerminationSignal);
@@ -181,7 +179,7 @@ void TandleApp::onSplashTimeout()
     m_shell->prepareToShow();
     const double spent = clock.secondsSinceMidnight() - waitFrom;
     if (spent >= 0 && spent < 1.0)
-        clock.waitSeconds(1.0 - spent);
+        clock.waitWithoutEvents(1.0 - spent);
     prepareSession();
     m_shell->maximise();
 }
@@ -311,7 +309,7 @@ void TandleApp::openReader()
     auto* reader = new ReaderWindow(*this);
     m_reader = reader;
     m_shell->addChild(reader, reader->menus());
-    m_rhyme = new RhymeExercise(*this, *reader, *m_waits);
+    m_rhyme = new RhymeExercise(*this, *reader);
     connect(reader, &ReaderWindow::settingsWanted, this, &TandleApp::openSettings);
     reader->startReader();
 }
@@ -331,8 +329,10 @@ void TandleApp::openSettings()
     }
     s.settingsOpen = true;
     m_session->openSettings();
-    if (m_rhyme)
+    if (m_rhyme) {
+        m_rhyme->stopSpeaking(); // the reader goes: nothing of its Hear is said after it
         m_rhyme->hideChoices();
+    }
     auto* settings = new SettingsWindow(*this);
     m_settingsWindow = settings;
     // The reader, while it is still there, lists the stories.
@@ -416,11 +416,12 @@ void TandleApp::keepDataFolder(const std::string& folder)
 void TandleApp::closeDevices()
 {
     m_state.session.settingsOpen = true;
-    m_waits->abort(); // a word being said or a Hear in progress ends here
     if (m_services.help)
         m_services.help->quit();
-    if (m_rhyme)
+    if (m_rhyme) {
+        m_rhyme->stopSpeaking(); // a word being said or a Hear in progress ends here
         m_rhyme->hideChoices();
+    }
     if (m_services.clickPlayer)
         m_services.clickPlayer->command(WaveCommand::Close);
     if (m_services.wordPlayer)

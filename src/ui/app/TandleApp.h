@@ -11,7 +11,6 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,7 +26,6 @@ class SplashWindow;
 class ShellWindow;
 class ReaderWindow;
 class SettingsWindow;
-class EventWait;
 class RhymeExercise;
 class ReadingSession;
 
@@ -49,7 +47,6 @@ public:
     ReaderWindow* reader() const;
     RhymeExercise* rhyme() const;
     // The waits that let other events run; they end when the shell closes.
-    EventWait& waits() { return *m_waits; }
 
     // Start-up: the splash with the global settings and the data folder, then about a second
     // later the shell.
@@ -122,7 +119,6 @@ private:
     QPointer<RhymeExercise> m_rhyme;
     QPointer<ReaderWindow> m_reader;
     QPointer<SettingsWindow> m_settingsWindow;
-    std::unique_ptr<EventWait> m_waits;
     // Running until a shutdown starts; Recording while the shutdown asks whether to try the
     // log again; Ended once the session is logged (or given up) or a fatal error ended the run.
     enum class Ending { Running, Recording, Ended };

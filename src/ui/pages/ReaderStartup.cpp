@@ -105,7 +105,7 @@ void ReaderWindow::startReader()
         s.dataDir = m_app.askMissingData(request).dataDir; // Try again is the only way on
         services.messages->setBusy(true);
         repaint();
-        services.clock->waitSeconds(1.0);
+        services.clock->waitWithoutEvents(1.0);
         services.messages->setBusy(false);
     }
 

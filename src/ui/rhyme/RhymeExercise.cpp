@@ -6,7 +6,6 @@
 #include "core/rhyme/WaveFileName.h"
 #include "core/storydata/DataFileLocator.h"
 #include "platform/ConsoleColour.h"
-#include "platform/EventWait.h"
 #include "platform/QtText.h"
 #include "platform/QtTextMeasure.h"
 #include "platform/WavePlayer.h"
@@ -38,11 +37,21 @@ int px(double value)
 {
     return static_cast<int>(std::lround(value));
 }
+
+// The pause before each word Hear says.
+constexpr int kHearPauseMs = 400;
 } // namespace
 
-RhymeExercise::RhymeExercise(WindowHost& app, ReaderWindow& reader, EventWait& waits)
-    : QObject(&reader), m_app(app), m_reader(reader), m_waits(waits)
+RhymeExercise::RhymeExercise(WindowHost& app, ReaderWindow& reader)
+    : QObject(&reader), m_app(app), m_reader(reader)
 {
+    m_hearPause.setSingleShot(true);
+    m_hearPause.setInterval(kHearPauseMs);
+    connect(&m_hearPause, &QTimer::timeout, this, &RhymeExercise::sayHeardRow);
+    // Queued: the player may say a sound ended from within the command that starts the next.
+    if (WavePlayer* player = app.services().wordPlayer)
+        connect(player, &WavePlayer::finished, this, &RhymeExercise::onWordFinished,
+                Qt::QueuedConnection);
     // The window lives as long as the shell, above it and hidden with it.
     m_choices = new ChoicesWindow(app.shell() ? static_cast<QWidget*>(app.shell()) : &reader);
     connect(m_choices, &ChoicesWindow::rowChosen, this, &RhymeExercise::onRowChosen);
@@ -399,25 +408,83 @@ void RhymeExercise::hearChoices()
     if (questionOpen() && m_choices && !m_choices->isVisible() && !m_showPending)
         restoreChoices();
     m_hearBusy = true;
-    QPointer<RhymeExercise> alive(this);
-    WavePlayer* player = m_app.services().wordPlayer;
-    for (int i = 0; i < 3; ++i) {
-        const std::string start = q.ChoiceStarts[static_cast<std::size_t>(i)];
-        if (start.empty())
-            continue;
-        if (m_waits.pause(0.4) == WaitEnd::Aborted || !alive || !m_choices)
-            break;
-        m_choices->setRowBackground(i, consoleColour(10));
-        playWord(start + q.ChoiceEnd);
-        const WaitEnd end = m_waits.waitWhile([player] { return player && player->isPlaying(); });
-        if (!alive || !m_choices)
-            break;
-        m_choices->setRowBackground(i, consoleColour(14));
-        if (end == WaitEnd::Aborted)
-            break;
+    hearFrom(0);
+}
+
+// The rows are read from the page's question at each step, as they stand then; a page with
+// no question (the title page after Start) ends Hear.
+void RhymeExercise::hearFrom(int row)
+{
+    const RhymeQuestion& q = m_app.state().page.question;
+    while (row < 3 && q.ChoiceStarts[static_cast<std::size_t>(row)].empty())
+        ++row;
+    if (row >= 3 || !q.hasQuestion() || !m_choices) {
+        endHear();
+        return;
     }
-    if (alive)
-        m_hearBusy = false;
+    m_hearRow = row;
+    m_hearPause.start();
+}
+
+void RhymeExercise::sayHeardRow()
+{
+    const RhymeQuestion& q = m_app.state().page.question;
+    const std::string& start = q.ChoiceStarts[static_cast<std::size_t>(m_hearRow)];
+    if (!m_choices || !q.hasQuestion() || start.empty()) {
+        hearFrom(m_hearRow + 1); // the page changed under it
+        return;
+    }
+    m_choices->setRowBackground(m_hearRow, consoleColour(10));
+    m_litRow = m_hearRow;
+    playWord(start + q.ChoiceEnd);
+    const WavePlayer* player = m_app.services().wordPlayer;
+    if (player && player->isPlaying())
+        m_hearWaitsForWord = true;
+    else
+        heardRowSaid(); // nothing to hear: at once
+}
+
+void RhymeExercise::heardRowSaid()
+{
+    m_hearWaitsForWord = false;
+    if (m_choices && m_litRow >= 0)
+        m_choices->setRowBackground(m_litRow, consoleColour(14));
+    m_litRow = -1;
+    hearFrom(m_hearRow + 1);
+}
+
+void RhymeExercise::endHear()
+{
+    m_hearPause.stop();
+    m_hearWaitsForWord = false;
+    if (m_choices && m_litRow >= 0)
+        m_choices->setRowBackground(m_litRow, consoleColour(14));
+    m_litRow = -1;
+    m_hearBusy = false;
+}
+
+void RhymeExercise::onWordFinished()
+{
+    // A later word took the player over (a clicked word during Hear, the next choice): the
+    // waits go on until that one has ended too.
+    const WavePlayer* player = m_app.services().wordPlayer;
+    if (player && player->isPlaying())
+        return;
+    if (m_barWaitsForWord) {
+        m_barWaitsForWord = false;
+        m_reader.hideSayingBar();
+    }
+    if (m_hearWaitsForWord)
+        heardRowSaid();
+}
+
+void RhymeExercise::stopSpeaking()
+{
+    endHear();
+    if (m_barWaitsForWord) {
+        m_barWaitsForWord = false;
+        m_reader.hideSayingBar();
+    }
 }
 
 void RhymeExercise::onLinePressed(int x, int y)
@@ -455,15 +522,14 @@ void RhymeExercise::sayWord(int hit)
     m_reader.showSayingBar(QRect(px(twips.toPixels(w.WordInkLeft[n])), px(twips.toPixels(top)),
                                  px(twips.toPixels(w.WordInkWidth[n])),
                                  std::max(2, px(twips.toPixels(90 * scaleMin)))));
-    // The word is started first and the bar drawn as soon as the wait below begins: the sound
-    // takes longer to reach the ear than the bar the eye, and the word waits for no painting.
+    // The word is started before the bar is painted: the sound takes longer to reach the ear
+    // than the bar the eye, and the word waits for no painting.
     playWord(w.WordText[n]);
     m_app.session().hearWord(w.WordText[n]);
-    QPointer<ReaderWindow> reader(&m_reader);
-    WavePlayer* player = m_app.services().wordPlayer;
-    m_waits.waitWhile([player] { return player && player->isPlaying(); });
-    if (reader)
-        reader->hideSayingBar();
+    const WavePlayer* player = m_app.services().wordPlayer;
+    m_barWaitsForWord = player && player->isPlaying();
+    if (!m_barWaitsForWord)
+        m_reader.hideSayingBar(); // nothing to hear
 }
 
 } // namespace tandle

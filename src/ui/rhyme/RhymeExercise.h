@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <string>
 
 namespace tandle {
@@ -12,14 +13,13 @@ namespace tandle {
 class WindowHost;
 class ReaderWindow;
 class ChoicesWindow;
-class EventWait;
 
 class RhymeExercise final : public QObject
 {
     Q_OBJECT
 
 public:
-    RhymeExercise(WindowHost& app, ReaderWindow& reader, EventWait& waits);
+    RhymeExercise(WindowHost& app, ReaderWindow& reader);
     ~RhymeExercise() override;
 
     ChoicesWindow* choices() const;
@@ -42,14 +42,18 @@ public:
     // A row of the Choices window chosen: the right start says the word and lets the child
     // on; a wrong one clicks and greys the row.
     void onRowChosen(int index);
-    // Says the candidate words one after another, lighting each row.
+    // Says the candidate words one after another, lighting each row: a pause before each, and
+    // the next only once the word before has ended. Returns at once; the rest follows from the
+    // pause's timer and the word player's end. Nothing while one runs.
     void hearChoices();
     // A press on a text line (at x, y pixels on the page): the word under it is underlined
     // and said.
     void onLinePressed(int x, int y);
-    // A word of the page (index into the word tables) said, with the bar under it; the boxed
-    // word also brings the Choices window back.
+    // A word of the page (index into the word tables) said, with the bar under it until the
+    // word has ended; the boxed word also brings the Choices window back.
     void sayWord(int index);
+    // Hear and the bar under a said word end here, with no row left lit (the shell closes).
+    void stopSpeaking();
 
     // Sound names through the data-file locator, without asking for missing files.
     std::string wavePath(const std::string& word);
@@ -70,13 +74,26 @@ private:
     double rowPointSize() const; // the rows' bold text is the size of the page's
     void takeKeyboard();
     void giveKeyboardToReader();
+    // Hear's steps: the pause before the next row from row on that has a start (or the end),
+    // the row lit and its word said once the pause is over, the row put out once it has been
+    // said.
+    void hearFrom(int row);
+    void sayHeardRow();
+    void heardRowSaid();
+    void endHear();
+    // The word player has stopped a sound: whoever waited for the word said goes on.
+    void onWordFinished();
 
     WindowHost& m_app;
     ReaderWindow& m_reader;
-    EventWait& m_waits;
     QPointer<ChoicesWindow> m_choices;
     const QObject* m_choicesWindow = nullptr; // compared, never used
     bool m_hearBusy = false;
+    QTimer m_hearPause;
+    int m_hearRow = 0;               // the row Hear pauses before or says
+    int m_litRow = -1;               // the row lit while its word is said
+    bool m_hearWaitsForWord = false; // Hear goes on when the word player's sound ends
+    bool m_barWaitsForWord = false;  // the bar goes when the word player's sound ends
     bool m_choicesShown = false;
     bool m_shellWasMinimised = false;
     // A new question's window waits for the page's drawing (see showChoices).

@@ -40,7 +40,7 @@ NoDataAnswer ReaderDataHandler::showNoData(NoDataQuestion question, const std::s
 void ReaderDataHandler::waitAboutASecond()
 {
     m_app.services().messages->setBusy(true);
-    m_app.services().clock->waitSeconds(1.0);
+    m_app.services().clock->waitWithoutEvents(1.0);
     m_app.services().messages->setBusy(false);
 }
 

@@ -51,7 +51,7 @@ public:
         return std::fmod(std::chrono::duration<double>(now).count(), kSecondsPerDay);
     }
     LocalDateTime now() const override { return {}; }
-    void waitSeconds(double seconds) override
+    void waitWithoutEvents(double seconds) override
     {
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     }

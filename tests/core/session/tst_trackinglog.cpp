@@ -469,11 +469,11 @@ private slots:
             explicit OtherPcClock(std::function<void()> onWait) : m_onWait(std::move(onWait)) {}
             double secondsSinceMidnight() const override { return m_inner.secondsSinceMidnight(); }
             LocalDateTime now() const override { return m_inner.now(); }
-            void waitSeconds(double seconds) override
+            void waitWithoutEvents(double seconds) override
             {
                 if (m_onWait)
                     std::exchange(m_onWait, nullptr)();
-                m_inner.waitSeconds(seconds);
+                m_inner.waitWithoutEvents(seconds);
             }
             FakeClock m_inner;
 

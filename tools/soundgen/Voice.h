@@ -34,11 +34,27 @@ struct SpeakCommand
     QStringList arguments;
 };
 
+// How flite says a word whose own way is not heard as the word: slower than its own pace, with
+// a sharp s, or from its phones with every vowel stressed (the table in Voice.cpp).
+struct FliteSaying
+{
+    double stretch = 1.0; // flite's duration_stretch: above 1 slower
+    bool sharpS = false;  // each s made sharp (sharpenHiss)
+    std::string phones;   // flite's phone names, "pau m ey1 k pau"; empty for the text
+};
+
+// The table's way for the word with flite's voice; the plain way for any voice but rms, which
+// the table was measured with.
+FliteSaying fliteSaying(std::string_view voice, std::string_view sound);
+
 // The engine started to say one word into the wave file output; the word itself goes to its
-// standard input. speed is words a minute for espeak-ng; flite speaks at its voice's own pace
-// unless given one. Not for festival, which says many words in one run (festivalScript).
+// standard input (unless flite is given its phones). speed is words a minute for espeak-ng;
+// flite speaks at its voice's own pace unless given one, times the saying's stretch, and
+// prints the end of each of its phones on its standard output (fliteSegments reads them). Not
+// for festival, which says many words in one run (festivalScript).
 SpeakCommand speakCommand(Engine engine, const std::string& voice,
-                          const std::optional<int>& speed, const QString& output);
+                          const std::optional<int>& speed, const QString& output,
+                          const FliteSaying& saying = {});
 
 // festival reading its commands from its standard input, with a heap of a size that is
 // plenty for saying words (its own default takes a second to set up).

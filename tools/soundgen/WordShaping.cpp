@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <charconv>
 #include <cstdlib>
+#include <numbers>
 
 namespace tandle::soundgen {
 
@@ -148,6 +150,114 @@ std::vector<std::int16_t> matchLoudness(const std::vector<std::int16_t>& samples
     for (std::int16_t s : samples) {
         const long v = std::lround(s * gain);
         out.push_back(static_cast<std::int16_t>(std::clamp(v, -32768L, 32767L)));
+    }
+    return out;
+}
+
+std::vector<Phone> fliteSegments(std::string_view printed)
+{
+    std::vector<Phone> phones;
+    double previous = 0;
+    std::size_t at = 0;
+    while (at < printed.size()) {
+        const std::size_t start = printed.find_first_not_of(" \t\r\n", at);
+        if (start == std::string_view::npos)
+            break;
+        at = std::min(printed.find_first_of(" \t\r\n", start), printed.size());
+        const std::string_view token = printed.substr(start, at - start);
+        const std::size_t colon = token.rfind(':');
+        double end = 0;
+        if (colon == std::string_view::npos || colon == 0)
+            return {};
+        const auto [last, ec] =
+            std::from_chars(token.data() + colon + 1, token.data() + token.size(), end);
+        if (ec != std::errc() || last != token.data() + token.size() || end < previous)
+            return {};
+        phones.push_back({std::string(token.substr(0, colon)), previous, end});
+        previous = end;
+    }
+    return phones;
+}
+
+namespace {
+
+// The phones whose hiss is sharpened, and how: above 4 kHz an s has its hiss, below it is the
+// sound of sh.
+constexpr double kHissCutHz = 4000;
+constexpr int kHissEaseMs = 5;
+
+// One section of a Butterworth high-pass filter (the audio cookbook's form).
+class HighPass
+{
+public:
+    HighPass(double cutHz, double q, int sampleRate)
+    {
+        const double w = 2 * std::numbers::pi * cutHz / sampleRate;
+        const double alpha = std::sin(w) / (2 * q);
+        const double a0 = 1 + alpha;
+        m_b0 = (1 + std::cos(w)) / 2 / a0;
+        m_b1 = -(1 + std::cos(w)) / a0;
+        m_b2 = m_b0;
+        m_a1 = -2 * std::cos(w) / a0;
+        m_a2 = (1 - alpha) / a0;
+    }
+
+    double operator()(double x)
+    {
+        const double y = m_b0 * x + m_b1 * m_x1 + m_b2 * m_x2 - m_a1 * m_y1 - m_a2 * m_y2;
+        m_x2 = m_x1;
+        m_x1 = x;
+        m_y2 = m_y1;
+        m_y1 = y;
+        return y;
+    }
+
+private:
+    double m_b0, m_b1, m_b2, m_a1, m_a2;
+    double m_x1 = 0, m_x2 = 0, m_y1 = 0, m_y2 = 0;
+};
+
+} // namespace
+
+std::vector<std::int16_t> sharpenHiss(const std::vector<std::int16_t>& samples, int sampleRate,
+                                      const std::vector<Phone>& phones)
+{
+    std::vector<std::int16_t> out = samples;
+    if (sampleRate <= 2 * kHissCutHz)
+        return out; // no room above the cut
+    const auto at = [&](double seconds) {
+        return std::min(samples.size(), static_cast<std::size_t>(std::max(0.0, seconds) *
+                                                                 sampleRate));
+    };
+    const std::size_t ease = msToSamples(kHissEaseMs, sampleRate);
+    for (const Phone& phone : phones) {
+        if (phone.name != "s")
+            continue;
+        const std::size_t begin = at(phone.begin);
+        const std::size_t end = at(phone.end);
+        if (end <= begin)
+            continue;
+        // eighth order, so the hiss between 2 and 3.5 kHz is gone and the s keeps its own
+        std::vector<HighPass> filter;
+        for (const double q : {0.5098, 0.6013, 0.9000, 2.5629})
+            filter.emplace_back(kHissCutHz, q, sampleRate);
+        // the filter settles on the sound before the s and runs on into what follows it
+        const std::size_t from = begin > ease * 2 ? begin - ease * 2 : 0;
+        const std::size_t to = std::min(samples.size(), end + ease);
+        for (std::size_t i = from; i < to; ++i) {
+            double y = samples[i];
+            for (HighPass& section : filter)
+                y = section(y);
+            // 0 outside the s, 1 within it, a straight line over the ease at either edge
+            double share = 1;
+            if (i < begin)
+                share = i + ease < begin ? 0 : 1.0 - static_cast<double>(begin - i) / ease;
+            else if (i >= end)
+                share = 1.0 - static_cast<double>(i - end + 1) / ease;
+            share = std::clamp(share, 0.0, 1.0);
+            const double mixed = share * y + (1 - share) * samples[i];
+            out[i] = static_cast<std::int16_t>(std::clamp(std::lround(mixed), -32768L, 32767L));
+        }
     }
     return out;
 }

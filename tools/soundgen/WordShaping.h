@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace tandle::soundgen {
@@ -47,5 +49,24 @@ inline constexpr double kWordLoudnessDb = -20.0;
 std::vector<std::int16_t> matchLoudness(const std::vector<std::int16_t>& samples, int sampleRate,
                                         double targetDb = kWordLoudnessDb,
                                         double peakCeiling = 0.95);
+
+// A phone of a spoken word and where it lies, in seconds from the sound's start.
+struct Phone
+{
+    std::string name; // flite's phone name: "s", "eh", "pau"
+    double begin = 0;
+    double end = 0;
+};
+
+// The phones flite prints with -psdur ("pau:0.136 s:0.299 eh:0.476 ..."), each with the time
+// it ends; nothing when the text is not that.
+std::vector<Phone> fliteSegments(std::string_view printed);
+
+// The sound with the hiss of each s made sharp: within the s only what lies above some 4 kHz
+// is kept. flite's rms voice gives its s as much sound between 2 and 4 kHz as above, which is
+// the sound of sh, and a listener hears "said" and "sat" as "shed". The filter eases in and out
+// over a few milliseconds at the edges of the s, so the joins do not click.
+std::vector<std::int16_t> sharpenHiss(const std::vector<std::int16_t>& samples, int sampleRate,
+                                      const std::vector<Phone>& phones);
 
 } // namespace tandle::soundgen

@@ -1,7 +1,7 @@
 // tandle-soundgen: makes the sound files a data folder's stories need.
 //
 //   tandle-soundgen [--jobs N] [--engine flite|festival|espeak-ng] [--voice VOICE]
-//                   [--speed WORDS] [--rate HZ] DATAFOLDER
+//                   [--speed WORDS] [--rate HZ] [--sharp-s] DATAFOLDER
 //   tandle-soundgen --list DATAFOLDER
 //
 // For every blue-level story in DATAFOLDER/DATA, every page word and every candidate word of
@@ -17,7 +17,10 @@
 //
 // A sound file that is newer than this program is kept: a word always sounds the same, so
 // only a new program makes the files again. Another engine, voice, speed or rate on the
-// command line needs an empty WAVS/TANDLE.
+// command line needs an empty WAVS/TANDLE. Every file made here carries a mark (an INFO list
+// naming this program); once every story was read, a marked file of a word no longer in them
+// is removed, and any other file is left alone. --sharp-s makes every s sharp, not only those
+// of the words the pronunciation table names: for comparing ways of saying the words.
 //
 // The engine is started with an argument list, never through a shell. flite and espeak-ng get
 // the word on their standard input; festival gets its commands there, each word a quoted
@@ -35,6 +38,7 @@
 #include "core/storydata/StoryFile.h"
 #include "core/storydata/StoryLoader.h"
 
+#include "SoundFiles.h"
 #include "Voice.h"
 #include "WordShaping.h"
 
@@ -68,6 +72,7 @@ struct Settings
     std::optional<int> speed; // words a minute
     std::optional<int> rate;  // samples a second; the engine's default unless told
     bool list = false;
+    bool sharpEveryS = false; // for comparing: every word's s made sharp, not only the table's
     fs::path dataFolder;
 };
 
@@ -81,7 +86,7 @@ struct Job
 int usage()
 {
     std::cerr << "usage: tandle-soundgen [--jobs N] [--engine flite|festival|espeak-ng]"
-                 " [--voice VOICE] [--speed WORDS] [--rate HZ] DATAFOLDER\n"
+                 " [--voice VOICE] [--speed WORDS] [--rate HZ] [--sharp-s] DATAFOLDER\n"
                  "       tandle-soundgen --list DATAFOLDER\n";
     return 2;
 }
@@ -94,7 +99,8 @@ bool upToDate(const fs::path& target, fs::file_time_type programTime)
 }
 
 // The words of every blue-level story in the folder; false when a story cannot be read.
-bool collectWords(const Settings& settings, std::vector<SoundWord>& words)
+// stories counts those read.
+bool collectWords(const Settings& settings, std::vector<SoundWord>& words, int& stories)
 {
     bool ok = true;
     std::set<std::string> seen;
@@ -108,6 +114,7 @@ bool collectWords(const Settings& settings, std::vector<SoundWord>& words)
             ok = false;
             continue;
         }
+        ++stories;
         for (SoundWord& word : storySoundWords(std::get<StoryModel>(read), code)) {
             if (seen.insert(word.sound).second)
                 words.push_back(std::move(word));
@@ -207,6 +214,7 @@ private:
     {
         Job job;
         QString output;
+        FliteSaying saying;
         std::unique_ptr<QProcess> process;
     };
 
@@ -217,12 +225,16 @@ private:
                    QStringLiteral(".wav");
         r.process = std::make_unique<QProcess>();
         r.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (m_settings.engine == Engine::Flite)
+            r.saying = fliteSaying(m_settings.voice, job.sound);
         const SpeakCommand command =
-            speakCommand(m_settings.engine, m_settings.voice, m_settings.speed, r.output);
+            speakCommand(m_settings.engine, m_settings.voice, m_settings.speed, r.output, r.saying);
         r.process->start(command.program, command.arguments);
-        const std::string utf8 =
-            cp1252ToUtf8(textToSay(m_settings.engine, job.sound, job.spoken)) + "\n";
-        r.process->write(utf8.data(), static_cast<qint64>(utf8.size()));
+        if (r.saying.phones.empty()) {
+            const std::string utf8 =
+                cp1252ToUtf8(textToSay(m_settings.engine, job.sound, job.spoken)) + "\n";
+            r.process->write(utf8.data(), static_cast<qint64>(utf8.size()));
+        }
         r.process->closeWriteChannel();
         r.job = std::move(job);
         return r;
@@ -242,11 +254,19 @@ private:
                       << "\n";
             return false;
         }
-        return install(r.job, r.output, engine);
+        // flite prints the phones it said, so each s can be made sharp
+        const QByteArray printed = r.process->readAllStandardOutput();
+        const bool sharp = m_settings.engine == Engine::Flite &&
+                           (m_settings.sharpEveryS || r.saying.sharpS);
+        return install(r.job, r.output, engine,
+                       sharp ? fliteSegments(std::string_view(
+                                   printed.constData(), static_cast<std::size_t>(printed.size())))
+                             : std::vector<Phone>{});
     }
 
     // The engine's sound for the job shaped and written to its place.
-    bool install(const Job& job, const QString& output, const std::string& engine)
+    bool install(const Job& job, const QString& output, const std::string& engine,
+                 const std::vector<Phone>& phones = {})
     {
         const std::string name = job.target.string();
         const auto read = readWaveFile(output.toStdString());
@@ -260,9 +280,11 @@ private:
         }
         std::error_code ec;
         fs::create_directories(job.target.parent_path(), ec);
-        const auto shaped =
-            matchLoudness(trimQuiet(*samples, sound->sampleRate), sound->sampleRate);
-        if (!writeFileAtomically(name, encodeMono16(shaped, sound->sampleRate))) {
+        const auto shaped = matchLoudness(
+            trimQuiet(sharpenHiss(*samples, sound->sampleRate, phones), sound->sampleRate),
+            sound->sampleRate);
+        if (!writeFileAtomically(name,
+                                 markedAsGenerated(encodeMono16(shaped, sound->sampleRate)))) {
             std::cerr << name << ": cannot be written\n";
             return false;
         }
@@ -307,6 +329,8 @@ bool parseArguments(const std::vector<std::string>& args, Settings& settings)
             if (ec != std::errc() || end != v.data() + v.size() || rate < 8000 || rate > 48000)
                 return false;
             settings.rate = rate;
+        } else if (a == "--sharp-s") {
+            settings.sharpEveryS = true;
         } else if (a == "--list") {
             settings.list = true;
         } else if (!a.empty() && a[0] != '-' && settings.dataFolder.empty()) {
@@ -336,7 +360,8 @@ int main(int argc, char** argv)
     }
 
     std::vector<SoundWord> words;
-    bool ok = collectWords(settings, words);
+    int stories = 0;
+    bool ok = collectWords(settings, words, stories);
     if (settings.list) {
         for (const SoundWord& word : words) {
             std::cout << word.sound << '\t' << cp1252ToUtf8(word.spoken) << '\t'
@@ -363,6 +388,25 @@ int main(int argc, char** argv)
             return 1;
         }
         ok = Speaker(settings, scratch.path()).run(std::move(jobs)) && ok;
+    }
+
+    // The sounds of words no longer in the stories go, once every story has been read; only
+    // files this program made, so a school's own recordings stay. A folder with no story (its
+    // DATA missing or elsewhere for a while) keeps its sounds.
+    if (ok && stories > 0) {
+        std::set<std::string> keep;
+        for (const SoundWord& word : words)
+            keep.insert(word.sound);
+        std::vector<std::string> removed, failed;
+        removeStaleSounds(soundFolder, keep, removed, failed);
+        if (!removed.empty()) {
+            std::cout << "tandle-soundgen: removed " << removed.size()
+                      << " sound(s) of words no longer in the stories\n";
+        }
+        for (const std::string& name : failed) {
+            std::cerr << (soundFolder / name).string() << ": cannot be removed\n";
+            ok = false;
+        }
     }
 
     const fs::path click = settings.dataFolder / "WAVS" / "CLICK.WAV";

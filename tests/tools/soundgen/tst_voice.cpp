@@ -76,6 +76,78 @@ private slots:
         QCOMPARE(script.back(), '\n');
     }
 
+    // The table holds a word's text for some engines only; the others say it as written.
+    void textToSayFollowsTheTable_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("sound");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("flite's bee") << "flite" << "BE" << "bee";
+        QTest::newRow("festival's be") << "festival" << "BE" << "be";
+        QTest::newRow("flite's own row, other engine") << "festival" << "HOW" << "how";
+        QTest::newRow("flite's phones row, espeak-ng") << "espeak-ng" << "MAKE" << "make";
+        QTest::newRow("a word not in the table") << "flite" << "DOG" << "dog";
+    }
+
+    void textToSayFollowsTheTable()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, sound);
+        QFETCH(QString, said);
+        const auto e = engineNamed(engine.toStdString());
+        QVERIFY(e);
+        QCOMPARE(QString::fromStdString(
+                     textToSay(*e, sound.toStdString(), sound.toLower().toStdString())),
+                 said);
+    }
+
+    // flite's pace: the word's own stretch times that of the speed asked for; its phones, when
+    // the table has them, on the command line in place of the text.
+    void fliteCommand_data()
+    {
+        QTest::addColumn<double>("stretch");
+        QTest::addColumn<int>("speed"); // 0 for the voice's own
+        QTest::addColumn<QString>("phones");
+        QTest::addColumn<QString>("stretchArgument"); // empty for none
+        QTest::newRow("own pace") << 1.0 << 0 << "" << "";
+        QTest::newRow("slower word") << 1.2 << 0 << "" << "duration_stretch=1.20";
+        QTest::newRow("slower word, slower speed") << 1.2 << 85 << "" << "duration_stretch=2.40";
+        QTest::newRow("phones") << 1.0 << 0 << "pau m ey1 k pau" << "";
+    }
+
+    void fliteCommand()
+    {
+        QFETCH(double, stretch);
+        QFETCH(int, speed);
+        QFETCH(QString, phones);
+        QFETCH(QString, stretchArgument);
+        const FliteSaying saying{stretch, false, phones.toStdString()};
+
+        const SpeakCommand command =
+            speakCommand(Engine::Flite, "rms", speed ? std::optional(speed) : std::nullopt,
+                         QStringLiteral("/tmp/w.wav"), saying);
+
+        const QStringList& a = command.arguments;
+        QCOMPARE(command.program, QStringLiteral("flite"));
+        QVERIFY(a.contains(QStringLiteral("-psdur")));
+        const auto setf = a.indexOf(QStringLiteral("--setf"));
+        QCOMPARE(setf >= 0 ? a.value(setf + 1) : QString(), stretchArgument);
+        const auto p = a.indexOf(QStringLiteral("-p"));
+        QCOMPARE(p >= 0 ? a.value(p + 1) : QString(), phones);
+    }
+
+    // The table's ways were measured with rms; another flite voice says every word its own way.
+    void fliteSayingIsForRmsOnly()
+    {
+        QVERIFY(!fliteSaying("rms", "MAKE").phones.empty());
+        QVERIFY(fliteSaying("rms", "SAID").sharpS);
+        QCOMPARE(fliteSaying("rms", "ON").stretch, 1.5);
+        const FliteSaying slt = fliteSaying("slt", "MAKE");
+        QVERIFY(slt.phones.empty() && !slt.sharpS && slt.stretch == 1.0);
+        const FliteSaying dog = fliteSaying("rms", "DOG");
+        QVERIFY(dog.phones.empty() && !dog.sharpS && dog.stretch == 1.0);
+    }
+
     void voiceNames_data()
     {
         QTest::addColumn<QString>("voice");

@@ -280,6 +280,93 @@ private slots:
         QCOMPARE(out.front(), std::int16_t{0}); // silence stays silence
     }
 
+    void fliteSegmentsAreRead_data()
+    {
+        QTest::addColumn<QByteArray>("printed");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<double>>("ends");
+
+        // clang-format off
+        QTest::newRow("said") << QByteArray("pau:0.136 s:0.299 eh:0.476 d:0.567 pau:0.721 \n")
+            << QStringList{"pau", "s", "eh", "d", "pau"} << QList<double>{0.136, 0.299, 0.476, 0.567, 0.721};
+        QTest::newRow("nothing printed") << QByteArray("") << QStringList{} << QList<double>{};
+        QTest::newRow("not phones") << QByteArray("Segmentation fault") << QStringList{} << QList<double>{};
+        QTest::newRow("time going back") << QByteArray("pau:0.2 s:0.1") << QStringList{} << QList<double>{};
+        QTest::newRow("no time") << QByteArray("pau: s:0.1") << QStringList{} << QList<double>{};
+        // clang-format on
+    }
+
+    void fliteSegmentsAreRead()
+    {
+        QFETCH(QByteArray, printed);
+        QFETCH(QStringList, names);
+        QFETCH(QList<double>, ends);
+
+        const auto phones = fliteSegments(printed.toStdString());
+
+        QCOMPARE(phones.size(), static_cast<std::size_t>(names.size()));
+        double begin = 0;
+        for (std::size_t i = 0; i < phones.size(); ++i) {
+            QCOMPARE(QString::fromStdString(phones[i].name), names[static_cast<int>(i)]);
+            QCOMPARE(phones[i].begin, begin);
+            QCOMPARE(phones[i].end, ends[static_cast<int>(i)]);
+            begin = phones[i].end;
+        }
+    }
+
+    // An s as flite gives it: as much sound at 2.5 kHz (the sound of sh) as at 6 kHz. Within
+    // the s only the 6 kHz is left; the phones around it are not touched.
+    void sharpenHissKeepsOnlyTheHissOfAnS_data()
+    {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<bool>("sharpened");
+        QTest::newRow("s") << "s" << true;
+        QTest::newRow("sh stays") << "sh" << false;
+        QTest::newRow("z stays") << "z" << false;
+    }
+
+    void sharpenHissKeepsOnlyTheHissOfAnS()
+    {
+        QFETCH(QString, phone);
+        QFETCH(bool, sharpened);
+        // 0.1 s of quiet, 0.2 s of the fricative, 0.2 s of a vowel
+        std::vector<std::int16_t> samples;
+        append(samples, kRate / 10, [](int) { return 0; });
+        append(samples, kRate / 5,
+               [](int i) { return tone(3000, 2500, i) + tone(3000, 6000, i); });
+        append(samples, kRate / 5, [](int i) { return tone(8000, 220, i); });
+        const std::vector<Phone> phones{
+            {"pau", 0.0, 0.1}, {phone.toStdString(), 0.1, 0.3}, {"eh", 0.3, 0.5}};
+
+        const auto out = sharpenHiss(samples, kRate, phones);
+
+        QCOMPARE(out.size(), samples.size());
+        // the level of a frequency in the middle of the s, by its correlation with a tone
+        auto level = [&out](double frequency) {
+            double c = 0, s = 0;
+            const int from = kRate * 15 / 100, to = kRate * 25 / 100;
+            for (int i = from; i < to; ++i) {
+                const double phase = 2 * std::numbers::pi * frequency * i / kRate;
+                c += out[static_cast<std::size_t>(i)] * std::cos(phase);
+                s += out[static_cast<std::size_t>(i)] * std::sin(phase);
+            }
+            return 2 * std::hypot(c, s) / (to - from);
+        };
+        if (sharpened) {
+            QVERIFY2(level(2500) < 3000 * 0.05, qPrintable(QString::number(level(2500))));
+            QVERIFY2(std::abs(level(6000) - 3000) < 3000 * 0.15,
+                     qPrintable(QString::number(level(6000))));
+        } else {
+            QCOMPARE(out, samples);
+        }
+        // the vowel, from a few milliseconds after the s, is as it was
+        const auto vowel = static_cast<std::ptrdiff_t>(kRate * 31 / 100);
+        QVERIFY(std::equal(out.begin() + vowel, out.end(), samples.begin() + vowel));
+        // and the sound does not jump at the joins
+        for (std::size_t i = 1; i < out.size(); ++i)
+            QVERIFY2(std::abs(out[i] - out[i - 1]) < 12000, qPrintable(QString::number(i)));
+    }
+
     void matchLoudnessLeavesSilenceAlone()
     {
         const std::vector<std::int16_t> silence(100, 0);

@@ -98,7 +98,7 @@ public:
         auto globals = tandle::LoadGlobalSettings(appDir());
         QVERIFY(globals.ok());
         globals.value().DataFolder = std::string(tandle::GlobalLayout::DataFolderSize, ' ');
-        QVERIFY(tandle::SaveGlobalSettings(appDir(), globals.value(), 0, messages));
+        QVERIFY(tandle::SaveGlobalSettings(appDir(), globals.value(), tandle::FailureReport::Quiet, messages));
     }
 
     // Replaces the link to one story's pictures by a copy that the test may change.
@@ -119,7 +119,7 @@ public:
         QVERIFY(loaded.ok());
         tandle::ExerciseSettings s = loaded.value();
         s.Options = tandle::ExerciseOptions::fromInt(options);
-        QVERIFY(tandle::SaveSettings(appDir(), "TEACHER.QO", s, 0, messages));
+        QVERIFY(tandle::SaveSettings(appDir(), "TEACHER.QO", s, tandle::FailureReport::Quiet, messages));
     }
 
     void writeFile(const QString& relative, const QByteArray& bytes)
@@ -202,7 +202,7 @@ inline void setGlobalFileValue(ReaderFixture& f, std::size_t offset, int value)
     tandle::writeLe16(record, offset, static_cast<std::int16_t>(value));
     auto changed = tandle::decodeGlobalSettings(record);
     QVERIFY(changed);
-    QVERIFY(tandle::SaveGlobalSettings(f.appDir(), *changed, 0, f.messages));
+    QVERIFY(tandle::SaveGlobalSettings(f.appDir(), *changed, tandle::FailureReport::Quiet, f.messages));
 }
 
 // Names mode (the file's value) and password of the installation under test.
@@ -213,5 +213,5 @@ inline void setGlobals(ReaderFixture& f, int namesMode, const char* password)
     QVERIFY(globals.ok());
     globals.value().Password =
         password ? *tandle::passwordField(password) : tandle::noPasswordField();
-    QVERIFY(tandle::SaveGlobalSettings(f.appDir(), globals.value(), 0, f.messages));
+    QVERIFY(tandle::SaveGlobalSettings(f.appDir(), globals.value(), tandle::FailureReport::Quiet, f.messages));
 }

@@ -83,7 +83,7 @@ private slots:
         ExerciseSettings other = st.settings;
         other.Options = ExerciseOption::HearNever;
         other.StartStory = padRight("40kate", SettingsLayout::StartStorySize);
-        QVERIFY(SaveSettings(f.appDir(), "TEACHER.QO", other, 0, f.messages));
+        QVERIFY(SaveSettings(f.appDir(), "TEACHER.QO", other, FailureReport::Quiet, f.messages));
         const ExerciseSettings settingsBefore = st.settings;
         const std::string stampBefore = st.session.sessionStamp;
         const std::size_t clicksBefore = f.click.log.size();

@@ -118,7 +118,7 @@ private slots:
         auto loaded = LoadSettings(f.appDir(), "TEACHER.QO");
         QVERIFY(loaded.ok());
         loaded.value().Options = ExerciseOption::HearOnDemand; // Hear shows
-        QVERIFY(SaveSettings(f.appDir(), "TEACHER.QO", loaded.value(), 0, f.messages));
+        QVERIFY(SaveSettings(f.appDir(), "TEACHER.QO", loaded.value(), FailureReport::Quiet, f.messages));
         QVERIFY(f.start());
         if (window == QStringLiteral("reader")) {
             // The title page, once the next page is made ready: the line slots it leaves empty

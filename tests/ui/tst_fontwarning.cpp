@@ -71,7 +71,7 @@ private slots:
             QVERIFY(onDisk.ok());
             trackingInMemory = onDisk.value().tracking;
             onDisk.value().tracking = !trackingInMemory;
-            QVERIFY(SaveGlobalSettings(f.appDir(), onDisk.value(), 0, f.messages));
+            QVERIFY(SaveGlobalSettings(f.appDir(), onDisk.value(), FailureReport::Quiet, f.messages));
             for (int i = 0; i < clicks; ++i)
                 widgetNamed<QCheckBox>(warning, QStringLiteral("omitCheck"))->click();
             widgetNamed<QPushButton>(warning, QStringLiteral("proceedButton"))->click();

@@ -36,7 +36,7 @@ void setTeacherSettings(ReaderFixture& f, const std::string& story, int options)
     s.StartStory = story;
     s.StartStory.resize(8, ' ');
     s.Options = ExerciseOptions::fromInt(options);
-    QVERIFY(SaveSettings(f.appDir(), "TEACHER.QO", s, 0, f.messages));
+    QVERIFY(SaveSettings(f.appDir(), "TEACHER.QO", s, FailureReport::Quiet, f.messages));
 }
 
 // A key typed while the shell is in front: it goes where the keyboard is, through the

@@ -113,7 +113,7 @@ private slots:
         auto amy = LoadSettings(f.appDir(), "AMY.QO");
         QVERIFY(amy.ok());
         amy.value().Options = ExerciseOption::HearNever;
-        QVERIFY(SaveSettings(f.appDir(), "AMY.QO", amy.value(), 0, f.messages));
+        QVERIFY(SaveSettings(f.appDir(), "AMY.QO", amy.value(), FailureReport::Quiet, f.messages));
         whenShown<NameWindow>([](NameWindow* w) { choose(w, QStringLiteral("Amy")); });
         QVERIFY(f.start());
         QCOMPARE(f.app->state().settings.Options, ExerciseOptions(ExerciseOption::HearNever));

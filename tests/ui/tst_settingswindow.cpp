@@ -144,7 +144,7 @@ private slots:
         auto ben = LoadSettings(f.appDir(), "BEN.QO");
         QVERIFY(ben.ok());
         ben.value().Options = ExerciseOption::HearOnDemand;
-        QVERIFY(SaveSettings(f.appDir(), "BEN.QO", ben.value(), 0, f.messages));
+        QVERIFY(SaveSettings(f.appDir(), "BEN.QO", ben.value(), FailureReport::Quiet, f.messages));
         whenShown<NameWindow>([](NameWindow* w) {
             widgetNamed<QListWidget>(w, QStringLiteral("nameList"))->setCurrentRow(0); // Amy
             widgetNamed<QPushButton>(w, QStringLiteral("okButton"))->click();

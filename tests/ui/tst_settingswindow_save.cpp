@@ -184,7 +184,7 @@ private slots:
         ExerciseSettings teacher = settingsIn(f, "TEACHER.QO");
         teacher.StartStory = padRight(start.toStdString(), SettingsLayout::StartStorySize);
         teacher.Options = ExerciseOption::HearOnDemand;
-        QVERIFY(SaveSettings(f.appDir(), "TEACHER.QO", teacher, 0, f.messages));
+        QVERIFY(SaveSettings(f.appDir(), "TEACHER.QO", teacher, FailureReport::Quiet, f.messages));
 
         QVERIFY(triggerEnabled(
             widgetNamed<QAction>(f.app->reader(), QStringLiteral("settingsAction"))));

@@ -9,6 +9,10 @@ namespace tandle {
 
 enum class MessageIcon { None, Information, Exclamation, Question, Critical };
 
+// Whether a save that fails tells the user (the settings form) or keeps quiet (saves the
+// program makes on its own, whose failure changes nothing for the child).
+enum class FailureReport { Quiet, TellUser };
+
 // The title of a message box that names no title of its own.
 inline constexpr const char* kProgramTitle = "Tandle";
 

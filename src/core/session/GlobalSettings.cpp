@@ -121,7 +121,7 @@ LoadResult<GlobalSettings> LoadGlobalSettings(const std::string& appDir)
     return std::move(*settings);
 }
 
-bool SaveGlobalSettings(const std::string& appDir, GlobalSettings& settings, std::int16_t report,
+bool SaveGlobalSettings(const std::string& appDir, GlobalSettings& settings, FailureReport report,
                         UserMessages& messages)
 {
     messages.setBusy(true);
@@ -135,7 +135,7 @@ bool SaveGlobalSettings(const std::string& appDir, GlobalSettings& settings, std
     const bool ok = result.status == UpdateStatus::Written;
     messages.setBusy(false);
 
-    if (!ok && report != 0) {
+    if (!ok && report == FailureReport::TellUser) {
         messages.showMessage("Can't write",
                              "It was not possible to save the details concerning tracking or "
                              "usernames or the password.\r\n\r\n"

@@ -82,10 +82,10 @@ std::string encodeGlobalSettings(const GlobalSettings& settings);
 LoadResult<GlobalSettings> LoadGlobalSettings(const std::string& appDir);
 
 // Writes the record as the file's first 313 bytes, keeping any bytes after them, by replacing
-// the whole file. On failure with report non-zero: the "Can't write" message, then the record
+// the whole file. On failure with TellUser: the "Can't write" message, then the record
 // is reloaded from the file so that the unsaved change is cancelled (left as it is when the
 // file cannot be read either). True when written.
-bool SaveGlobalSettings(const std::string& appDir, GlobalSettings& settings, std::int16_t report,
+bool SaveGlobalSettings(const std::string& appDir, GlobalSettings& settings, FailureReport report,
                         UserMessages& messages);
 
 // The rules the rest of the program reads the record by.

@@ -75,7 +75,7 @@ LoadResult<ExerciseSettings> LoadSettings(const std::string& appDir, std::string
 }
 
 bool SaveSettings(const std::string& appDir, std::string_view fileName,
-                  const ExerciseSettings& settings, std::int16_t report, UserMessages& messages)
+                  const ExerciseSettings& settings, FailureReport report, UserMessages& messages)
 {
     const std::string path = programFilePath(appDir, fileName);
     UpdateResult result{UpdateStatus::Failed, "not a settings file name", SaveProblem::Other};
@@ -88,7 +88,7 @@ bool SaveSettings(const std::string& appDir, std::string_view fileName,
             settingsFileOptions());
     const bool ok = result.status == UpdateStatus::Written;
     // Why, and what the teacher can do about it, after the path.
-    if (!ok && report == 1)
+    if (!ok && report == FailureReport::TellUser)
         messages.showMessage(kProgramTitle,
                              "It was not possible to save the settings file\r\n" +
                                  pathToCp1252(path) + "\r\n\r\n" +

@@ -89,10 +89,10 @@ std::string encodeSettings(const ExerciseSettings& settings);
 LoadResult<ExerciseSettings> LoadSettings(const std::string& appDir, std::string_view fileName);
 
 // Writes the record as the named file's first 214 bytes, keeping any bytes after them, by
-// replacing the whole file. On failure with report 1 the user is told "It was not possible to
-// save the settings file" and the path; any other report keeps quiet. True when written.
+// replacing the whole file. On failure with TellUser the user is told "It was not possible to
+// save the settings file" and the path. True when written.
 bool SaveSettings(const std::string& appDir, std::string_view fileName,
-                  const ExerciseSettings& settings, std::int16_t report, UserMessages& messages);
+                  const ExerciseSettings& settings, FailureReport report, UserMessages& messages);
 
 // The file of a user's own settings: the user name as a sound-file name, then ".QO"
 // ("Class 2B" has CLASSB.QO; "Teacher" shares TEACHER.QO).

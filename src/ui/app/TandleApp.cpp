@@ -153,7 +153,7 @@ void TandleApp::prepareSplash()
                     .toStdString();
         // A folder the settings file can't hold is used for this run only.
         if (storeDataFolder(m_state.globals, s.dataDir, s.appDir) == FolderStored::Stored)
-            SaveGlobalSettings(s.appDir, m_state.globals, 0, *m_services.messages);
+            SaveGlobalSettings(s.appDir, m_state.globals, FailureReport::Quiet, *m_services.messages);
     } else {
         s.dataDir = stored;
     }
@@ -225,7 +225,7 @@ void TandleApp::prepareSession()
             showWarning(WarningKind::Colour);
     } else if (g.colourWarning == ColourWarning::OmittedWhileFewColours) {
         g.colourWarning = ColourWarning::Shown;
-        SaveGlobalSettings(s.appDir, g, 0, *m_services.messages);
+        SaveGlobalSettings(s.appDir, g, FailureReport::Quiet, *m_services.messages);
     }
     if (!g.omitFontWarning && m_services.fontIsAvailable && !m_services.fontIsAvailable("Arial"))
         showWarning(WarningKind::Font);
@@ -410,7 +410,7 @@ void TandleApp::keepDataFolder(const std::string& folder)
                                          MessageIcon::Exclamation);
         return;
     }
-    SaveGlobalSettings(m_state.session.appDir, m_state.globals, 1, *m_services.messages);
+    SaveGlobalSettings(m_state.session.appDir, m_state.globals, FailureReport::TellUser, *m_services.messages);
 }
 
 void TandleApp::closeDevices()

@@ -85,7 +85,7 @@ void WarningWindow::onOmitClicked()
 void WarningWindow::onProceedClicked()
 {
     if (m_changed) {
-        SaveGlobalSettings(m_app.state().session.appDir, m_app.state().globals, 0,
+        SaveGlobalSettings(m_app.state().session.appDir, m_app.state().globals, FailureReport::Quiet,
                            *m_app.services().messages);
     }
     accept();

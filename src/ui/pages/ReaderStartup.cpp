@@ -93,7 +93,7 @@ void ReaderWindow::startReader()
             st.settings.StartStory = padRight(picked, SettingsLayout::StartStorySize);
             st.settingsBuffer = st.settings;
             if (!needData)
-                SaveSettings(s.appDir, kTeacherSettingsFile, st.settingsBuffer, 0,
+                SaveSettings(s.appDir, kTeacherSettingsFile, st.settingsBuffer, FailureReport::Quiet,
                              *services.messages);
         }
         if (!needData)

@@ -306,7 +306,7 @@ bool SettingsWindow::settingsFileFor(const std::string& user)
     takeSettings();
     const ExerciseSettings shown = st.settings;
     st.settings = kept;
-    return SaveSettings(st.session.appDir, file, shown, 1, messages);
+    return SaveSettings(st.session.appDir, file, shown, FailureReport::TellUser, messages);
 }
 
 void SettingsWindow::onSave()
@@ -315,7 +315,7 @@ void SettingsWindow::onSave()
     takeSettings();
     st.settingsBuffer = st.settings;
     m_app.services().messages->setBusy(true);
-    SaveSettings(st.session.appDir, editedFile(), st.settingsBuffer, 1, *m_app.services().messages);
+    SaveSettings(st.session.appDir, editedFile(), st.settingsBuffer, FailureReport::TellUser, *m_app.services().messages);
     m_altered = false;
     m_app.services().messages->setBusy(false);
 }
@@ -327,7 +327,7 @@ void SettingsWindow::onSaveAs()
         NameWindow::ask(m_app, NameWindow::Purpose::SaveSettingsAs).value_or(st.session.userName);
     takeSettings();
     st.settingsBuffer = st.settings;
-    SaveSettings(st.session.appDir, userSettingsFileName(m_editedUser, false), st.settingsBuffer, 1,
+    SaveSettings(st.session.appDir, userSettingsFileName(m_editedUser, false), st.settingsBuffer, FailureReport::TellUser,
                  *m_app.services().messages);
     m_ownerLabel->setText(QStringLiteral("Settings for \n") + toQString(m_editedUser));
     showOwner();

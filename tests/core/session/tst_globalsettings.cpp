@@ -50,7 +50,7 @@ private slots:
         auto loaded = LoadGlobalSettings(dirOf(dir));
         QVERIFY(loaded);
         FakeMessages messages;
-        QVERIFY(SaveGlobalSettings(dirOf(dir), loaded.value(), 1, messages));
+        QVERIFY(SaveGlobalSettings(dirOf(dir), loaded.value(), FailureReport::TellUser, messages));
         QCOMPARE(fileBytes(dir.filePath(kFile)), original);
     }
 
@@ -90,7 +90,7 @@ private slots:
             s.DataFolder = "D:\\QO";
 
         FakeMessages messages;
-        QVERIFY(SaveGlobalSettings(dirOf(dir), s, 0, messages));
+        QVERIFY(SaveGlobalSettings(dirOf(dir), s, FailureReport::Quiet, messages));
         QByteArray expected = original;
         expected.replace(offset, bytes.size(), bytes);
         QCOMPARE(fileBytes(dir.filePath(kFile)), expected);
@@ -199,7 +199,7 @@ private slots:
         bool saved = true;
         {
             const DiskFull full(4096);
-            saved = SaveGlobalSettings(dirOf(dir), s, 1, messages);
+            saved = SaveGlobalSettings(dirOf(dir), s, FailureReport::TellUser, messages);
         }
         QVERIFY(!saved);
         QCOMPARE(messages.shown.size(), size_t(1));
@@ -226,7 +226,7 @@ private slots:
         GlobalSettings s;
         s.DataFolder = "/media/cdrom";
         FakeMessages messages;
-        QVERIFY(!SaveGlobalSettings(dirOf(dir), s, 0, messages));
+        QVERIFY(!SaveGlobalSettings(dirOf(dir), s, FailureReport::Quiet, messages));
         QVERIFY(messages.shown.empty());
         QCOMPARE(dataFolder(s), std::string("/media/cdrom"));
     }
@@ -236,7 +236,7 @@ private slots:
         QTemporaryDir dir;
         GlobalSettings s;
         FakeMessages messages;
-        QVERIFY(SaveGlobalSettings(dirOf(dir), s, 1, messages));
+        QVERIFY(SaveGlobalSettings(dirOf(dir), s, FailureReport::TellUser, messages));
         const QByteArray bytes = fileBytes(dir.filePath(kFile));
         QCOMPARE(bytes.size(), qsizetype(kGlobalSettingsSize));
         QCOMPARE(bytes.mid(58), QByteArray(255, ' '));

@@ -7,6 +7,7 @@
 // Needs sshfs, sshd and /dev/fuse; skipped with a message where they are missing.
 
 #include "core/session/PendingLog.h"
+#include "core/session/SessionLogging.h"
 #include "core/session/TrackingLog.h"
 #include "fakes/FakeMessages.h"
 #include "SessionTestFiles.h"

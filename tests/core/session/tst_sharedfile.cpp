@@ -292,7 +292,7 @@ void SharedFileTest::fullDisk()
     if (fileName == QStringLiteral("GLOBSET.QO")) {
         GlobalSettings settings;
         settings.omitFontWarning = true;
-        saved = SaveGlobalSettings(folder, settings, 0, messages);
+        saved = SaveGlobalSettings(folder, settings, FailureReport::Quiet, messages);
     } else if (fileName == QStringLiteral("LOG.QO")) {
         saved = WriteTrackingLog(folder, "an entry\r\nits second line\r\n", "Ann", messages) ==
                 LogWrite::Written;
@@ -303,7 +303,7 @@ void SharedFileTest::fullDisk()
     } else {
         ExerciseSettings settings;
         settings.StartStory = "35frog  ";
-        saved = SaveSettings(folder, fileName.toStdString(), settings, 1, messages);
+        saved = SaveSettings(folder, fileName.toStdString(), settings, FailureReport::TellUser, messages);
         QCOMPARE(messages.shown.size(), size_t(1)); // reported to the teacher, with the reason
         QVERIFY2(messages.shown[0].text.find("Why: the disk that holds the file is full.") !=
                      std::string::npos,
@@ -518,7 +518,7 @@ void SharedFileTest::oversizedFileIsLeftAlone()
     FakeMessages messages;
     GlobalSettings settings;
     QVERIFY(!LoadGlobalSettings(pathOf(dir.path())));
-    QVERIFY(!SaveGlobalSettings(pathOf(dir.path()), settings, 0, messages));
+    QVERIFY(!SaveGlobalSettings(pathOf(dir.path()), settings, FailureReport::Quiet, messages));
     QCOMPARE(QFileInfo(file).size(), qint64(1) << 30);
 }
 

@@ -104,7 +104,7 @@ private slots:
             s.StartStory = "33duck";
 
         FakeMessages messages;
-        QVERIFY(SaveSettings(dirOf(dir), kTeacherSettingsFile, s, 1, messages));
+        QVERIFY(SaveSettings(dirOf(dir), kTeacherSettingsFile, s, FailureReport::TellUser, messages));
         QByteArray expected = original;
         expected.replace(offset, bytes.size(), bytes);
         QCOMPARE(fileBytes(dir.filePath(QStringLiteral("TEACHER.QO"))), expected);
@@ -161,11 +161,11 @@ private slots:
         QVERIFY(loaded);
 
         FakeMessages messages;
-        QVERIFY(SaveSettings(dirOf(dir), kTeacherSettingsFile, loaded.value(), 1, messages));
+        QVERIFY(SaveSettings(dirOf(dir), kTeacherSettingsFile, loaded.value(), FailureReport::TellUser, messages));
         QCOMPARE(fileBytes(dir.filePath(QStringLiteral("TEACHER.QO"))), original);
 
         // Saved under another name the record carries its unused bytes along, and only them.
-        QVERIFY(SaveSettings(dirOf(dir), "ANN.QO", loaded.value(), 1, messages));
+        QVERIFY(SaveSettings(dirOf(dir), "ANN.QO", loaded.value(), FailureReport::TellUser, messages));
         QCOMPARE(fileBytes(dir.filePath(QStringLiteral("ANN.QO"))),
                  original.left(int(kSettingsRecordSize)));
     }
@@ -178,7 +178,7 @@ private slots:
         s.StartStory = "33duck";
         s.Options = ExerciseOption::HearOnDemand;
         FakeMessages messages;
-        QVERIFY(SaveSettings(dirOf(dir), kTeacherSettingsFile, s, 1, messages));
+        QVERIFY(SaveSettings(dirOf(dir), kTeacherSettingsFile, s, FailureReport::TellUser, messages));
         const QByteArray bytes = fileBytes(dir.filePath(QStringLiteral("TEACHER.QO")));
         QCOMPARE(bytes.size(), qsizetype(kSettingsRecordSize));
         QCOMPARE(bytes.mid(194, 8), QByteArray("33duck  "));
@@ -227,19 +227,19 @@ private slots:
     void saveFailures_data()
     {
         QTest::addColumn<QString>("obstacle");
-        QTest::addColumn<int>("report");
+        QTest::addColumn<FailureReport>("report");
         QTest::addColumn<bool>("told");
         // clang-format off
-        QTest::newRow("folder in the way, report") << "folder" << 1 << true;
-        QTest::newRow("folder in the way, quiet")  << "folder" << 0 << false;
-        QTest::newRow("no program folder")         << "nodir"  << 1 << true;
-        QTest::newRow("report 2 is quiet")         << "nodir"  << 2 << false;
+        QTest::newRow("folder in the way, report") << "folder" << FailureReport::TellUser << true;
+        QTest::newRow("folder in the way, quiet")  << "folder" << FailureReport::Quiet << false;
+        QTest::newRow("no program folder")         << "nodir"  << FailureReport::TellUser << true;
+        QTest::newRow("no program folder, quiet")  << "nodir"  << FailureReport::Quiet << false;
         // clang-format on
     }
     void saveFailures()
     {
         QFETCH(QString, obstacle);
-        QFETCH(int, report);
+        QFETCH(FailureReport, report);
         QFETCH(bool, told);
         QTemporaryDir dir;
         std::string appDir = dirOf(dir);
@@ -250,7 +250,7 @@ private slots:
 
         FakeMessages messages;
         QVERIFY(
-            !SaveSettings(appDir, "ANN.QO", ExerciseSettings(), std::int16_t(report), messages));
+            !SaveSettings(appDir, "ANN.QO", ExerciseSettings(), report, messages));
         QCOMPARE(messages.shown.size(), size_t(told ? 1 : 0));
         if (told) {
             // The file's path, then why and what to do.
@@ -274,7 +274,7 @@ private slots:
         writeBytes(path, original);
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
         FakeMessages messages;
-        QVERIFY(!SaveSettings(dirOf(dir), kTeacherSettingsFile, ExerciseSettings(), 1, messages));
+        QVERIFY(!SaveSettings(dirOf(dir), kTeacherSettingsFile, ExerciseSettings(), FailureReport::TellUser, messages));
         QCOMPARE(messages.shown.size(), size_t(1));
         QCOMPARE(fileBytes(path), original);
     }
@@ -294,7 +294,7 @@ private slots:
         bool saved = true;
         {
             const DiskFull full(4096);
-            saved = SaveSettings(dirOf(dir), kTeacherSettingsFile, loaded.value(), 1, messages);
+            saved = SaveSettings(dirOf(dir), kTeacherSettingsFile, loaded.value(), FailureReport::TellUser, messages);
         }
         QVERIFY(!saved);
         QCOMPARE(messages.shown.size(), size_t(1));
@@ -312,7 +312,7 @@ private slots:
         QVERIFY(loaded);
         loaded.value().StartStory = "40pig";
         FakeMessages messages;
-        QVERIFY(SaveSettings(dirOf(dir), kTeacherSettingsFile, loaded.value(), 1, messages));
+        QVERIFY(SaveSettings(dirOf(dir), kTeacherSettingsFile, loaded.value(), FailureReport::TellUser, messages));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
                  QStringList{QStringLiteral("teacher.qo")});
         QCOMPARE(fileBytes(path).mid(194, 8), QByteArray("40pig   "));

@@ -13,6 +13,9 @@
 #include "fakes/FixedRandom.h"
 #include "fakes/RecordingWavePlayer.h"
 #include "ui/app/TandleApp.h"
+#include "ui/pages/ReaderWindow.h"
+#include "ui/rhyme/ChoicesWindow.h"
+#include "ui/rhyme/RhymeExercise.h"
 
 #include <QApplication>
 #include <QDir>
@@ -214,4 +217,16 @@ inline void setGlobals(ReaderFixture& f, int namesMode, const char* password)
     globals.value().Password =
         password ? *tandle::passwordField(password) : tandle::noPasswordField();
     QVERIFY(tandle::SaveGlobalSettings(f.appDir(), globals.value(), tandle::FailureReport::Quiet, f.messages));
+}
+
+// Turns pages from where the reader stands to the first page with a question, and waits for
+// its Choices window to show.
+inline void goToQuestion(ReaderFixture& f)
+{
+    tandle::ReaderWindow* reader = f.app->reader();
+    const tandle::AppState& st = f.app->state();
+    while (!st.page.question.hasQuestion() && st.story.CurrentFrame < st.story.FrameCount)
+        reader->onNextClicked();
+    QVERIFY(st.page.question.hasQuestion());
+    QTRY_VERIFY_WITH_TIMEOUT(f.app->rhyme()->choices()->isVisible(), 10000);
 }

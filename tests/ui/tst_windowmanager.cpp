@@ -66,14 +66,10 @@ bool startShown(ReaderFixture& f)
     return QTest::qWaitForWindowExposed(f.app->shell(), 10000);
 }
 
-void goToQuestion(ReaderFixture& f)
+// The first page with a question, its Choices window on the display.
+void goToShownQuestion(ReaderFixture& f)
 {
-    ReaderWindow* reader = f.app->reader();
-    const AppState& st = f.app->state();
-    while (!st.page.question.hasQuestion() && st.story.CurrentFrame < st.story.FrameCount)
-        reader->onNextClicked();
-    QVERIFY(st.page.question.hasQuestion());
-    QTRY_VERIFY_WITH_TIMEOUT(f.app->rhyme()->choices()->isVisible(), 10000);
+    goToQuestion(f);
     QVERIFY(QTest::qWaitForWindowExposed(f.app->rhyme()->choices(), 10000));
 }
 
@@ -127,7 +123,7 @@ private slots:
         f.setTeacherOptions(2);
         QVERIFY(startShown(f));
         ShellWindow* shell = f.app->shell();
-        goToQuestion(f);
+        goToShownQuestion(f);
         ChoicesWindow* choices = f.app->rhyme()->choices();
         ReaderWindow* reader = f.app->reader();
 

@@ -41,17 +41,6 @@ SettingsWindow* settingsWindow(ReaderFixture& f)
     return f.app->shell()->findChild<SettingsWindow*>();
 }
 
-// The first page after the title with a question, shown.
-void goToQuestion(ReaderFixture& f)
-{
-    ReaderWindow* reader = f.app->reader();
-    const AppState& st = f.app->state();
-    while (!st.page.question.hasQuestion() && st.story.CurrentFrame < st.story.FrameCount)
-        reader->onNextClicked();
-    QVERIFY(st.page.question.hasQuestion());
-    QTRY_VERIFY(f.app->rhyme()->choices()->isVisible());
-}
-
 } // namespace
 
 class TestWindowState : public QObject

@@ -447,9 +447,7 @@ void RhymeExercise::sayHeardRow()
 void RhymeExercise::heardRowSaid()
 {
     m_hearWaitsForWord = false;
-    if (m_choices && m_litRow >= 0)
-        m_choices->setRowBackground(m_litRow, consoleColour(14));
-    m_litRow = -1;
+    unlightRow();
     hearFrom(m_hearRow + 1);
 }
 
@@ -457,10 +455,15 @@ void RhymeExercise::endHear()
 {
     m_hearPause.stop();
     m_hearWaitsForWord = false;
-    if (m_choices && m_litRow >= 0)
-        m_choices->setRowBackground(m_litRow, consoleColour(14));
-    m_litRow = -1;
+    unlightRow();
     m_hearBusy = false;
+}
+
+void RhymeExercise::unlightRow()
+{
+    if (m_choices && m_litRow)
+        m_choices->setRowBackground(*m_litRow, consoleColour(14));
+    m_litRow.reset();
 }
 
 void RhymeExercise::onWordFinished()

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <optional>
 #include <string>
 
 namespace tandle {
@@ -81,6 +82,7 @@ private:
     void sayHeardRow();
     void heardRowSaid();
     void endHear();
+    void unlightRow(); // the lit row back to the Choices window's yellow
     // The word player has stopped a sound: whoever waited for the word said goes on.
     void onWordFinished();
 
@@ -91,7 +93,7 @@ private:
     bool m_hearBusy = false;
     QTimer m_hearPause;
     int m_hearRow = 0;               // the row Hear pauses before or says
-    int m_litRow = -1;               // the row lit while its word is said
+    std::optional<int> m_litRow;     // the row lit while its word is said
     bool m_hearWaitsForWord = false; // Hear goes on when the word player's sound ends
     bool m_barWaitsForWord = false;  // the bar goes when the word player's sound ends
     bool m_choicesShown = false;
